@@ -1,0 +1,64 @@
+#include "completion.h"
+#include "fake_view.h"
+#include "point_marking.h"
+#include "ranking.h"
+#include "recording_surface.h"
+#include "tracing.h"
+
+#include <benchmark/benchmark.h>
+
+namespace kg {
+namespace {
+
+class NoDialogs : public Dialogs {
+public:
+    MessageAnswer message(const Message&) override { return MessageAnswer::Ok; }
+    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    bool replaceCentromere() override { return true; }
+    std::optional<PointTypeDefinition> definePointType(int) override { return std::nullopt; }
+};
+
+class NullSurface : public Surface {
+public:
+    void line(PointF, PointF, Color, LineStyle) override {}
+    void circle(PointF, double, Color) override {}
+};
+
+// A whole set: 101 chromosomes of 100 clicks each, with a centromere and a boundary.
+void BM_TraceFullSet(benchmark::State& state)
+{
+    for (auto _ : state) {
+        MeasuringSet set;
+        Preferences prefs;
+        prefs.RMMenu = false;
+        NoDialogs dialogs;
+        Menus menus;
+        StatusBar status;
+        NullSurface surface;
+        test::FakeView view;
+        MeasuringContext ctx{set, prefs, dialogs, menus, status, surface, view};
+        installBuiltInPointTypes(set);
+        prepareChromosome(ctx);
+        for (int c = 0; c < limits::maxChromosomes; ++c) {
+            for (int i = 0; i < 100; ++i) {
+                traceClick(ctx, MouseButton::Left, {}, {}, {static_cast<double>(c * 10), static_cast<double>(i)});
+                if (i == 30)
+                    markCentromere(ctx);
+                if (i == 60)
+                    heterochromatinSwitch(ctx);
+            }
+            finishCommand(ctx);
+        }
+        rankChromosomes(set);
+        benchmark::DoNotOptimize(set.RankOrder.data());
+    }
+}
+BENCHMARK(BM_TraceFullSet)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kg
+
+BENCHMARK_MAIN();

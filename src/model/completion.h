@@ -1,0 +1,28 @@
+#pragma once
+
+#include "measuring_context.h"
+
+namespace kg {
+
+// The Finish command: closes the current chromosome into its record and prepares the next.
+void finishCommand(MeasuringContext& ctx);
+
+// Writes the record of the current chromosome.
+void finishChromosome(MeasuringContext& ctx);
+
+// Empties the accumulators and resets the record of the chromosome to trace next.
+void prepareChromosome(MeasuringContext& ctx);
+
+// Restart Chromosome Number: measure the current or a chosen chromosome again.
+void restartChromosome(MeasuringContext& ctx);
+
+// Restart Set: after confirmation, throw away every measurement of the set.
+void restartSet(MeasuringContext& ctx);
+
+// Clears the set's tables and counters; point types and the set header stay.
+void resetSet(MeasuringSet& set);
+
+// Marks every journal entry of chromosome `number` as deleted.
+void deleteChromosomeMarks(MeasuringSet& set, int number);
+
+} // namespace kg

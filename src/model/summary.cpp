@@ -1,0 +1,42 @@
+#include "summary.h"
+
+#include "number_text.h"
+
+namespace kg {
+
+namespace {
+
+constexpr std::size_t printZoneWidth = 14;
+
+std::string toNextPrintZone(std::string text)
+{
+    const std::size_t zone = (text.size() / printZoneWidth + 1) * printZoneWidth;
+    text.resize(zone, ' ');
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> summaryLines(const MeasuringSet& set)
+{
+    const ChromosomeRecord& c = set.Chromosomes[static_cast<std::size_t>(set.ChromosomeNumber)];
+    const double shortArm = static_cast<double>(c.ShortEu) + c.ShortHet;
+    const double ratio = shortArm > 0 ? (static_cast<double>(c.LongEu) + c.LongHet) / shortArm : 0.0;
+
+    return {
+        "Magnification: " + signedSevenDigitText(set.Magnification) + " ",
+        "Chromosome number: " + signedText(set.ChromosomeNumber) + " ",
+        "Total length: " + generalText(c.TotalLength),
+        toNextPrintZone("Long/Short: ") + fixedText(ratio, 2),
+        "Centromere position: " + generalText(c.CentromerePos),
+        "Long arm euchromatin: " + generalText(c.LongEu),
+        "Long arm heterochromatin: " + generalText(c.LongHet),
+        "Short arm euchromatin: " + generalText(c.ShortEu),
+        "Short arm heterochromatin: " + generalText(c.ShortHet),
+        "",
+        "Chromosome  Arm    Distance      %    Type of Point  Distance Off",
+        "----------  ---    --------   ------  -------------  ------------",
+    };
+}
+
+} // namespace kg

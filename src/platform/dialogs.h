@@ -1,0 +1,49 @@
+#pragma once
+
+#include "color.h"
+
+#include <optional>
+#include <string>
+
+namespace kg {
+
+enum class MessageIcon { None, Information, Exclamation, Critical, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+struct Message {
+    std::string title;
+    std::string text; // lines joined by a single line feed
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// What the user entered in the point- or segment-type definition dialog.
+struct PointTypeDefinition {
+    bool isSegment = false;
+    std::string description;
+    bool neighboring = false;
+    bool customColor = false;
+    Color color = 0;
+};
+
+// Every modal interaction with the user. Commands run unchanged against the real
+// window and against a scripted implementation in tests.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual MessageAnswer message(const Message& message) = 0;
+
+    // Text-input box; nothing when cancelled.
+    virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                             const std::string& defaultText) = 0;
+
+    // The "Too Many Centromeres" question: true to replace, false when cancelled.
+    virtual bool replaceCentromere() = 0;
+
+    // The type-definition dialog for type number `number`; nothing when cancelled.
+    virtual std::optional<PointTypeDefinition> definePointType(int number) = 0;
+};
+
+} // namespace kg

@@ -1,0 +1,108 @@
+#include "menu_binder.h"
+
+#include "menu_tree.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace kg {
+
+namespace {
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+} // namespace
+
+MenuBinder::MenuBinder(Menus& menus, QMenuBar& bar, QWidget& window)
+    : QObject(&window), m_menus(menus), m_window(window)
+{
+    for (const MenuNode& node : menuTree()) {
+        auto* menu = new QMenu(qs(node.caption), &window);
+        menu->setObjectName(qs(node.name));
+        addChildren(*menu, node, node.name);
+        if (node.popup) {
+            m_popups.insert(qs(node.name), menu);
+            continue;
+        }
+        QAction* menuAction = bar.addMenu(menu);
+        menuAction->setObjectName(qs(node.name));
+        m_actions.insert(qs(node.name), menuAction);
+    }
+    m_menus.setListener([this](const std::string& name) { refresh(name); });
+    refreshAll();
+}
+
+void MenuBinder::addChildren(QMenu& menu, const MenuNode& node, const std::string& topLevel)
+{
+    for (const MenuNode& child : node.children) {
+        QAction* action = createAction(child, menu, topLevel);
+        menu.addAction(action);
+    }
+}
+
+QAction* MenuBinder::createAction(const MenuNode& node, QWidget& owner, const std::string& topLevel)
+{
+    auto* action = new QAction(qs(node.caption), &owner);
+    action->setObjectName(qs(node.name));
+    action->setSeparator(node.separator);
+    if (!node.shortcut.empty()) {
+        action->setShortcut(QKeySequence(qs(node.shortcut)));
+        // Shortcuts reach the window wherever the focus is, as the menu accelerators do.
+        action->setShortcutContext(Qt::WindowShortcut);
+        m_window.addAction(action);
+    }
+    const std::string name = node.name;
+    connect(action, &QAction::triggered, this, [this, name] {
+        auto it = m_commands.find(name);
+        if (it != m_commands.end() && it->second)
+            it->second();
+    });
+    m_actions.insert(qs(node.name), action);
+    m_topLevelOf.insert(qs(node.name), qs(topLevel));
+    return action;
+}
+
+void MenuBinder::setCommand(const std::string& name, std::function<void()> command)
+{
+    m_commands[name] = std::move(command);
+}
+
+QAction* MenuBinder::action(const std::string& name) const { return m_actions.value(qs(name), nullptr); }
+
+QMenu* MenuBinder::popup(const std::string& name) const { return m_popups.value(qs(name), nullptr); }
+
+void MenuBinder::refresh(const std::string& name)
+{
+    QAction* action = m_actions.value(qs(name), nullptr);
+    if (action == nullptr)
+        return;
+    const MenuItemState& state = m_menus.item(name);
+    const QString topLevel = m_topLevelOf.value(qs(name));
+
+    // An item of a hidden menu keeps its own state but its accelerator must not fire.
+    const bool reachable = topLevel.isEmpty() || m_popups.contains(topLevel) ||
+                           m_menus.item(topLevel.toStdString()).visible;
+    if (!action->isSeparator()) {
+        action->setText(qs(state.caption));
+        action->setCheckable(state.checked || action->isCheckable());
+        action->setChecked(state.checked);
+    }
+    action->setVisible(state.visible);
+    action->setEnabled(state.enabled && reachable);
+
+    if (topLevel.isEmpty()) {
+        // A menu of the bar changed: its items' reachability follows it.
+        for (auto it = m_topLevelOf.cbegin(); it != m_topLevelOf.cend(); ++it) {
+            if (it.value() == qs(name))
+                refresh(it.key().toStdString());
+        }
+    }
+}
+
+void MenuBinder::refreshAll()
+{
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
+        refresh(it.key().toStdString());
+}
+
+} // namespace kg

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "menus.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace kg {
+
+struct MenuNode;
+
+// Builds the menu bar and the pop-up menus from the menu tree and keeps their
+// actions in step with the Menus model. Triggered actions run the command
+// registered under the item's control name.
+class MenuBinder : public QObject {
+    Q_OBJECT
+public:
+    MenuBinder(Menus& menus, QMenuBar& bar, QWidget& window);
+
+    void setCommand(const std::string& name, std::function<void()> command);
+
+    QAction* action(const std::string& name) const;
+    QMenu* popup(const std::string& name) const;
+
+private:
+    void addChildren(QMenu& menu, const MenuNode& node, const std::string& topLevel);
+    QAction* createAction(const MenuNode& node, QWidget& owner, const std::string& topLevel);
+    void refresh(const std::string& name);
+    void refreshAll();
+
+    Menus& m_menus;
+    QWidget& m_window;
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QString> m_topLevelOf; // item name -> name of its menu in the bar
+    QHash<QString, QMenu*> m_popups;
+    std::map<std::string, std::function<void()>> m_commands;
+};
+
+} // namespace kg

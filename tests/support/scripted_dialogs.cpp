@@ -1,0 +1,95 @@
+#include "scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace kg::test {
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " scripted answer(s) were never asked for";
+}
+
+ScriptedDialogs& ScriptedDialogs::answerMessage(MessageAnswer answer)
+{
+    m_answers.emplace_back(answer);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::answerInput(std::optional<std::string> text)
+{
+    m_answers.emplace_back(std::move(text));
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::answerReplaceCentromere(bool replace)
+{
+    m_answers.emplace_back(replace);
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::answerDefinePointType(std::optional<PointTypeDefinition> definition)
+{
+    m_answers.emplace_back(std::move(definition));
+    return *this;
+}
+
+std::vector<Message> ScriptedDialogs::messages() const
+{
+    std::vector<Message> shown;
+    for (const Prompt& prompt : m_prompts) {
+        if (prompt.kind == Prompt::Kind::Message)
+            shown.push_back(prompt.message);
+    }
+    return shown;
+}
+
+template <typename T> std::optional<T> ScriptedDialogs::next(const char* what)
+{
+    if (m_answers.empty() || !std::holds_alternative<T>(m_answers.front())) {
+        ADD_FAILURE() << "unexpected prompt: " << what;
+        return std::nullopt;
+    }
+    T answer = std::get<T>(m_answers.front());
+    m_answers.pop_front();
+    return answer;
+}
+
+MessageAnswer ScriptedDialogs::message(const Message& message)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::Message;
+    prompt.message = message;
+    m_prompts.push_back(prompt);
+    return next<MessageAnswer>(("message \"" + message.title + "\": " + message.text).c_str())
+        .value_or(MessageAnswer::Cancel);
+}
+
+std::optional<std::string> ScriptedDialogs::input(const std::string& promptText, const std::string& title,
+                                                  const std::string&)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::Input;
+    prompt.prompt = promptText;
+    prompt.title = title;
+    m_prompts.push_back(prompt);
+    return next<std::optional<std::string>>(("input box: " + promptText).c_str()).value_or(std::nullopt);
+}
+
+bool ScriptedDialogs::replaceCentromere()
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::ReplaceCentromere;
+    m_prompts.push_back(prompt);
+    return next<bool>("replace centromere").value_or(false);
+}
+
+std::optional<PointTypeDefinition> ScriptedDialogs::definePointType(int number)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::DefinePointType;
+    prompt.typeNumber = number;
+    m_prompts.push_back(prompt);
+    return next<std::optional<PointTypeDefinition>>("define point type").value_or(std::nullopt);
+}
+
+} // namespace kg::test

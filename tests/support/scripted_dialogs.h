@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kg::test {
+
+// One prompt the code under test showed.
+struct Prompt {
+    enum class Kind { Message, Input, ReplaceCentromere, DefinePointType };
+    Kind kind = Kind::Message;
+    Message message;      // Kind::Message
+    std::string prompt;   // Kind::Input
+    std::string title;    // Kind::Input
+    int typeNumber = 0;   // Kind::DefinePointType
+};
+
+// Dialogs that answer from a queue and record every prompt. A prompt that finds no
+// answer of its kind at the front of the queue fails the test, and so does an
+// answer left over when the object is destroyed.
+class ScriptedDialogs : public Dialogs {
+public:
+    ~ScriptedDialogs() override;
+
+    ScriptedDialogs& answerMessage(MessageAnswer answer = MessageAnswer::Ok);
+    ScriptedDialogs& answerInput(std::optional<std::string> text);
+    ScriptedDialogs& answerReplaceCentromere(bool replace);
+    ScriptedDialogs& answerDefinePointType(std::optional<PointTypeDefinition> definition);
+
+    const std::vector<Prompt>& prompts() const { return m_prompts; }
+    // The messages shown, in order.
+    std::vector<Message> messages() const;
+    void clearPrompts() { m_prompts.clear(); }
+    bool allAnswered() const { return m_answers.empty(); }
+
+    MessageAnswer message(const Message& message) override;
+    std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                     const std::string& defaultText) override;
+    bool replaceCentromere() override;
+    std::optional<PointTypeDefinition> definePointType(int number) override;
+
+private:
+    using Answer = std::variant<MessageAnswer, std::optional<std::string>, bool, std::optional<PointTypeDefinition>>;
+
+    template <typename T> std::optional<T> next(const char* what);
+
+    std::deque<Answer> m_answers;
+    std::vector<Prompt> m_prompts;
+};
+
+} // namespace kg::test

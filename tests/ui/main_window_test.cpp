@@ -1,0 +1,78 @@
+#include "main_window.h"
+#include "menu_binder.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kg {
+namespace {
+
+QStringList visibleBarMenus(MainWindow& window)
+{
+    QStringList names;
+    for (QAction* action : window.menuBar()->actions()) {
+        if (action->isVisible())
+            names << action->objectName();
+    }
+    return names;
+}
+
+TEST(MainWindow, StartsWithOnlyFileAndHelpAndFourEmptyPanels)
+{
+    Menus menus;
+    StatusBar status;
+    MainWindow window(menus, status);
+    EXPECT_EQ(window.objectName(), "frmMain");
+    EXPECT_EQ(window.windowTitle(), "Karyographer");
+    EXPECT_EQ(visibleBarMenus(window), (QStringList{"MnuFile", "mnuHelp"}));
+    EXPECT_EQ(window.menuBinder().action("mnuNewProject")->text(), "Create &New Project...");
+
+    status.setText(4, "Chromosome # 3 finished.");
+    auto* panel = window.statusBar()->findChild<QLabel*>("sbrMainPanel4");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->text(), "Chromosome # 3 finished.");
+}
+
+TEST(MainWindow, AcceleratorsOfHiddenMenusDoNothingUntilTheMenuIsShown)
+{
+    Menus menus;
+    StatusBar status;
+    MainWindow window(menus, status);
+    int finished = 0;
+    window.menuBinder().setCommand("mnuFinish", [&] { ++finished; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(finished, 0);
+
+    menus.setVisible("mnuChromosome", true);
+    EXPECT_EQ(visibleBarMenus(window), (QStringList{"MnuFile", "mnuChromosome", "mnuHelp"}));
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(MainWindow, MenuModelChangesReachTheActions)
+{
+    Menus menus;
+    StatusBar status;
+    MainWindow window(menus, status);
+    menus.setCaption("mnuP(1)", "Begin band");
+    menus.setVisible("mnuP(1)", true);
+    menus.setChecked("mnuEuchromatin", false);
+    menus.setChecked("mnuHeterochromatin", true);
+    MenuBinder& binder = window.menuBinder();
+    EXPECT_EQ(binder.action("mnuP(1)")->text(), "Begin band");
+    EXPECT_TRUE(binder.action("mnuP(1)")->isVisible());
+    EXPECT_FALSE(binder.action("mnuEuchromatin")->isChecked());
+    EXPECT_TRUE(binder.action("mnuHeterochromatin")->isChecked());
+    ASSERT_NE(binder.popup("mnuMouse"), nullptr);
+    EXPECT_EQ(binder.action("mnuHetEu")->text(), "Begin Heterochromatin");
+}
+
+} // namespace
+} // namespace kg
