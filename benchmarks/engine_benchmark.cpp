@@ -19,6 +19,8 @@ public:
     }
     bool replaceCentromere() override { return true; }
     std::optional<PointTypeDefinition> definePointType(int) override { return std::nullopt; }
+    std::optional<std::string> locateMissingFile(const std::string&) override { return std::nullopt; }
+    std::optional<int> zoomFactor(int) override { return std::nullopt; }
 };
 
 class NullSurface : public Surface {

@@ -44,6 +44,14 @@ public:
 
     // The type-definition dialog for type number `number`; nothing when cancelled.
     virtual std::optional<PointTypeDefinition> definePointType(int number) = 0;
+
+    // Tells that `missingPath` is gone and lets the user look for a file of the same
+    // name elsewhere; the path the user settled on, or nothing when they gave up.
+    virtual std::optional<std::string> locateMissingFile(const std::string& missingPath) = 0;
+
+    // The zoom-factor dialog, preset from the current zoom level; the chosen level
+    // (1 to 6 magnifies, -1 to -6 reduces), or nothing when cancelled.
+    virtual std::optional<int> zoomFactor(int currentLevel) = 0;
 };
 
 } // namespace kg

@@ -33,6 +33,18 @@ ScriptedDialogs& ScriptedDialogs::answerDefinePointType(std::optional<PointTypeD
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::answerLocateMissingFile(std::optional<std::string> path)
+{
+    m_answers.emplace_back(LocatedPath{std::move(path)});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::answerZoomFactor(std::optional<int> level)
+{
+    m_answers.emplace_back(level);
+    return *this;
+}
+
 std::vector<Message> ScriptedDialogs::messages() const
 {
     std::vector<Message> shown;
@@ -90,6 +102,25 @@ std::optional<PointTypeDefinition> ScriptedDialogs::definePointType(int number)
     prompt.typeNumber = number;
     m_prompts.push_back(prompt);
     return next<std::optional<PointTypeDefinition>>("define point type").value_or(std::nullopt);
+}
+
+std::optional<std::string> ScriptedDialogs::locateMissingFile(const std::string& missingPath)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::LocateMissingFile;
+    prompt.path = missingPath;
+    m_prompts.push_back(prompt);
+    const std::optional<LocatedPath> answer = next<LocatedPath>(("locate missing file " + missingPath).c_str());
+    return answer ? answer->path : std::nullopt;
+}
+
+std::optional<int> ScriptedDialogs::zoomFactor(int currentLevel)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::ZoomFactor;
+    prompt.zoomLevel = currentLevel;
+    m_prompts.push_back(prompt);
+    return next<std::optional<int>>("zoom factor").value_or(std::nullopt);
 }
 
 } // namespace kg::test

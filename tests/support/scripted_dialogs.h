@@ -12,12 +12,14 @@ namespace kg::test {
 
 // One prompt the code under test showed.
 struct Prompt {
-    enum class Kind { Message, Input, ReplaceCentromere, DefinePointType };
+    enum class Kind { Message, Input, ReplaceCentromere, DefinePointType, LocateMissingFile, ZoomFactor };
     Kind kind = Kind::Message;
     Message message;      // Kind::Message
     std::string prompt;   // Kind::Input
     std::string title;    // Kind::Input
     int typeNumber = 0;   // Kind::DefinePointType
+    std::string path;     // Kind::LocateMissingFile: the missing path
+    int zoomLevel = 0;    // Kind::ZoomFactor: the level it was preset from
 };
 
 // Dialogs that answer from a queue and record every prompt. A prompt that finds no
@@ -31,6 +33,8 @@ public:
     ScriptedDialogs& answerInput(std::optional<std::string> text);
     ScriptedDialogs& answerReplaceCentromere(bool replace);
     ScriptedDialogs& answerDefinePointType(std::optional<PointTypeDefinition> definition);
+    ScriptedDialogs& answerLocateMissingFile(std::optional<std::string> path);
+    ScriptedDialogs& answerZoomFactor(std::optional<int> level);
 
     const std::vector<Prompt>& prompts() const { return m_prompts; }
     // The messages shown, in order.
@@ -43,9 +47,17 @@ public:
                                      const std::string& defaultText) override;
     bool replaceCentromere() override;
     std::optional<PointTypeDefinition> definePointType(int number) override;
+    std::optional<std::string> locateMissingFile(const std::string& missingPath) override;
+    std::optional<int> zoomFactor(int currentLevel) override;
 
 private:
-    using Answer = std::variant<MessageAnswer, std::optional<std::string>, bool, std::optional<PointTypeDefinition>>;
+    // The same optional-string type answers input boxes and file location, so a
+    // located path is wrapped to keep the two apart in the queue.
+    struct LocatedPath {
+        std::optional<std::string> path;
+    };
+    using Answer = std::variant<MessageAnswer, std::optional<std::string>, bool, std::optional<PointTypeDefinition>,
+                                LocatedPath, std::optional<int>>;
 
     template <typename T> std::optional<T> next(const char* what);
 
