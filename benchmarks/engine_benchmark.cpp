@@ -21,6 +21,7 @@ public:
     std::optional<PointTypeDefinition> definePointType(int) override { return std::nullopt; }
     std::optional<std::string> locateMissingFile(const std::string&) override { return std::nullopt; }
     std::optional<int> zoomFactor(int) override { return std::nullopt; }
+    void errorWindow(const std::string&, const std::string&, const std::string&) override {}
 };
 
 class NullSurface : public Surface {

@@ -22,4 +22,7 @@ std::string generalText(float value);
 // Fixed number of decimals, as the format "0.00" writes it.
 std::string fixedText(double value, int decimals);
 
+// The number a typed text starts with ("2.5x" is 2.5), 0 when it starts with none.
+double leadingNumber(const std::string& text);
+
 } // namespace kg

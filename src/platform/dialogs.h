@@ -52,6 +52,10 @@ public:
     // The zoom-factor dialog, preset from the current zoom level; the chosen level
     // (1 to 6 magnifies, -1 to -6 reduces), or nothing when cancelled.
     virtual std::optional<int> zoomFactor(int currentLevel) = 0;
+
+    // The error window: a caption, a short title and an explanation, with one OK button.
+    virtual void errorWindow(const std::string& caption, const std::string& title,
+                             const std::string& description) = 0;
 };
 
 } // namespace kg

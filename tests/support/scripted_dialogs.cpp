@@ -45,6 +45,12 @@ ScriptedDialogs& ScriptedDialogs::answerZoomFactor(std::optional<int> level)
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::expectErrorWindow()
+{
+    m_answers.emplace_back(ErrorWindowSeen{});
+    return *this;
+}
+
 std::vector<Message> ScriptedDialogs::messages() const
 {
     std::vector<Message> shown;
@@ -121,6 +127,18 @@ std::optional<int> ScriptedDialogs::zoomFactor(int currentLevel)
     prompt.zoomLevel = currentLevel;
     m_prompts.push_back(prompt);
     return next<std::optional<int>>("zoom factor").value_or(std::nullopt);
+}
+
+void ScriptedDialogs::errorWindow(const std::string& caption, const std::string& title,
+                                  const std::string& description)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::ErrorWindow;
+    prompt.caption = caption;
+    prompt.errorTitle = title;
+    prompt.description = description;
+    m_prompts.push_back(prompt);
+    next<ErrorWindowSeen>(("error window " + caption).c_str());
 }
 
 } // namespace kg::test

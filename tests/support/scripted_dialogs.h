@@ -12,7 +12,7 @@ namespace kg::test {
 
 // One prompt the code under test showed.
 struct Prompt {
-    enum class Kind { Message, Input, ReplaceCentromere, DefinePointType, LocateMissingFile, ZoomFactor };
+    enum class Kind { Message, Input, ReplaceCentromere, DefinePointType, LocateMissingFile, ZoomFactor, ErrorWindow };
     Kind kind = Kind::Message;
     Message message;      // Kind::Message
     std::string prompt;   // Kind::Input
@@ -20,6 +20,9 @@ struct Prompt {
     int typeNumber = 0;   // Kind::DefinePointType
     std::string path;     // Kind::LocateMissingFile: the missing path
     int zoomLevel = 0;    // Kind::ZoomFactor: the level it was preset from
+    std::string caption;     // Kind::ErrorWindow
+    std::string errorTitle;  // Kind::ErrorWindow
+    std::string description; // Kind::ErrorWindow
 };
 
 // Dialogs that answer from a queue and record every prompt. A prompt that finds no
@@ -35,6 +38,8 @@ public:
     ScriptedDialogs& answerDefinePointType(std::optional<PointTypeDefinition> definition);
     ScriptedDialogs& answerLocateMissingFile(std::optional<std::string> path);
     ScriptedDialogs& answerZoomFactor(std::optional<int> level);
+    // The error window has only OK; this just expects it.
+    ScriptedDialogs& expectErrorWindow();
 
     const std::vector<Prompt>& prompts() const { return m_prompts; }
     // The messages shown, in order.
@@ -49,6 +54,7 @@ public:
     std::optional<PointTypeDefinition> definePointType(int number) override;
     std::optional<std::string> locateMissingFile(const std::string& missingPath) override;
     std::optional<int> zoomFactor(int currentLevel) override;
+    void errorWindow(const std::string& caption, const std::string& title, const std::string& description) override;
 
 private:
     // The same optional-string type answers input boxes and file location, so a
@@ -56,8 +62,9 @@ private:
     struct LocatedPath {
         std::optional<std::string> path;
     };
+    struct ErrorWindowSeen {};
     using Answer = std::variant<MessageAnswer, std::optional<std::string>, bool, std::optional<PointTypeDefinition>,
-                                LocatedPath, std::optional<int>>;
+                                LocatedPath, std::optional<int>, ErrorWindowSeen>;
 
     template <typename T> std::optional<T> next(const char* what);
 

@@ -1,0 +1,79 @@
+#include "frm_zoom.h"
+
+#include "number_text.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <cstdlib>
+
+namespace kg {
+
+std::optional<int> zoomLevelFromEntry(const std::string& text, bool magnify)
+{
+    const double value = leadingNumber(text);
+    if (value < 1 || value > 6)
+        return std::nullopt;
+    const int steps = static_cast<int>(std::nearbyint(value));
+    return magnify ? steps : -steps;
+}
+
+FrmZoom::FrmZoom(int currentLevel, Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("frmZoom"));
+    setWindowTitle(QStringLiteral("Zoom Factor"));
+
+    auto* prompt = new QLabel(QStringLiteral("Please enter an integer value between 1 to 6:"), this);
+    m_factor = new QLineEdit(QString::number(std::abs(currentLevel)), this);
+    m_factor->setObjectName(QStringLiteral("txtZoomFactor"));
+    m_factor->selectAll();
+    m_magnify = new QRadioButton(QStringLiteral("Magnification"), this);
+    m_magnify->setObjectName(QStringLiteral("optMagnify"));
+    auto* reduce = new QRadioButton(QStringLiteral("Reduction"), this);
+    reduce->setObjectName(QStringLiteral("optReduce"));
+    auto* group = new QButtonGroup(this);
+    group->addButton(m_magnify);
+    group->addButton(reduce);
+    (currentLevel >= 1 ? m_magnify : reduce)->setChecked(true);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(ok, &QPushButton::clicked, this, &FrmZoom::acceptIfValid);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_factor, &QLineEdit::editingFinished, m_factor, &QLineEdit::selectAll);
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(m_magnify);
+    options->addWidget(reduce);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(m_factor);
+    layout->addLayout(options);
+    layout->addLayout(buttons);
+}
+
+void FrmZoom::acceptIfValid()
+{
+    const std::optional<int> level = zoomLevelFromEntry(m_factor->text().toStdString(), m_magnify->isChecked());
+    if (!level) {
+        m_dialogs.message(Message{"Karyographer", "Please enter an integer value between 1 and 6.",
+                                  MessageIcon::Exclamation, MessageButtons::Ok});
+        return;
+    }
+    m_level = *level;
+    accept();
+}
+
+} // namespace kg

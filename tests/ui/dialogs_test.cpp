@@ -1,0 +1,152 @@
+#include "center_form.h"
+#include "frm_define_point.h"
+#include "frm_enter_text.h"
+#include "frm_summary.h"
+#include "frm_zoom.h"
+#include "scripted_dialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kg {
+namespace {
+
+using test::ScriptedDialogs;
+
+template <typename T> T* child(QWidget& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+TEST(FrmDefinePoint, PointTypeWithNeighbouringFlag)
+{
+    ScriptedDialogs dialogs;
+    FrmDefinePoint form(4, dialogs, Qt::black, [](const QColor&) { return std::nullopt; }, nullptr);
+    EXPECT_EQ(child<QLineEdit>(form, "txtNumber")->text(), "4");
+    EXPECT_EQ(child<QLabel>(form, "lblPtDescr")->text(), "Enter a description for this new point type:");
+    EXPECT_TRUE(child<QRadioButton>(form, "optCustomColor")->isHidden());
+
+    dialogs.answerMessage();
+    child<QPushButton>(form, "cmdPtTypeOK")->click();
+    EXPECT_EQ(dialogs.messages().at(0).text, "Please enter a description for this new point or segment type");
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+
+    child<QLineEdit>(form, "txtDescr")->setText("satellite");
+    child<QCheckBox>(form, "chkNeighborPt")->setChecked(true);
+    child<QPushButton>(form, "cmdPtTypeOK")->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.definition().description, "satellite");
+    EXPECT_FALSE(form.definition().isSegment);
+    EXPECT_TRUE(form.definition().neighboring);
+}
+
+TEST(FrmDefinePoint, SegmentTypeWithCustomColour)
+{
+    ScriptedDialogs dialogs;
+    std::vector<std::optional<QColor>> choices{std::nullopt, QColor(0x12, 0x34, 0x56)};
+    auto chooser = [&choices](const QColor&) {
+        std::optional<QColor> next = choices.front();
+        choices.erase(choices.begin());
+        return next;
+    };
+    FrmDefinePoint form(1, dialogs, Qt::black, chooser, nullptr);
+    child<QTabBar>(form, "tabDfnType")->setCurrentIndex(1);
+    EXPECT_EQ(child<QLabel>(form, "lblPtDescr")->text(), "Enter a description for this new segment type:");
+    EXPECT_TRUE(child<QCheckBox>(form, "chkNeighborPt")->isHidden());
+
+    auto* custom = child<QRadioButton>(form, "optCustomColor");
+    custom->click(); // cancelled: nothing changes
+    EXPECT_TRUE(child<QRadioButton>(form, "optDefaultColor")->isChecked());
+    EXPECT_TRUE(child<QLabel>(form, "picCustomColor")->isHidden());
+    custom->click();
+    EXPECT_FALSE(child<QLabel>(form, "picCustomColor")->isHidden());
+
+    child<QLineEdit>(form, "txtDescr")->setText("band");
+    child<QCheckBox>(form, "chkNeighborPt")->setChecked(true);
+    child<QPushButton>(form, "cmdPtTypeOK")->click();
+    const PointTypeDefinition& definition = form.definition();
+    EXPECT_TRUE(definition.isSegment);
+    EXPECT_FALSE(definition.neighboring);
+    EXPECT_TRUE(definition.customColor);
+    EXPECT_EQ(definition.color, 0x00563412u);
+    EXPECT_EQ(form.lastColor(), QColor(0x12, 0x34, 0x56));
+}
+
+TEST(FrmEnterText, AdmitsLettersDigitsAndSpacesUpToTheMaximum)
+{
+    FrmEnterText form("Please enter a name for the new user.", "New User", 15, nullptr);
+    EXPECT_EQ(form.windowTitle(), "New User");
+    EXPECT_EQ(child<QLabel>(form, "lblEnterText2")->text(),
+              "Valid entries may contain numbers, letters, and spaces.  Entries may be up to  15 characters in "
+              "length.");
+    auto* box = child<QLineEdit>(form, "txtEnterText");
+    QTest::keyClicks(box, "abcdefghijklmnop");
+    EXPECT_EQ(box->text(), "abcdefghijklmno");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "abcdefghijklmn");
+
+    box->clear();
+    QTest::keyClicks(box, "a_b.c-d 1");
+    EXPECT_EQ(box->text(), "abcd 1");
+    box->insert(QStringLiteral("x\u00e9y")); // pasted text obeys the same rule
+    EXPECT_EQ(box->text(), "abcd 1");
+}
+
+TEST(CenterForm, KeepsTheDialogOnTheScreen)
+{
+    struct Case {
+        int mainOrigin, mainSize, dialogSize, screenSize, expected;
+    };
+    const Case cases[] = {
+        {100, 800, 200, 1280, 400}, // centred
+        {900, 800, 300, 1280, 980}, // would leave the screen on the far side
+        {-500, 400, 300, 1280, 0},  // would start before the screen
+        {400, 800, 1500, 1280, -220}, // wider than the screen
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(centeredOrigin(c.mainOrigin, c.mainSize, c.dialogSize, c.screenSize), c.expected)
+            << c.mainOrigin << " " << c.dialogSize;
+}
+
+TEST(FrmZoom, EntriesAndTheirLevels)
+{
+    EXPECT_EQ(zoomLevelFromEntry("2.5", true), 2);
+    EXPECT_EQ(zoomLevelFromEntry("3.5", true), 4);
+    EXPECT_EQ(zoomLevelFromEntry("1", false), -1);
+    EXPECT_EQ(zoomLevelFromEntry("6x", false), -6);
+    for (const char* refused : {"0.9", "7", "x", ""})
+        EXPECT_EQ(zoomLevelFromEntry(refused, true), std::nullopt) << refused;
+
+    ScriptedDialogs dialogs;
+    FrmZoom form(-3, dialogs, nullptr);
+    EXPECT_EQ(child<QLineEdit>(form, "txtZoomFactor")->text(), "3");
+    EXPECT_TRUE(child<QRadioButton>(form, "optReduce")->isChecked());
+    child<QLineEdit>(form, "txtZoomFactor")->setText("9");
+    dialogs.answerMessage();
+    child<QPushButton>(form, "cmdOK")->click();
+    EXPECT_EQ(dialogs.messages().at(0).text, "Please enter an integer value between 1 and 6.");
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    child<QLineEdit>(form, "txtZoomFactor")->setText("4");
+    child<QPushButton>(form, "cmdOK")->click();
+    EXPECT_EQ(form.level(), -4);
+}
+
+TEST(FrmSummary, HoldsTheLinesInAFixedPitchFont)
+{
+    FrmSummary form(nullptr);
+    form.setLines({"Total length: 40", "Long/Short:   0.00"});
+    EXPECT_EQ(form.windowTitle(), "Stupid Form #2");
+    EXPECT_TRUE(QFontInfo(form.font()).fixedPitch());
+    EXPECT_EQ(form.lines(), (QStringList{"Total length: 40", "Long/Short:   0.00"}));
+}
+
+} // namespace
+} // namespace kg
