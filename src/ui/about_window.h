@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace kg {
+
+// The About window: the program's name, version and web page.
+class AboutWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutWindow(QWidget* parent);
+
+    // Opens the preferences dialog; hidden until that dialog exists.
+    QPushButton* preferencesButton() const { return m_preferences; }
+
+private:
+    QPushButton* m_preferences = nullptr;
+};
+
+} // namespace kg
