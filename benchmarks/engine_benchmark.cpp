@@ -22,6 +22,10 @@ public:
     std::optional<std::string> locateMissingFile(const std::string&) override { return std::nullopt; }
     std::optional<int> zoomFactor(int) override { return std::nullopt; }
     void errorWindow(const std::string&, const std::string&, const std::string&) override {}
+    void initialSettings(const InitialSettingsValues&, const std::string&, bool,
+                         std::function<void(const InitialSettingsValues&)>) override
+    {
+    }
 };
 
 class NullSurface : public Surface {

@@ -2,6 +2,7 @@
 
 #include "color.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,12 @@ struct PointTypeDefinition {
     bool neighboring = false;
     bool customColor = false;
     Color color = 0;
+};
+
+// The set's identity and calibration as the initial-settings dialog shows and returns them.
+struct InitialSettingsValues {
+    std::string setId;
+    float magnification = -1.0f; // not greater than 0: not defined
 };
 
 // Every modal interaction with the user. Commands run unchanged against the real
@@ -52,6 +59,13 @@ public:
     // The zoom-factor dialog, preset from the current zoom level; the chosen level
     // (1 to 6 magnifies, -1 to -6 reduces), or nothing when cancelled.
     virtual std::optional<int> zoomFactor(int currentLevel) = 0;
+
+    // The initial-settings dialog, showing `shown` (the set ID box is preset with
+    // `projectName` when the set ID is empty). Modal: returns after the dialog closed;
+    // otherwise it stays open beside the main window. `onOk` receives what the user
+    // confirmed; it is not called when the dialog is cancelled.
+    virtual void initialSettings(const InitialSettingsValues& shown, const std::string& projectName, bool modal,
+                                 std::function<void(const InitialSettingsValues&)> onOk) = 0;
 
     // The error window: a caption, a short title and an explanation, with one OK button.
     virtual void errorWindow(const std::string& caption, const std::string& title,

@@ -1,6 +1,7 @@
 #include "frm_zoom.h"
 
 #include "number_text.h"
+#include "select_all_text.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ FrmZoom::FrmZoom(int currentLevel, Dialogs& dialogs, QWidget* parent) : QDialog(
     auto* prompt = new QLabel(QStringLiteral("Please enter an integer value between 1 to 6:"), this);
     m_factor = new QLineEdit(QString::number(std::abs(currentLevel)), this);
     m_factor->setObjectName(QStringLiteral("txtZoomFactor"));
-    m_factor->selectAll();
+    selectAllOnFocusLoss(*m_factor);
     m_magnify = new QRadioButton(QStringLiteral("Magnification"), this);
     m_magnify->setObjectName(QStringLiteral("optMagnify"));
     auto* reduce = new QRadioButton(QStringLiteral("Reduction"), this);
@@ -48,7 +49,6 @@ FrmZoom::FrmZoom(int currentLevel, Dialogs& dialogs, QWidget* parent) : QDialog(
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(ok, &QPushButton::clicked, this, &FrmZoom::acceptIfValid);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_factor, &QLineEdit::editingFinished, m_factor, &QLineEdit::selectAll);
 
     auto* options = new QHBoxLayout;
     options->addWidget(m_magnify);

@@ -152,4 +152,21 @@ void QtDialogs::errorWindow(const std::string& caption, const std::string& title
     dialog.exec();
 }
 
+void QtDialogs::initialSettings(const InitialSettingsValues& shown, const std::string& projectName, bool modal,
+                                std::function<void(const InitialSettingsValues&)> onOk)
+{
+    auto* dialog = new FrmInit(shown, projectName, *this, m_checkSetId, m_mainWindow);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->adjustSize();
+    CenterForm(*dialog, m_mainWindow);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, onOk] { onOk(dialog->values()); });
+    if (modal) {
+        dialog->exec();
+        return;
+    }
+    dialog->setModal(false);
+    dialog->show();
+    dialog->focusMagnification();
+}
+
 } // namespace kg

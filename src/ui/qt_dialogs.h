@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs.h"
+#include "frm_init.h"
 
 #include <QColor>
 
@@ -11,7 +12,11 @@ namespace kg {
 // The program's dialogs as real Qt windows, placed over the main window.
 class QtDialogs : public Dialogs {
 public:
-    explicit QtDialogs(QWidget* mainWindow) : m_mainWindow(mainWindow) {}
+    // `checkSetId` tells why a typed set ID cannot be stored, if it cannot.
+    QtDialogs(QWidget* mainWindow, FrmInit::TextCheck checkSetId)
+        : m_mainWindow(mainWindow), m_checkSetId(std::move(checkSetId))
+    {
+    }
 
     MessageAnswer message(const Message& message) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
@@ -21,9 +26,12 @@ public:
     std::optional<std::string> locateMissingFile(const std::string& missingPath) override;
     std::optional<int> zoomFactor(int currentLevel) override;
     void errorWindow(const std::string& caption, const std::string& title, const std::string& description) override;
+    void initialSettings(const InitialSettingsValues& shown, const std::string& projectName, bool modal,
+                         std::function<void(const InitialSettingsValues&)> onOk) override;
 
 private:
     QWidget* m_mainWindow;
+    FrmInit::TextCheck m_checkSetId;
     QColor m_lastCustomColor = Qt::black;
 };
 

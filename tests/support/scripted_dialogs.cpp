@@ -51,6 +51,12 @@ ScriptedDialogs& ScriptedDialogs::expectErrorWindow()
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::answerInitialSettings(std::optional<InitialSettingsValues> values)
+{
+    m_answers.emplace_back(SettingsAnswer{std::move(values)});
+    return *this;
+}
+
 std::vector<Message> ScriptedDialogs::messages() const
 {
     std::vector<Message> shown;
@@ -139,6 +145,20 @@ void ScriptedDialogs::errorWindow(const std::string& caption, const std::string&
     prompt.description = description;
     m_prompts.push_back(prompt);
     next<ErrorWindowSeen>(("error window " + caption).c_str());
+}
+
+void ScriptedDialogs::initialSettings(const InitialSettingsValues& shown, const std::string& projectName, bool modal,
+                                      std::function<void(const InitialSettingsValues&)> onOk)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::InitialSettings;
+    prompt.settings = shown;
+    prompt.projectName = projectName;
+    prompt.modal = modal;
+    m_prompts.push_back(prompt);
+    const std::optional<SettingsAnswer> answer = next<SettingsAnswer>("initial settings");
+    if (answer && answer->values)
+        onOk(*answer->values);
 }
 
 } // namespace kg::test

@@ -12,7 +12,7 @@ namespace kg::test {
 
 // One prompt the code under test showed.
 struct Prompt {
-    enum class Kind { Message, Input, ReplaceCentromere, DefinePointType, LocateMissingFile, ZoomFactor, ErrorWindow };
+    enum class Kind { Message, Input, ReplaceCentromere, DefinePointType, LocateMissingFile, ZoomFactor, ErrorWindow, InitialSettings };
     Kind kind = Kind::Message;
     Message message;      // Kind::Message
     std::string prompt;   // Kind::Input
@@ -23,6 +23,9 @@ struct Prompt {
     std::string caption;     // Kind::ErrorWindow
     std::string errorTitle;  // Kind::ErrorWindow
     std::string description; // Kind::ErrorWindow
+    InitialSettingsValues settings; // Kind::InitialSettings: what it showed
+    std::string projectName;        // Kind::InitialSettings
+    bool modal = false;             // Kind::InitialSettings
 };
 
 // Dialogs that answer from a queue and record every prompt. A prompt that finds no
@@ -40,6 +43,8 @@ public:
     ScriptedDialogs& answerZoomFactor(std::optional<int> level);
     // The error window has only OK; this just expects it.
     ScriptedDialogs& expectErrorWindow();
+    // Nothing: the user cancels.
+    ScriptedDialogs& answerInitialSettings(std::optional<InitialSettingsValues> values);
 
     const std::vector<Prompt>& prompts() const { return m_prompts; }
     // The messages shown, in order.
@@ -55,6 +60,8 @@ public:
     std::optional<std::string> locateMissingFile(const std::string& missingPath) override;
     std::optional<int> zoomFactor(int currentLevel) override;
     void errorWindow(const std::string& caption, const std::string& title, const std::string& description) override;
+    void initialSettings(const InitialSettingsValues& shown, const std::string& projectName, bool modal,
+                         std::function<void(const InitialSettingsValues&)> onOk) override;
 
 private:
     // The same optional-string type answers input boxes and file location, so a
@@ -63,8 +70,11 @@ private:
         std::optional<std::string> path;
     };
     struct ErrorWindowSeen {};
+    struct SettingsAnswer {
+        std::optional<InitialSettingsValues> values;
+    };
     using Answer = std::variant<MessageAnswer, std::optional<std::string>, bool, std::optional<PointTypeDefinition>,
-                                LocatedPath, std::optional<int>, ErrorWindowSeen>;
+                                LocatedPath, std::optional<int>, ErrorWindowSeen, SettingsAnswer>;
 
     template <typename T> std::optional<T> next(const char* what);
 

@@ -1,6 +1,7 @@
 #include "center_form.h"
 #include "frm_define_point.h"
 #include "frm_enter_text.h"
+#include "frm_init.h"
 #include "frm_summary.h"
 #include "frm_zoom.h"
 #include "scripted_dialogs.h"
@@ -137,6 +138,48 @@ TEST(FrmZoom, EntriesAndTheirLevels)
     child<QLineEdit>(form, "txtZoomFactor")->setText("4");
     child<QPushButton>(form, "cmdOK")->click();
     EXPECT_EQ(form.level(), -4);
+}
+
+TEST(FrmInit, ValidatesTheSetIdAndTheMagnification)
+{
+    ScriptedDialogs dialogs;
+    auto check = [](const std::string& text) -> std::optional<std::string> {
+        if (text.find('"') != std::string::npos)
+            return std::string("cannot store");
+        return std::nullopt;
+    };
+    FrmInit form(InitialSettingsValues{}, "cell01", dialogs, check, nullptr);
+    auto* setId = child<QLineEdit>(form, "txtSetID");
+    auto* magnification = child<QLineEdit>(form, "txtMag");
+    EXPECT_EQ(setId->text(), "cell01");
+    EXPECT_EQ(magnification->text(), "(Not defined)");
+    EXPECT_EQ(setId->selectedText(), "cell01");
+
+    auto* ok = child<QPushButton>(form, "BtnOK");
+    dialogs.answerMessage().answerMessage().answerMessage();
+    setId->clear();
+    ok->click();
+    setId->setText("cell \"1\"");
+    ok->click();
+    setId->setText("cell 1");
+    ok->click(); // "(Not defined)" reads as 0
+    const std::vector<Message> messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].title, "Please enter a name");
+    EXPECT_EQ(messages[0].text, "A project name is required.");
+    EXPECT_EQ(messages[1].text, "cannot store");
+    EXPECT_EQ(messages[2].text, "Please enter a valid magnification setting.");
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+
+    magnification->setText("1000.5");
+    ok->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.values().setId, "cell 1");
+    EXPECT_FLOAT_EQ(form.values().magnification, 1000.5f);
+
+    FrmInit shown(InitialSettingsValues{"set A", 1250}, "cell01", dialogs, check, nullptr);
+    EXPECT_EQ(child<QLineEdit>(shown, "txtSetID")->text(), "set A");
+    EXPECT_EQ(child<QLineEdit>(shown, "txtMag")->text(), " 1250");
 }
 
 TEST(FrmSummary, HoldsTheLinesInAFixedPitchFont)

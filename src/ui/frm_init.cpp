@@ -1,0 +1,90 @@
+#include "frm_init.h"
+
+#include "number_text.h"
+#include "select_all_text.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kg {
+
+FrmInit::FrmInit(const InitialSettingsValues& shown, const std::string& projectName, Dialogs& dialogs,
+                 TextCheck checkSetId, QWidget* parent)
+    : QDialog(parent), m_dialogs(dialogs), m_checkSetId(std::move(checkSetId)), m_values(shown)
+{
+    setObjectName(QStringLiteral("frmInit"));
+    setWindowTitle(QStringLiteral("Initial Settings"));
+
+    auto* setIdLabel = new QLabel(QStringLiteral("Please enter a name to identify this set:"), this);
+    m_setId = new QLineEdit(QString::fromStdString(shown.setId.empty() ? projectName : shown.setId), this);
+    m_setId->setObjectName(QStringLiteral("txtSetID"));
+    auto* magnificationLabel =
+        new QLabel(QStringLiteral("Enter the magnification of the image.  Decimal places are OK.  (Be sure to "
+                                  "account for any magnification or reduct- ion that took place during scanning.)"),
+                   this);
+    magnificationLabel->setWordWrap(true);
+    m_magnification = new QLineEdit(
+        shown.magnification > 0 ? QString::fromStdString(signedSevenDigitText(shown.magnification))
+                                 : QStringLiteral("(Not defined)"),
+        this);
+    m_magnification->setObjectName(QStringLiteral("txtMag"));
+    selectAllOnFocusLoss(*m_setId);
+    selectAllOnFocusLoss(*m_magnification);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BtnOK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("BtnCancel"));
+    connect(ok, &QPushButton::clicked, this, &FrmInit::acceptIfValid);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(setIdLabel);
+    layout->addWidget(m_setId);
+    layout->addWidget(magnificationLabel);
+    layout->addWidget(m_magnification);
+    layout->addLayout(buttons);
+    setMinimumWidth(420);
+}
+
+void FrmInit::focusMagnification()
+{
+    m_magnification->setFocus();
+    SelectAllText(*m_magnification);
+}
+
+void FrmInit::acceptIfValid()
+{
+    const std::string setId = m_setId->text().toStdString();
+    if (setId.empty()) {
+        m_dialogs.message(Message{"Please enter a name", "A project name is required.", MessageIcon::Exclamation,
+                                  MessageButtons::Ok});
+        m_setId->setFocus();
+        return;
+    }
+    if (const std::optional<std::string> refusal = m_checkSetId(setId)) {
+        m_dialogs.message(Message{"Karyographer", *refusal, MessageIcon::Exclamation, MessageButtons::Ok});
+        m_setId->setFocus();
+        return;
+    }
+    const double magnification = leadingNumber(m_magnification->text().toStdString());
+    if (!(magnification > 0)) {
+        m_dialogs.message(Message{"Karyographer", "Please enter a valid magnification setting.",
+                                  MessageIcon::Exclamation, MessageButtons::Ok});
+        m_magnification->setFocus();
+        return;
+    }
+    m_values.setId = setId;
+    m_values.magnification = static_cast<float>(magnification);
+    accept();
+}
+
+} // namespace kg

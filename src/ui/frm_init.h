@@ -1,0 +1,39 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QLineEdit;
+
+namespace kg {
+
+// frmInit: the set ID and the magnification of the image.
+class FrmInit : public QDialog {
+    Q_OBJECT
+public:
+    // Why a set ID cannot be stored in the project file, or nothing when it can.
+    using TextCheck = std::function<std::optional<std::string>(const std::string&)>;
+
+    FrmInit(const InitialSettingsValues& shown, const std::string& projectName, Dialogs& dialogs,
+            TextCheck checkSetId, QWidget* parent);
+
+    // What the user confirmed, after OK.
+    const InitialSettingsValues& values() const { return m_values; }
+
+    void focusMagnification();
+
+private:
+    void acceptIfValid();
+
+    Dialogs& m_dialogs;
+    TextCheck m_checkSetId;
+    InitialSettingsValues m_values;
+    QLineEdit* m_setId = nullptr;
+    QLineEdit* m_magnification = nullptr;
+};
+
+} // namespace kg
