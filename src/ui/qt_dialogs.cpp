@@ -2,17 +2,17 @@
 
 #include "center_form.h"
 #include "file_name_of.h"
+#include "frm_browse_directory.h"
 #include "frm_centromeres.h"
 #include "frm_define_point.h"
 #include "frm_error_message.h"
+#include "frm_file_mia.h"
 #include "frm_zoom.h"
 #include "input_box.h"
 
 #include <QColorDialog>
-#include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace kg {
 
@@ -116,22 +116,19 @@ std::optional<PointTypeDefinition> QtDialogs::definePointType(int number)
 
 std::optional<std::string> QtDialogs::locateMissingFile(const std::string& missingPath)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("File is Missing"),
-                    QStringLiteral("A file required for this Karyographer project cannot be found in its original "
-                                   "location:\n\n%1\n\nIf this file has been moved to a different location, select "
-                                   "the Locate File button to find it.  If this file has been deleted, this "
-                                   "Karyographer project cannot be opened.")
-                        .arg(qs(missingPath)),
-                    QMessageBox::NoButton, m_mainWindow);
-    QPushButton* locate = box.addButton(QStringLiteral("&Locate File..."), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    box.exec();
-    if (box.clickedButton() != locate)
+    FrmFileMIA notice(qs(missingPath), m_mainWindow);
+    if (notice.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QString folder = QFileDialog::getExistingDirectory(m_mainWindow, QStringLiteral("Select Directory"));
-    if (folder.isEmpty())
+    const QString missing = qs(missingPath);
+    const QString folder = QFileInfo(QString(missing).replace('\\', '/')).absolutePath();
+    FrmBrowseDirectory browser(qs(FileNameOf(missingPath)), folder, FrmBrowseDirectory::defaultDrives(), *this,
+                               m_mainWindow);
+    browser.adjustSize();
+    CenterForm(browser, m_mainWindow);
+    browser.exec();
+    if (browser.inputText().isEmpty())
         return std::nullopt;
-    return QDir(folder).filePath(qs(FileNameOf(missingPath))).toStdString();
+    return browser.inputText().toStdString();
 }
 
 std::optional<int> QtDialogs::zoomFactor(int currentLevel)
