@@ -1,4 +1,5 @@
 #include "center_form.h"
+#include "frm_add_text.h"
 #include "frm_define_point.h"
 #include "frm_enter_text.h"
 #include "frm_init.h"
@@ -99,6 +100,31 @@ TEST(FrmEnterText, AdmitsLettersDigitsAndSpacesUpToTheMaximum)
     EXPECT_EQ(box->text(), "abcd 1");
     box->insert(QStringLiteral("x\u00e9y")); // pasted text obeys the same rule
     EXPECT_EQ(box->text(), "abcd 1");
+}
+
+TEST(FrmAddText, AdmitsPrintableAsciiUpToTwentyFiveCharacters)
+{
+    std::vector<QFont> fonts;
+    FrmAddText form([](const QFont&) { return QFont("Serif", 12); }, [](const QColor&) { return std::nullopt; },
+                    nullptr);
+    QObject::connect(&form, &FrmAddText::fontChosen, [&](const QFont& font) { fonts.push_back(font); });
+    QString confirmed;
+    QObject::connect(&form, &FrmAddText::textConfirmed, [&](const QString& text) { confirmed = text; });
+    form.open(QFont());
+
+    auto* box = child<QLineEdit>(form, "txtAddText");
+    QTest::keyClicks(box, "Chr 1 {p-arm} ~ 2q");
+    box->insert(QStringLiteral("\u00e9\t"));
+    EXPECT_EQ(box->text(), "Chr 1 {p-arm} ~ 2q");
+    QTest::keyClicks(box, "0123456789");
+    EXPECT_EQ(box->text().size(), 25);
+
+    child<QPushButton>(form, "cmdChangeFont")->click();
+    ASSERT_EQ(fonts.size(), 1u);
+    EXPECT_EQ(fonts[0].family(), "Serif");
+    child<QPushButton>(form, "cmdOK")->click();
+    EXPECT_EQ(confirmed, box->text());
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST(CenterForm, KeepsTheDialogOnTheScreen)
