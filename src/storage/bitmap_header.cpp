@@ -43,4 +43,10 @@ BitmapHeaderVerdict inspectBitmapHeader(const BitmapHeader& header)
     return verdict;
 }
 
+Message notABitmapMessage()
+{
+    return Message{"Karyographer", "Sorry, this is not a valid Windows bitmap file.", MessageIcon::Critical,
+                   MessageButtons::Ok};
+}
+
 } // namespace kg

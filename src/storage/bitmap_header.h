@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -27,5 +29,8 @@ struct BitmapHeaderVerdict {
 // What the header says: a Windows bitmap starts with "BM"; its resolution fields at
 // offsets 38 and 42 hold pixels per metre. Shorter than 46 bytes: no resolution.
 BitmapHeaderVerdict inspectBitmapHeader(const BitmapHeader& header);
+
+// What the user is told about a file that is not a bitmap.
+Message notABitmapMessage();
 
 } // namespace kg

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kg {
+
+// Writes JSON for people and scripts: the outer two levels one item to a line, the
+// records inside them each on a line of its own.
+class JsonWriter {
+public:
+    void beginObject() { open('{'); }
+    void endObject() { close('}'); }
+    void beginArray() { open('['); }
+    void endArray() { close(']'); }
+    void key(std::string_view name);
+
+    void string(std::string_view utf8);
+    void boolean(bool value);
+    void integer(std::int64_t value);
+    void null();
+    // The shortest text that reads back as the same 32-bit float; JSON has no
+    // infinities or NaN, so those are written as the strings "Infinity", "-Infinity", "NaN".
+    void real(float value);
+
+    std::string take();
+
+private:
+    struct Level {
+        bool empty = true;
+        bool oneLine = false;
+    };
+
+    void open(char bracket);
+    void close(char bracket);
+    void beforeItem();
+    void newLine(std::size_t depth);
+    void quoted(std::string_view utf8);
+
+    std::string m_out;
+    std::vector<Level> m_levels;
+    bool m_afterKey = false;
+};
+
+} // namespace kg

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "dialogs.h"
+#include "measuring_set.h"
+#include "report_format.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kg {
+
+namespace pointsListFormat {
+constexpr std::string_view magic = "KaryographerPoints";
+constexpr float version = 3.0f;
+} // namespace pointsListFormat
+
+// The content of a points-list file.
+struct PointsListFile {
+    std::vector<PointType> PointTypes; // user types 1 to n, in order
+    std::vector<ReportFormat> ReportFormats;
+};
+
+// Decodes a whole points-list file; throws FormatError for anything that is not one.
+PointsListFile decodePointsList(std::string_view bytes);
+
+// Makes `types` the set's user types 1 to n; the records beyond n stay as they are.
+void applyPointTypes(const std::vector<PointType>& types, MeasuringSet& set);
+
+// The points-list file of the set's user types with `formats`; a copy passes none.
+// Throws SaveRefusedError for content the file cannot hold or read back.
+std::string encodePointsList(const MeasuringSet& set, std::span<const ReportFormat> formats);
+
+// What saving a points list with its formats writes right after it was read.
+// Throws FormatError or SaveRefusedError.
+std::string resavedPointsList(std::string_view bytes);
+
+// "Invalid File Format": every format error of a points-list file.
+Message invalidPointsFileMessage();
+
+} // namespace kg

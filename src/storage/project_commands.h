@@ -1,0 +1,24 @@
+#pragma once
+
+#include "project_context.h"
+
+#include <string>
+
+namespace kg {
+
+// Replaces the open project with the one stored at `path`, locating a moved bitmap
+// or points list with the user. Format errors are reported to the user; failures of
+// the file operations themselves propagate. Success shows in the state it leaves:
+// ProjectHasFile is true only after a project was read.
+void readProject(ProjectContext& ctx, const std::string& path);
+
+// Writes the open project to ProjectPath. Content the file cannot hold is reported
+// to the user and nothing is written; a failed write throws FileAccessError and
+// leaves the previous file as it was.
+void writeProject(ProjectContext& ctx);
+
+// Empties the in-memory project; the image path, the calibration, the points list
+// and the point types stay.
+void clearProject(ProjectContext& ctx);
+
+} // namespace kg

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "comments_block.h"
+#include "dialogs.h"
+#include "measuring_set.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kg {
+
+namespace projectFormat {
+constexpr std::string_view magic = "Karyographer";
+constexpr float currentVersion = 3.01f;
+constexpr float oldVersion = 3.0f;
+// Stored for an empty set ID and for a set without a points list.
+constexpr std::string_view none = "(None)";
+} // namespace projectFormat
+
+// The content of a project file as the reader finds it. Tables are indexed from 1
+// like those of MeasuringSet; index 0 is unused.
+struct ProjectFile {
+    float Version = projectFormat::currentVersion;
+    float ImageResolution = 0;
+    float Magnification = -1.0f;
+    std::string ImagePath;
+    std::string SetID;                            // empty when the file holds "(None)"
+    std::string PointsFilePath;                   // "(None)" when the set uses no points list
+    int ChromosomeNumber = 1;                     // N: the records of chromosomes 1 to N - 1 follow
+    std::vector<ChromosomeRecord> Chromosomes{1}; // indices 0 to N - 1
+    std::vector<TraceEvent> TraceEvents{1};       // indices 0 to TraceEventCount
+    std::vector<Mark> Marks{1};                   // indices 0 to MarkCount
+    std::vector<TextNote> TextNotes;
+    CommentsBlock Comments;
+};
+
+enum class ProjectVersion { Current, Old };
+
+// Checks the magic and the version that open a project file.
+ProjectVersion projectVersionOf(std::string_view bytes);
+
+// Decodes a whole project file; the comments block is looked for only where
+// comments are available. Throws FormatError at the first inconsistency.
+ProjectFile decodeProject(std::string_view bytes, bool commentsAvailable);
+
+// Moves a file's content into the set as reading leaves it before the image is
+// loaded: ChromosomeNumber is N - 1, to be raised by preparing the next chromosome.
+void applyProjectFile(ProjectFile&& file, MeasuringSet& set);
+
+// Drops deleted marks, keeping the order of the others.
+void compactMarks(MeasuringSet& set);
+
+// The project file of the set; `comments` is null where comments are unavailable.
+// Throws SaveRefusedError for content the file cannot hold or read back.
+std::string encodeProject(const MeasuringSet& set, const CommentsBlock* comments);
+
+// What saving a project writes right after it was read: the file as the program
+// would write it back. Throws FormatError or SaveRefusedError.
+std::string resavedProject(std::string_view bytes);
+
+// "Problems opening file": every format error of a project file.
+Message problemsOpeningFileMessage();
+
+} // namespace kg

@@ -1,0 +1,28 @@
+#include "save_file.h"
+
+#include "storage_errors.h"
+
+#include <QSaveFile>
+
+namespace kg {
+
+namespace {
+[[noreturn]] void fail(const std::string& path, const QSaveFile& file)
+{
+    throw FileAccessError("Could not save " + path + ": " + file.errorString().toStdString());
+}
+} // namespace
+
+void saveFile(const std::string& path, std::string_view bytes)
+{
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly))
+        fail(path, file);
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+        fail(path, file);
+    // commit() flushes, syncs to disk and renames; on failure it removes the temporary file.
+    if (!file.commit())
+        fail(path, file);
+}
+
+} // namespace kg

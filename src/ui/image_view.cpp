@@ -1,0 +1,367 @@
+#include "image_view.h"
+
+#include "bitmap_loading.h"
+#include "redraw_image.h"
+#include "view_renderer.h"
+#include "zoom.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <optional>
+
+namespace kg {
+
+namespace {
+
+constexpr int crosshairStyle = 2;
+constexpr int redCrossStyle = 99;
+
+QCursor makeRedCross()
+{
+    constexpr int size = 32;
+    constexpr int centre = size / 2 - 1;
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(Qt::red, 1));
+    painter.drawLine(centre, 0, centre, size - 2);
+    painter.drawLine(0, centre, size - 2, centre);
+    painter.end();
+    return QCursor(pixmap, centre, centre);
+}
+
+std::optional<MouseButton> buttonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return std::nullopt;
+    }
+}
+
+Modifiers modifiersOf(Qt::KeyboardModifiers modifiers)
+{
+    return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+            modifiers.testFlag(Qt::AltModifier)};
+}
+
+// The equals/plus and minus keys of the main keyboard; the keypad's are other keys.
+bool isZoomInKey(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Equal || event.key() == Qt::Key_Plus) &&
+           !event.modifiers().testFlag(Qt::KeypadModifier);
+}
+
+bool isZoomOutKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Minus && !event.modifiers().testFlag(Qt::KeypadModifier);
+}
+
+} // namespace
+
+class ImageView::PicMain : public QWidget {
+public:
+    explicit PicMain(ImageView& view) : QWidget(&view), m_view(view)
+    {
+        setObjectName(QStringLiteral("picMain"));
+        setFocusPolicy(Qt::StrongFocus);
+        // Every pixel of the paint area is written, so Qt need not clear it first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        m_view.paintPicture(painter, event->rect());
+    }
+    void mousePressEvent(QMouseEvent* event) override { m_view.pressOnPicture(event); }
+    // Takes the place of the second press of a double click.
+    void mouseDoubleClickEvent(QMouseEvent*) override { emit m_view.doubleClicked(); }
+
+private:
+    ImageView& m_view;
+};
+
+void ImageView::TracingSurface::line(PointF from, PointF to, Color color, LineStyle style)
+{
+    const std::size_t first = m_view.m_canvas.size();
+    m_view.m_canvas.line(from, to, color, style);
+    repaintFrom(first);
+}
+
+void ImageView::TracingSurface::circle(PointF centre, double radius, Color color)
+{
+    const std::size_t first = m_view.m_canvas.size();
+    m_view.m_canvas.circle(centre, radius, color);
+    repaintFrom(first);
+}
+
+void ImageView::TracingSurface::repaintFrom(std::size_t first)
+{
+    const Canvas& canvas = m_view.m_canvas;
+    for (std::size_t i = first; i < canvas.size(); ++i)
+        m_view.m_picMain->update(canvas.bounds(i).toAlignedRect());
+}
+
+ImageView::ImageView(MeasuringSet& set, const Preferences& prefs, StatusBar& status, Dialogs& dialogs,
+                     const bool& ImageOpen, QWidget* parent)
+    : QWidget(parent), m_set(set), m_prefs(prefs), m_status(status), m_dialogs(dialogs),
+      m_imageOpen(ImageOpen), m_redCross(makeRedCross())
+{
+    setObjectName(QStringLiteral("picHolding"));
+    m_picMain = new PicMain(*this);
+    m_picMain->hide();
+    m_hScroll = new QScrollBar(Qt::Horizontal, this);
+    m_hScroll->setObjectName(QStringLiteral("HScroll1"));
+    m_hScroll->hide();
+    m_vScroll = new QScrollBar(Qt::Vertical, this);
+    m_vScroll->setObjectName(QStringLiteral("VScroll1"));
+    m_vScroll->hide();
+    m_camoflage = new QWidget(this);
+    m_camoflage->setObjectName(QStringLiteral("picCamoflage"));
+    m_camoflage->setAutoFillBackground(true);
+    m_camoflage->hide();
+
+    connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int value) {
+        m_state.ViewLeft = -value;
+        m_picMain->move(m_state.ViewLeft, m_state.ViewTop);
+    });
+    connect(m_vScroll, &QScrollBar::valueChanged, this, [this](int value) {
+        m_state.ViewTop = -value;
+        m_picMain->move(m_state.ViewLeft, m_state.ViewTop);
+    });
+    // Qt cannot ask whether a key is down, so the S and A keys are followed wherever they go.
+    qApp->installEventFilter(this);
+    setPointer(ViewPointer::CursorStyle);
+}
+
+void ImageView::loadImage(const std::string& path)
+{
+    loadImageIntoView(path, m_state, m_set);
+    m_camoflage->show();
+    m_picMain->show();
+    redrawImage(m_state.ZoomLevel, m_state.ZoomLevel);
+}
+
+void ImageView::redrawImage(int& newLevel, int oldLevel)
+{
+    setPointer(ViewPointer::Hourglass);
+    try {
+        RedrawContext ctx{m_state, m_canvas, m_set, m_prefs, m_status, m_dialogs};
+        kg::redrawImage(ctx, newLevel, oldLevel);
+    } catch (...) {
+        setPointer(ViewPointer::CursorStyle);
+        throw;
+    }
+    layOut();
+    setPointer(ViewPointer::CursorStyle);
+    m_picMain->update();
+}
+
+void ImageView::zoomIn()
+{
+    stepZoom(zoomedIn);
+}
+
+void ImageView::zoomOut()
+{
+    stepZoom(zoomedOut);
+}
+
+void ImageView::stepZoom(int (*step)(int))
+{
+    m_state.PreviousZoomLevel = m_state.ZoomLevel;
+    const int level = step(m_state.ZoomLevel);
+    if (level == m_state.ZoomLevel)
+        return;
+    m_state.ZoomLevel = level;
+    redrawImage(m_state.ZoomLevel, m_state.PreviousZoomLevel);
+}
+
+void ImageView::chooseZoomFactor()
+{
+    m_state.PreviousZoomLevel = m_state.ZoomLevel;
+    const std::optional<int> level = m_dialogs.zoomFactor(m_state.ZoomLevel);
+    if (!level)
+        return;
+    m_state.ZoomLevel = *level;
+    redrawImage(m_state.ZoomLevel, m_state.PreviousZoomLevel);
+}
+
+void ImageView::autoScrollView(PointF click)
+{
+    const ScrollValues values =
+        kg::autoScrollView(click, viewArea(), pictureSize(), {m_state.ViewLeft, m_state.ViewTop}, m_layout);
+    m_hScroll->setValue(values.h);
+    m_vScroll->setValue(values.v);
+}
+
+void ImageView::setPointer(ViewPointer pointer)
+{
+    switch (pointer) {
+    case ViewPointer::CursorStyle:
+        if (m_prefs.CursorStyle == crosshairStyle)
+            m_picMain->setCursor(Qt::CrossCursor);
+        else if (m_prefs.CursorStyle == redCrossStyle)
+            m_picMain->setCursor(m_redCross);
+        else
+            m_picMain->setCursor(Qt::ArrowCursor);
+        break;
+    case ViewPointer::Hourglass:
+        m_picMain->setCursor(Qt::WaitCursor);
+        break;
+    case ViewPointer::IBeam:
+        m_picMain->setCursor(Qt::IBeamCursor);
+        break;
+    }
+}
+
+void ImageView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+ViewArea ImageView::viewArea() const
+{
+    // The status bar lies outside this widget, below it.
+    return {width(), height(), 0, m_vScroll->sizeHint().width(), m_hScroll->sizeHint().height()};
+}
+
+QSize ImageView::pictureSize() const
+{
+    if (m_state.Bitmap.isNull())
+        return {0, 0};
+    return {static_cast<int>(zoomedExtent(m_state.Bitmap.width(), m_state.ZoomFactor)),
+            static_cast<int>(zoomedExtent(m_state.Bitmap.height(), m_state.ZoomFactor))};
+}
+
+void ImageView::layOut()
+{
+    const QSize picture = pictureSize();
+    m_layout = formResize(viewArea(), picture, {m_state.ViewLeft, m_state.ViewTop}, m_imageOpen,
+                          m_vScroll->height());
+    const auto place = [](QScrollBar& bar, const ScrollBarLayout& layout) {
+        // The view follows the values below itself; a change signal here would move it halfway.
+        const QSignalBlocker blocker(bar);
+        bar.setGeometry(layout.geometry);
+        bar.setRange(0, std::max(0, layout.max));
+        bar.setSingleStep(layout.smallChange);
+        bar.setPageStep(layout.largeChange);
+        bar.setValue(layout.value);
+        bar.setVisible(layout.visible);
+    };
+    place(*m_hScroll, m_layout.HScroll1);
+    place(*m_vScroll, m_layout.VScroll1);
+    m_state.HScrollOn = m_layout.HScrollOn;
+    m_state.VScrollOn = m_layout.VScrollOn;
+    m_state.ViewLeft = -m_layout.HScroll1.value;
+    m_state.ViewTop = -m_layout.VScroll1.value;
+    m_picMain->setGeometry(m_state.ViewLeft, m_state.ViewTop, picture.width(), picture.height());
+    m_camoflage->setGeometry(m_layout.picCamoflage);
+    m_camoflage->raise();
+    m_hScroll->raise();
+    m_vScroll->raise();
+}
+
+void ImageView::paintPicture(QPainter& painter, const QRect& area)
+{
+    if (area.isEmpty())
+        return;
+    if (m_paintBuffer.width() < area.width() || m_paintBuffer.height() < area.height())
+        m_paintBuffer = QImage(area.size().expandedTo(m_paintBuffer.size()), QImage::Format_RGB32);
+    // A window onto the buffer, so painting a smaller area allocates nothing.
+    QImage target(m_paintBuffer.bits(), area.width(), area.height(), m_paintBuffer.bytesPerLine(),
+                  QImage::Format_RGB32);
+    renderView(target, area.topLeft(), m_state.Bitmap, m_state.ZoomFactor, m_canvas);
+    painter.drawImage(area.topLeft(), target);
+}
+
+void ImageView::pressOnPicture(QMouseEvent* event)
+{
+    const std::optional<MouseButton> button = buttonOf(event->button());
+    if (!button)
+        return;
+    const QPointF at = event->position();
+    emit mousePressed(*button, modifiersOf(event->modifiers()), m_keys, PointF{at.x(), at.y()});
+}
+
+bool ImageView::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        trackKey(key.key(), true);
+        if (watched == m_picMain && event->type() == QEvent::KeyPress)
+            keyPressedOnPicture(key);
+        break;
+    }
+    case QEvent::KeyRelease: {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!key.isAutoRepeat())
+            trackKey(key.key(), false);
+        if (watched == m_picMain || watched == m_hScroll || watched == m_vScroll)
+            return keyReleasedOnView(key, watched == m_picMain);
+        break;
+    }
+    case QEvent::ApplicationStateChange:
+        // Keys released while another program had the keyboard are never seen.
+        if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+            m_keys = {};
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void ImageView::trackKey(int key, bool down)
+{
+    if (key == Qt::Key_S)
+        m_keys.s = down;
+    else if (key == Qt::Key_A)
+        m_keys.a = down;
+}
+
+bool ImageView::keyReleasedOnView(const QKeyEvent& event, bool onPicMain)
+{
+    // Holding a key repeats its release on some platforms; one press is one step.
+    const bool repeat = event.isAutoRepeat();
+    const bool zoomKey = isZoomInKey(event) || isZoomOutKey(event);
+    if (zoomKey && !repeat && m_imageOpen) {
+        if (isZoomInKey(event))
+            emit zoomInRequested();
+        else
+            emit zoomOutRequested();
+    }
+    if (!onPicMain)
+        return zoomKey;
+    if (event.key() == Qt::Key_Backspace && !repeat)
+        emit undoRequested();
+    if (!m_keys.a)
+        setPointer(ViewPointer::CursorStyle);
+    return true;
+}
+
+void ImageView::keyPressedOnPicture(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers held =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::ControlModifier && m_keys.a)
+        setPointer(ViewPointer::IBeam);
+}
+
+} // namespace kg

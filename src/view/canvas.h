@@ -1,0 +1,99 @@
+#pragma once
+
+#include "surface.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QPointF>
+#include <QRectF>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace kg {
+
+struct TextStyle {
+    std::string fontName; // empty: the application's default face
+    double pointSize = 8;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+    Color color = 0;
+    bool operator==(const TextStyle&) const = default;
+};
+
+// One drawing operation of the display list, in view pixels.
+struct CanvasOp {
+    enum class Kind { Line, Circle, Text };
+    Kind kind = Kind::Line;
+    PointF from; // a circle's centre, a text's top-left corner
+    PointF to;
+    double radius = 0;
+    Color color = 0;
+    LineStyle style = LineStyle::Solid;
+    bool operator==(const CanvasOp&) const = default;
+};
+
+struct CanvasText {
+    std::string text;
+    TextStyle style;
+};
+
+// The retained drawing of the image view as a display list: what the repaint replays
+// and what tracing draws between repaints. Painting draws only the operations whose
+// bounds reach into the painted area, in the order they were added. An operation with a
+// position that is not a number is left out. Texts need a QGuiApplication.
+class Canvas : public Surface {
+public:
+    void line(PointF from, PointF to, Color color, LineStyle style) override;
+    void circle(PointF centre, double radius, Color color) override;
+    // Drawn transparently with the top-left corner of its first line at `topLeft`.
+    void text(PointF topLeft, const std::string& text, const TextStyle& style);
+
+    // Empties the list; the bitmap is shown beneath the next drawing unless `showsBitmap` is false.
+    void clear(bool showsBitmap);
+    bool showsBitmap() const { return m_showsBitmap; }
+
+    std::size_t size() const { return m_ops.size(); }
+    const std::vector<CanvasOp>& ops() const { return m_ops; }
+    // The text of operation `index`, which must be a Kind::Text.
+    const CanvasText& textAt(std::size_t index) const;
+    // The area operation `index` can touch, pen width included.
+    QRectF bounds(std::size_t index) const;
+
+    // Paints the operations that reach into `target` (32-bit RGB), whose pixel (0, 0)
+    // shows view point `origin`.
+    void paint(QImage& target, QPoint origin) const;
+
+private:
+    struct PreparedText {
+        std::size_t op = 0;
+        CanvasText text;
+        QString shown;
+        QFont font;
+        QPointF baseline;
+    };
+
+    // Kept apart from the operations so that culling walks a small, dense array.
+    struct Bounds {
+        double left;
+        double top;
+        double right;
+        double bottom;
+    };
+
+    void add(const CanvasOp& op, const QRectF& bounds);
+
+    std::vector<CanvasOp> m_ops;
+    std::vector<Bounds> m_bounds;
+    std::vector<PreparedText> m_texts; // in the order of their operations
+    bool m_showsBitmap = true;
+};
+
+// The font a text style stands for. Point sizes become pixels as on a 96-dpi screen, so
+// the view and a copy written to a file agree whatever the display.
+QFont fontOf(const TextStyle& style);
+
+} // namespace kg

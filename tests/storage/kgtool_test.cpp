@@ -1,0 +1,128 @@
+#include "project_fixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace kg {
+namespace {
+
+using test::fileBytes;
+using test::fixtureBytes;
+using test::fixturePath;
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+ToolRun kgtool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(KG_KGTOOL_PATH), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+QString fixture(const char* name)
+{
+    return QString::fromStdString(fixturePath(name));
+}
+
+QJsonObject json(const std::string& text)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return document.object();
+}
+
+TEST(Kgtool, InfoPrintsEveryRecordWithFloatsThatReadBack)
+{
+    const ToolRun run = kgtool({"info", fixture("full.kgx")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QJsonObject project = json(run.out);
+    EXPECT_EQ(static_cast<float>(project["Version"].toDouble()), 3.01f);
+    EXPECT_EQ(static_cast<float>(project["ImageResolution"].toDouble()), 118.11f);
+    EXPECT_EQ(project["SetID"].toString(), "cell01");
+    EXPECT_EQ(project["ChromosomeNumber"].toInt(), 3);
+    EXPECT_EQ(project["Chromosomes"].toArray().size(), 2);
+    EXPECT_EQ(project["Chromosomes"][0]["ShortArmFirst"].toBool(), true);
+    EXPECT_EQ(project["TraceEventCount"].toInt(), 4);
+    EXPECT_EQ(project["MarkCount"].toInt(), 7);
+    EXPECT_EQ(project["Marks"][4]["NoLine"].toBool(), true);
+    EXPECT_EQ(project["TextNotes"][1]["Text"].toString(), QString::fromUtf8("Zo\u00eb"));
+    EXPECT_EQ(project["Comments"]["kind"].toString(), "rich-text");
+    EXPECT_EQ(project["Comments"]["size"].toInt(), 35);
+    EXPECT_NE(run.out.find("\"Version\": 3.01,"), std::string::npos);
+}
+
+TEST(Kgtool, PointsPrintsTypesAndFormats)
+{
+    const ToolRun run = kgtool({"points", fixture("full.pnt")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QJsonObject list = json(run.out);
+    EXPECT_EQ(list["PointTypeCount"].toInt(), 3);
+    EXPECT_EQ(list["PointTypes"][1]["EndName"].toString(), "End FISH signal");
+    EXPECT_EQ(list["ReportFormats"][0]["TypeSelection"][1].toInt(), -32764);
+}
+
+TEST(Kgtool, ResaveWritesBothFormatsByteForByte)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"full.kgx", "full.pnt", "empty.pnt"}) {
+        const QString out = dir.filePath(name);
+        const ToolRun run = kgtool({"resave", fixture(name), out});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(fileBytes(out.toStdString()), fixtureBytes(name)) << name;
+    }
+}
+
+TEST(Kgtool, ARefusedFilePrintsTheProgramsMessage)
+{
+    QTemporaryDir dir;
+    const QString cut = dir.filePath("cut.kgx");
+    test::writeBytes(cut.toStdString(), fixtureBytes("full.kgx").substr(0, 80));
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{"info", cut}, "Problems opening file\nProblems were encountered while attempting\n"},
+        {{"resave", cut, dir.filePath("out.kgx")}, "Problems opening file\n"},
+        {{"points", fixture("full.kgx")}, "Invalid File Format\nThis file is not a Karyographer points\n"},
+        {{"check-bitmap", fixture("full.pnt")},
+         "Karyographer\nSorry, this is not a valid Windows bitmap file.\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = kgtool(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.kgx")));
+}
+
+TEST(Kgtool, CheckBitmapGivesTheVerdictAndResolution)
+{
+    const ToolRun run = kgtool({"check-bitmap", fixture("cell.bmp")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QJsonObject verdict = json(run.out);
+    EXPECT_TRUE(verdict["valid"].toBool());
+    EXPECT_EQ(verdict["resolution"].toDouble(), 100.0);
+}
+
+TEST(Kgtool, HelpNamesEverySubcommandAndWrongUseFails)
+{
+    const ToolRun help = kgtool({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* command : {"info", "points", "resave", "check-bitmap"})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    EXPECT_EQ(kgtool({"resave", fixture("full.kgx")}).status, 1);
+    EXPECT_EQ(kgtool({"info", fixture("no such file.kgx")}).status, 2);
+}
+
+} // namespace
+} // namespace kg

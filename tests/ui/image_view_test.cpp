@@ -1,0 +1,273 @@
+#include "image_view.h"
+#include "scripted_dialogs.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <atomic>
+#include <gtest/gtest.h>
+
+// The sanitizer runtime reports every allocation to hooks installed here; without it the
+// allocation test is skipped.
+extern "C" int
+__sanitizer_install_malloc_and_free_hooks(void (*mallocHook)(const volatile void*, std::size_t),
+                                          void (*freeHook)(const volatile void*)) __attribute__((weak));
+
+namespace kg {
+namespace {
+
+std::atomic<bool> trackingAllocations{false};
+std::atomic<std::size_t> largestAllocation{0};
+
+void noteAllocation(const volatile void*, std::size_t size)
+{
+    if (!trackingAllocations)
+        return;
+    std::size_t seen = largestAllocation;
+    while (size > seen && !largestAllocation.compare_exchange_weak(seen, size)) {
+    }
+}
+
+void noteFree(const volatile void*) {}
+
+bool allocationHooksInstalled()
+{
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks != nullptr &&
+                                  __sanitizer_install_malloc_and_free_hooks(noteAllocation, noteFree) != 0;
+    return installed;
+}
+
+constexpr int bitmapWidth = 1000;
+constexpr int bitmapHeight = 800;
+
+QRgb paletteEntry(int index)
+{
+    return qRgb(index, 255 - index, (index * 5) % 256);
+}
+
+int indexAt(int x, int y)
+{
+    return (x * 7 + y * 3) % 256;
+}
+
+// Counts the key releases that reach the window around the view.
+class WindowStandIn : public QWidget {
+public:
+    int keyReleases = 0;
+
+protected:
+    void keyReleaseEvent(QKeyEvent*) override { ++keyReleases; }
+};
+
+struct Press {
+    MouseButton button;
+    Modifiers modifiers;
+    KeysHeld keys;
+    PointF position;
+};
+
+class ImageViewTest : public ::testing::Test {
+protected:
+    ImageViewTest()
+    {
+        QImage bitmap(bitmapWidth, bitmapHeight, QImage::Format_Indexed8);
+        QList<QRgb> palette;
+        for (int i = 0; i < 256; ++i)
+            palette << paletteEntry(i);
+        bitmap.setColorTable(palette);
+        for (int y = 0; y < bitmapHeight; ++y) {
+            for (int x = 0; x < bitmapWidth; ++x)
+                bitmap.setPixel(x, y, static_cast<uint>(indexAt(x, y)));
+        }
+        const QString path = dir.filePath(QStringLiteral("spread.bmp"));
+        EXPECT_TRUE(bitmap.save(path, "BMP"));
+
+        view = new ImageView(set, prefs, status, dialogs, imageOpen, &window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+        window.resize(320, 240);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        view->loadImage(path.toStdString());
+
+        picMain = view->findChild<QWidget*>(QStringLiteral("picMain"));
+        hScroll = view->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+        vScroll = view->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+        QObject::connect(view, &ImageView::mousePressed,
+                         [this](MouseButton b, Modifiers m, KeysHeld k, PointF p) {
+                             presses.push_back({b, m, k, p});
+                         });
+        QObject::connect(view, &ImageView::zoomInRequested, [this] { ++zoomIns; });
+        QObject::connect(view, &ImageView::zoomOutRequested, [this] { ++zoomOuts; });
+        QObject::connect(view, &ImageView::undoRequested, [this] { ++undos; });
+        QObject::connect(view, &ImageView::doubleClicked, [this] { ++doubleClicks; });
+    }
+
+    void zoomTo(int level)
+    {
+        while (view->state().ZoomLevel < level)
+            view->zoomIn();
+    }
+
+    QTemporaryDir dir;
+    MeasuringSet set;
+    Preferences prefs;
+    StatusBar status;
+    test::ScriptedDialogs dialogs;
+    bool imageOpen = true;
+    WindowStandIn window;
+    ImageView* view = nullptr;
+    QWidget* picMain = nullptr;
+    QScrollBar* hScroll = nullptr;
+    QScrollBar* vScroll = nullptr;
+    std::vector<Press> presses;
+    int zoomIns = 0;
+    int zoomOuts = 0;
+    int undos = 0;
+    int doubleClicks = 0;
+};
+
+TEST_F(ImageViewTest, PressesCarryTheSAndAKeysWhereverTheyWerePressed)
+{
+    QTest::keyPress(picMain, Qt::Key_S, Qt::ControlModifier);
+    QTest::mousePress(picMain, Qt::LeftButton, Qt::ControlModifier, QPoint(30, 40));
+    // A repeated release while the key is held does not let go of it.
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier, QString(), true);
+    QApplication::sendEvent(picMain, &repeated);
+    QTest::mousePress(picMain, Qt::LeftButton, Qt::ControlModifier, QPoint(31, 40));
+    QTest::keyRelease(picMain, Qt::Key_S, Qt::ControlModifier);
+
+    QTest::keyPress(hScroll, Qt::Key_A);
+    QTest::mousePress(picMain, Qt::RightButton, {}, QPoint(5, 6));
+    QTest::keyRelease(vScroll, Qt::Key_A);
+    QTest::mousePress(picMain, Qt::MiddleButton, Qt::ShiftModifier, QPoint(7, 8));
+
+    ASSERT_EQ(presses.size(), 4u);
+    EXPECT_EQ(presses[0].button, MouseButton::Left);
+    EXPECT_TRUE(presses[0].modifiers.ctrlOnly());
+    EXPECT_TRUE(presses[0].keys.s);
+    EXPECT_FALSE(presses[0].keys.a);
+    EXPECT_EQ(presses[0].position, (PointF{30, 40}));
+    EXPECT_TRUE(presses[1].keys.s);
+    EXPECT_EQ(presses[2].button, MouseButton::Right);
+    EXPECT_FALSE(presses[2].keys.s);
+    EXPECT_TRUE(presses[2].keys.a);
+    EXPECT_EQ(presses[3].button, MouseButton::Middle);
+    EXPECT_TRUE(presses[3].modifiers.shift);
+    EXPECT_FALSE(presses[3].keys.a);
+}
+
+TEST_F(ImageViewTest, EachZoomKeyReleaseIsOneStepAndGoesNoFurther)
+{
+    QTest::keyClick(picMain, Qt::Key_Equal);
+    QTest::keyClick(picMain, Qt::Key_Plus, Qt::ShiftModifier);
+    QTest::keyClick(picMain, Qt::Key_Minus);
+    QTest::keyClick(hScroll, Qt::Key_Equal);
+    QTest::keyClick(vScroll, Qt::Key_Minus);
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_Equal, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(picMain, &repeated);
+    QTest::keyClick(picMain, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(zoomIns, 3);
+    EXPECT_EQ(zoomOuts, 2);
+    EXPECT_EQ(window.keyReleases, 0);
+
+    QTest::keyClick(picMain, Qt::Key_Backspace);
+    EXPECT_EQ(undos, 1);
+
+    imageOpen = false;
+    QTest::keyClick(picMain, Qt::Key_Equal);
+    QTest::keyClick(hScroll, Qt::Key_Minus);
+    EXPECT_EQ(zoomIns, 3);
+    EXPECT_EQ(zoomOuts, 2);
+}
+
+TEST_F(ImageViewTest, TheSecondPressOfADoubleClickOnlyFinishes)
+{
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, picMain->mapTo(&window, QPoint(20, 20)));
+    EXPECT_EQ(presses.size(), 1u);
+    EXPECT_EQ(doubleClicks, 1);
+}
+
+TEST_F(ImageViewTest, PointerFollowsTheUsersStyleTheHourglassAndCtrlA)
+{
+    EXPECT_EQ(picMain->cursor().shape(), Qt::CrossCursor);
+
+    Qt::CursorShape duringRedraw = Qt::ArrowCursor;
+    status.setListener([&](int) { duringRedraw = picMain->cursor().shape(); });
+    set.Magnification = 1000;
+    view->zoomIn();
+    EXPECT_EQ(duringRedraw, Qt::WaitCursor);
+    EXPECT_EQ(status.text(3), "Mag: 2000 (2:1)   ");
+    EXPECT_EQ(picMain->cursor().shape(), Qt::CrossCursor);
+
+    QTest::keyPress(picMain, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(picMain->cursor().shape(), Qt::IBeamCursor);
+    QTest::keyRelease(picMain, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(picMain->cursor().shape(), Qt::CrossCursor);
+
+    prefs.CursorStyle = 99;
+    view->setPointer(ViewPointer::CursorStyle);
+    const QCursor pointer = picMain->cursor();
+    ASSERT_EQ(pointer.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(pointer.pixmap().toImage().pixel(pointer.hotSpot()), qRgb(255, 0, 0));
+}
+
+TEST_F(ImageViewTest, ScrollBarsMoveThePictureAndZoomKeepsItsTopLeftPoint)
+{
+    EXPECT_TRUE(hScroll->isVisible());
+    EXPECT_TRUE(vScroll->isVisible());
+    EXPECT_TRUE(view->findChild<QWidget*>(QStringLiteral("picCamoflage"))->isVisible());
+    EXPECT_EQ(hScroll->maximum(), bitmapWidth - vScroll->x());
+
+    hScroll->setValue(100);
+    vScroll->setValue(40);
+    EXPECT_EQ(picMain->pos(), QPoint(-100, -40));
+    view->zoomIn();
+    EXPECT_EQ(picMain->size(), QSize(2 * bitmapWidth, 2 * bitmapHeight));
+    EXPECT_EQ(hScroll->value(), 200);
+    EXPECT_EQ(picMain->pos(), QPoint(-200, -80));
+
+    // A click at the right edge scrolls by 2 % of the picture's width.
+    view->autoScrollView({200.0 + 300, 80.0 + 100});
+    EXPECT_EQ(hScroll->value(), 240);
+    EXPECT_EQ(view->state().ViewLeft, -240);
+}
+
+TEST_F(ImageViewTest, PaintsTheVisiblePartAtSixToOneWithoutAllocatingThePicture)
+{
+    zoomTo(6);
+    ASSERT_EQ(picMain->size(), QSize(6 * bitmapWidth, 6 * bitmapHeight));
+    hScroll->setValue(600);
+    vScroll->setValue(300);
+    // Tracing draws between repaints in view pixels; the screen shows it at once.
+    view->surface().line({600, 320}, {700, 320}, colors::red, LineStyle::Solid);
+
+    if (allocationHooksInstalled()) {
+        largestAllocation = 0;
+        trackingAllocations = true;
+        picMain->repaint();
+        trackingAllocations = false;
+        const std::size_t viewBytes = static_cast<std::size_t>(view->width()) * view->height() * 4;
+        EXPECT_LT(largestAllocation.load(), 2 * viewBytes);
+    }
+
+    const QImage shown = view->grab(QRect(0, 0, 120, 60)).toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QPoint at : {QPoint(10, 10), QPoint(0, 0), QPoint(119, 59)}) {
+        const int x = (600 + at.x()) / 6;
+        const int y = (300 + at.y()) / 6;
+        EXPECT_EQ(shown.pixel(at), paletteEntry(indexAt(x, y))) << at.x() << "," << at.y();
+    }
+    EXPECT_EQ(shown.pixel(50, 20), qRgb(255, 0, 0));
+    if (!allocationHooksInstalled())
+        GTEST_SKIP() << "allocations are only seen in the sanitizer build";
+}
+
+} // namespace
+} // namespace kg

@@ -1,0 +1,209 @@
+#include "app_error.h"
+#include "bitmap_loading.h"
+#include "view_renderer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kg {
+namespace {
+
+constexpr int width = 3;
+constexpr int height = 2;
+
+// The colours of a 3 x 2 test picture, top row first.
+const std::array<QRgb, 6> picture{qRgb(10, 20, 30),  qRgb(200, 100, 50), qRgb(0, 255, 7),
+                                  qRgb(255, 255, 0), qRgb(1, 2, 3),      qRgb(90, 0, 180)};
+
+void put16(QByteArray& bytes, int value)
+{
+    bytes.append(static_cast<char>(value & 0xFF));
+    bytes.append(static_cast<char>((value >> 8) & 0xFF));
+}
+
+void put32(QByteArray& bytes, std::int64_t value)
+{
+    put16(bytes, static_cast<int>(value & 0xFFFF));
+    put16(bytes, static_cast<int>((value >> 16) & 0xFFFF));
+}
+
+void putColor(QByteArray& bytes, QRgb color, char fourth)
+{
+    bytes.append(static_cast<char>(qBlue(color)));
+    bytes.append(static_cast<char>(qGreen(color)));
+    bytes.append(static_cast<char>(qRed(color)));
+    bytes.append(fourth);
+}
+
+enum Compression { Uncompressed = 0, Rle8 = 1, Rle4 = 2 };
+
+// A bitmap file as a writer of the format lays it out: file header, information header,
+// palette, then the rows bottom up (or the run-length stream).
+QByteArray bitmapFile(int bitsPerPixel, Compression compression, const std::vector<QRgb>& palette,
+                      const QByteArray& pixels)
+{
+    constexpr int headersSize = 14 + 40;
+    const int offset = headersSize + 4 * static_cast<int>(palette.size());
+    QByteArray bytes("BM");
+    put32(bytes, offset + pixels.size());
+    put32(bytes, 0);
+    put32(bytes, offset);
+    put32(bytes, 40);
+    put32(bytes, width);
+    put32(bytes, height);
+    put16(bytes, 1);
+    put16(bytes, bitsPerPixel);
+    put32(bytes, compression);
+    put32(bytes, pixels.size());
+    put32(bytes, 10000);
+    put32(bytes, 10000);
+    put32(bytes, static_cast<std::int64_t>(palette.size()));
+    put32(bytes, 0);
+    for (QRgb color : palette)
+        putColor(bytes, color, '\0');
+    return bytes + pixels;
+}
+
+std::vector<QRgb> pictureAsPalette()
+{
+    return {picture.begin(), picture.end()};
+}
+
+QByteArray rows(std::initializer_list<std::initializer_list<int>> bottomUp)
+{
+    QByteArray bytes;
+    for (const auto& row : bottomUp) {
+        for (int byte : row)
+            bytes.append(static_cast<char>(byte));
+    }
+    return bytes;
+}
+
+struct FileCase {
+    const char* name;
+    QByteArray file;
+    friend void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+std::vector<FileCase> fileCases()
+{
+    // Palette indices 0 1 2 / 3 4 5 (top row / bottom row); rows are padded to 4 bytes.
+    const QByteArray eightBit = rows({{3, 4, 5, 0}, {0, 1, 2, 0}});
+    const QByteArray fourBit = rows({{0x34, 0x50, 0, 0}, {0x01, 0x20, 0, 0}});
+    QByteArray twentyFour;
+    QByteArray thirtyTwo;
+    for (int row : {1, 0}) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb color = picture[static_cast<std::size_t>(row * width + x)];
+            twentyFour.append(static_cast<char>(qBlue(color)));
+            twentyFour.append(static_cast<char>(qGreen(color)));
+            twentyFour.append(static_cast<char>(qRed(color)));
+            // A 32-bit bitmap's fourth byte is unused; 0 there must not make the pixel vanish.
+            putColor(thirtyTwo, color, '\0');
+        }
+        twentyFour.append(QByteArray(3, '\0'));
+    }
+    // Encoded runs for one row, an absolute stretch (padded to a word) for the other.
+    const QByteArray rle8 = rows({{0, 3, 3, 4, 5, 0, 0, 0}, {1, 0, 1, 1, 1, 2, 0, 0, 0, 1}});
+    const QByteArray rle4 = rows({{0, 3, 0x34, 0x50, 0, 0}, {1, 0x00, 2, 0x12, 0, 0, 0, 1}});
+
+    // One bit per pixel: two colours only, taken from the picture where it has them.
+    return {
+        {"EightBit", bitmapFile(8, Uncompressed, pictureAsPalette(), eightBit)},
+        {"FourBit", bitmapFile(4, Uncompressed, pictureAsPalette(), fourBit)},
+        {"TwentyFourBit", bitmapFile(24, Uncompressed, {}, twentyFour)},
+        {"ThirtyTwoBit", bitmapFile(32, Uncompressed, {}, thirtyTwo)},
+        {"RunLengthEight", bitmapFile(8, Rle8, pictureAsPalette(), rle8)},
+        {"RunLengthFour", bitmapFile(4, Rle4, pictureAsPalette(), rle4)},
+    };
+}
+
+class BitmapLoadingTest : public ::testing::Test {
+protected:
+    std::string write(const QByteArray& bytes, const char* name = "picture.bmp")
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path.toStdString();
+    }
+
+    QTemporaryDir dir;
+};
+
+class BitmapFormats : public BitmapLoadingTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(BitmapFormats, ShowEveryPixelUnchangedAtOneToOne)
+{
+    const QImage bitmap = readBitmap(write(GetParam().file));
+    ASSERT_EQ(bitmap.size(), QSize(width, height));
+    EXPECT_TRUE(bitmap.format() == QImage::Format_Indexed8 || bitmap.depth() == 32) << bitmap.format();
+    const QImage shown = renderPicture(bitmap, Canvas{});
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            EXPECT_EQ(shown.pixel(x, y), picture[static_cast<std::size_t>(y * width + x)]) << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BitmapFormats, ::testing::ValuesIn(fileCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BitmapLoadingTest, OneBitBitmapKeepsItsTwoColours)
+{
+    const QRgb dark = picture[0];
+    const QRgb light = picture[3];
+    // Bits 010 on the bottom row, 101 on the top row, each row padded to 4 bytes.
+    const QByteArray bits = rows({{0x40, 0, 0, 0}, {0xA0, 0, 0, 0}});
+    const QImage shown =
+        renderPicture(readBitmap(write(bitmapFile(1, Uncompressed, {dark, light}, bits))), Canvas{});
+    const std::array<QRgb, 6> expected{light, dark, light, dark, light, dark};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(shown.pixel(i % width, i / width), expected[static_cast<std::size_t>(i)]) << i;
+}
+
+TEST_F(BitmapLoadingTest, LoadingPutsThePictureIntoAnUnscrolledOneToOneView)
+{
+    ViewState view;
+    view.ZoomLevel = 4;
+    view.ZoomFactor = 4;
+    view.ViewLeft = -40;
+    view.ViewTop = -8;
+    MeasuringSet set;
+    set.ChromosomeDone = false;
+    loadImageIntoView(write(fileCases()[0].file), view, set);
+    EXPECT_EQ(view.Bitmap.size(), QSize(width, height));
+    EXPECT_EQ(view.BitmapHeader.length, 58u);
+    EXPECT_EQ(view.ZoomLevel, 1);
+    EXPECT_EQ(view.ZoomFactor, 1.0f);
+    EXPECT_EQ(view.ViewLeft, 0);
+    EXPECT_EQ(view.ViewTop, 0);
+    EXPECT_TRUE(set.ChromosomeDone);
+}
+
+TEST_F(BitmapLoadingTest, AFileThatCannotBeReadLeavesTheViewAsItWas)
+{
+    ViewState view;
+    view.ZoomLevel = 3;
+    MeasuringSet set;
+    const std::string missing = dir.filePath(QStringLiteral("gone.bmp")).toStdString();
+    EXPECT_THROW(loadImageIntoView(missing, view, set), FileNotFoundError);
+
+    QByteArray truncated = fileCases()[0].file;
+    truncated.truncate(20);
+    for (const QByteArray& bytes : {QByteArray("not a picture at all"), truncated}) {
+        try {
+            loadImageIntoView(write(bytes, "bad.bmp"), view, set);
+            ADD_FAILURE() << "no error for " << bytes.toHex().toStdString();
+        } catch (const AppError& error) {
+            EXPECT_EQ(error.number(), invalidPictureError);
+        }
+    }
+    EXPECT_EQ(view.ZoomLevel, 3);
+    EXPECT_TRUE(view.Bitmap.isNull());
+    EXPECT_EQ(view.BitmapHeader.length, 0u);
+}
+
+} // namespace
+} // namespace kg
