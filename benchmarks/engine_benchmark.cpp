@@ -22,6 +22,9 @@ public:
     std::optional<std::string> locateMissingFile(const std::string&) override { return std::nullopt; }
     std::optional<int> zoomFactor(int) override { return std::nullopt; }
     void errorWindow(const std::string&, const std::string&, const std::string&) override {}
+    bool savePointsListFirst() override { return false; }
+    std::optional<std::string> openFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> saveFile(const FileDialogRequest&) override { return std::nullopt; }
     void initialSettings(const InitialSettingsValues&, const std::string&, bool,
                          std::function<void(const InitialSettingsValues&)>) override
     {

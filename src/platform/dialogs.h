@@ -34,6 +34,17 @@ struct InitialSettingsValues {
     float magnification = -1.0f; // not greater than 0: not defined
 };
 
+// A file dialog as the commands ask for it.
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;  // pairs of description and pattern joined by "|": "Bitmap (*.bmp)|*.bmp"
+    int filterIndex = 1; // the pair selected at first, from 1
+    std::string initialFolder;
+    std::string presetName;
+    bool mustExist = false;        // open dialogs: only existing files
+    bool confirmOverwrite = false; // save dialogs: ask before replacing a file
+};
+
 // Every modal interaction with the user. Commands run unchanged against the real
 // window and against a scripted implementation in tests.
 class Dialogs {
@@ -66,6 +77,14 @@ public:
     // confirmed; it is not called when the dialog is cancelled.
     virtual void initialSettings(const InitialSettingsValues& shown, const std::string& projectName, bool modal,
                                  std::function<void(const InitialSettingsValues&)> onOk) = 0;
+
+    // The "Save Current Points List" question before a project is saved: true to save
+    // the points list first, false to cancel.
+    virtual bool savePointsListFirst() = 0;
+
+    // The file dialogs; the chosen path, or nothing when cancelled.
+    virtual std::optional<std::string> openFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
 
     // The error window: a caption, a short title and an explanation, with one OK button.
     virtual void errorWindow(const std::string& caption, const std::string& title,

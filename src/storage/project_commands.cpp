@@ -126,7 +126,7 @@ void readProject(ProjectContext& ctx, const std::string& path)
     status.setText(4, currentChromosomeText(set.ChromosomeNumber - 1, set.ChromosomeCount - 1));
 }
 
-void writeProject(ProjectContext& ctx)
+bool writeProject(ProjectContext& ctx)
 {
     MeasuringSet& set = ctx.measuring.set;
     BusyPointer busy(ctx.host);
@@ -142,13 +142,14 @@ void writeProject(ProjectContext& ctx)
     } catch (const SaveRefusedError& error) {
         ctx.measuring.dialogs.message(
             Message{"Karyographer", error.what(), MessageIcon::Exclamation, MessageButtons::Ok});
-        return;
+        return false;
     }
     saveFile(set.ProjectPath, bytes);
 
     set.ProjectHasFile = true;
     set.ProjectChanged = false;
     ctx.measuring.status.setText(1, projectPanelText(set.ProjectPath));
+    return true;
 }
 
 } // namespace kg

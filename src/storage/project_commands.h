@@ -13,9 +13,9 @@ namespace kg {
 void readProject(ProjectContext& ctx, const std::string& path);
 
 // Writes the open project to ProjectPath. Content the file cannot hold is reported
-// to the user and nothing is written; a failed write throws FileAccessError and
-// leaves the previous file as it was.
-void writeProject(ProjectContext& ctx);
+// to the user and nothing is written (false); a failed write throws FileAccessError
+// and leaves the previous file as it was. True once the file is on disk.
+bool writeProject(ProjectContext& ctx);
 
 // Empties the in-memory project; the image path, the calibration, the points list
 // and the point types stay.

@@ -16,6 +16,13 @@ public:
     // Hides the image and both scroll bars; loading an image shows them again.
     virtual void hideImage() = 0;
 
+    // Checks that the file a new project is to use is a bitmap (the user is told when it
+    // is not) and takes its resolution; false when it is not a bitmap.
+    virtual bool checkBitmap(const std::string& path) = 0;
+
+    // Gives the comment editor an empty document for a new project.
+    virtual void newComments() = 0;
+
     // Loads the bitmap at ImagePath into the view at 1:1 and, as every image load
     // ends, prepares the next chromosome.
     virtual void loadImage() = 0;

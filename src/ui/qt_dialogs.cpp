@@ -7,10 +7,12 @@
 #include "frm_define_point.h"
 #include "frm_error_message.h"
 #include "frm_file_mia.h"
+#include "frm_save_points.h"
 #include "frm_zoom.h"
 #include "input_box.h"
 
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -64,6 +66,27 @@ MessageAnswer answerOf(int button)
     default:
         return MessageAnswer::Ok;
     }
+}
+
+struct NameFilters {
+    QStringList filters;
+    QStringList patterns;
+};
+
+// "Bitmap (*.bmp)|*.bmp|All (*.*)|*.*" as Qt's name filters.
+NameFilters nameFiltersOf(const std::string& filter)
+{
+    NameFilters result;
+    const QStringList parts = qs(filter).split('|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i];
+        const QString pattern = parts[i + 1];
+        if (description.isEmpty() && pattern.isEmpty())
+            continue;
+        result.filters << (description.contains(pattern) ? description : description + " (" + pattern + ")");
+        result.patterns << pattern;
+    }
+    return result;
 }
 
 } // namespace
@@ -147,6 +170,53 @@ void QtDialogs::errorWindow(const std::string& caption, const std::string& title
     dialog.adjustSize();
     CenterForm(dialog, m_mainWindow);
     dialog.exec();
+}
+
+bool QtDialogs::savePointsListFirst()
+{
+    FrmSavePoints dialog(m_mainWindow);
+    dialog.adjustSize();
+    CenterForm(dialog, m_mainWindow);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<std::string> QtDialogs::openFile(const FileDialogRequest& request)
+{
+    return runFileDialog(request, false);
+}
+
+std::optional<std::string> QtDialogs::saveFile(const FileDialogRequest& request)
+{
+    return runFileDialog(request, true);
+}
+
+std::optional<std::string> QtDialogs::runFileDialog(const FileDialogRequest& request, bool save)
+{
+    QFileDialog dialog(m_mainWindow, qs(request.title));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : (request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+    if (save && !request.confirmOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const NameFilters filters = nameFiltersOf(request.filter);
+    dialog.setNameFilters(filters.filters);
+    const int selected = request.filterIndex - 1;
+    if (selected >= 0 && selected < filters.filters.size()) {
+        dialog.selectNameFilter(filters.filters[selected]);
+        // A typed name without extension gets the selected type's, as users expect.
+        const QString pattern = filters.patterns[selected];
+        if (save && pattern.startsWith(QStringLiteral("*.")) && pattern.count('*') == 1)
+            dialog.setDefaultSuffix(pattern.mid(2));
+    }
+    if (!request.initialFolder.empty())
+        dialog.setDirectory(qs(request.initialFolder));
+    if (!request.presetName.empty())
+        dialog.selectFile(qs(request.presetName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.toStdString();
 }
 
 void QtDialogs::initialSettings(const InitialSettingsValues& shown, const std::string& projectName, bool modal,

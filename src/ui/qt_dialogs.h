@@ -28,8 +28,13 @@ public:
     void errorWindow(const std::string& caption, const std::string& title, const std::string& description) override;
     void initialSettings(const InitialSettingsValues& shown, const std::string& projectName, bool modal,
                          std::function<void(const InitialSettingsValues&)> onOk) override;
+    bool savePointsListFirst() override;
+    std::optional<std::string> openFile(const FileDialogRequest& request) override;
+    std::optional<std::string> saveFile(const FileDialogRequest& request) override;
 
 private:
+    std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);
+
     QWidget* m_mainWindow;
     FrmInit::TextCheck m_checkSetId;
     QColor m_lastCustomColor = Qt::black;

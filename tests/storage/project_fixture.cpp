@@ -33,6 +33,15 @@ void writeBytes(const std::string& path, const std::string& bytes)
     ASSERT_TRUE(out) << "cannot write " << path;
 }
 
+bool FakeProjectHost::checkBitmap(const std::string&)
+{
+    if (!bitmapResolution)
+        return false;
+    if (*bitmapResolution > 0)
+        m_ctx.set.ImageResolution = *bitmapResolution;
+    return true;
+}
+
 void FakeProjectHost::loadImage()
 {
     ++loads;

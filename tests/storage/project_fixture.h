@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace kg::test {
@@ -27,6 +28,8 @@ public:
 
     void setBusy(bool on) override { busy = on; }
     void hideImage() override { ++hides; }
+    bool checkBitmap(const std::string& path) override;
+    void newComments() override { ++commentResets; }
     void loadImage() override;
     std::string zoomCaption() const override { return "(1:1)"; }
     void clearViewFlags() override { ++viewFlagClears; }
@@ -35,6 +38,9 @@ public:
     int hides = 0;
     int loads = 0;
     int viewFlagClears = 0;
+    int commentResets = 0;
+    // What checkBitmap decides: a bitmap of this resolution, or (nothing) no bitmap.
+    std::optional<float> bitmapResolution = 0.0f;
     std::string loadedPath;
 
 private:

@@ -57,6 +57,24 @@ ScriptedDialogs& ScriptedDialogs::answerInitialSettings(std::optional<InitialSet
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::answerSavePointsFirst(bool save)
+{
+    m_answers.emplace_back(SavePointsAnswer{save});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::answerOpenFile(std::optional<std::string> path)
+{
+    m_answers.emplace_back(OpenFileAnswer{std::move(path)});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::answerSaveFile(std::optional<std::string> path)
+{
+    m_answers.emplace_back(SaveFileAnswer{std::move(path)});
+    return *this;
+}
+
 std::vector<Message> ScriptedDialogs::messages() const
 {
     std::vector<Message> shown;
@@ -159,6 +177,35 @@ void ScriptedDialogs::initialSettings(const InitialSettingsValues& shown, const 
     const std::optional<SettingsAnswer> answer = next<SettingsAnswer>("initial settings");
     if (answer && answer->values)
         onOk(*answer->values);
+}
+
+bool ScriptedDialogs::savePointsListFirst()
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::SavePointsFirst;
+    m_prompts.push_back(prompt);
+    const std::optional<SavePointsAnswer> answer = next<SavePointsAnswer>("save points list first");
+    return answer && answer->save;
+}
+
+std::optional<std::string> ScriptedDialogs::openFile(const FileDialogRequest& request)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::OpenFile;
+    prompt.file = request;
+    m_prompts.push_back(prompt);
+    const std::optional<OpenFileAnswer> answer = next<OpenFileAnswer>(("open file: " + request.title).c_str());
+    return answer ? answer->path : std::nullopt;
+}
+
+std::optional<std::string> ScriptedDialogs::saveFile(const FileDialogRequest& request)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::SaveFile;
+    prompt.file = request;
+    m_prompts.push_back(prompt);
+    const std::optional<SaveFileAnswer> answer = next<SaveFileAnswer>(("save file: " + request.title).c_str());
+    return answer ? answer->path : std::nullopt;
 }
 
 } // namespace kg::test

@@ -12,7 +12,7 @@ namespace kg::test {
 
 // One prompt the code under test showed.
 struct Prompt {
-    enum class Kind { Message, Input, ReplaceCentromere, DefinePointType, LocateMissingFile, ZoomFactor, ErrorWindow, InitialSettings };
+    enum class Kind { Message, Input, ReplaceCentromere, DefinePointType, LocateMissingFile, ZoomFactor, ErrorWindow, InitialSettings, OpenFile, SaveFile, SavePointsFirst };
     Kind kind = Kind::Message;
     Message message;      // Kind::Message
     std::string prompt;   // Kind::Input
@@ -26,6 +26,7 @@ struct Prompt {
     InitialSettingsValues settings; // Kind::InitialSettings: what it showed
     std::string projectName;        // Kind::InitialSettings
     bool modal = false;             // Kind::InitialSettings
+    FileDialogRequest file;         // Kind::OpenFile, Kind::SaveFile
 };
 
 // Dialogs that answer from a queue and record every prompt. A prompt that finds no
@@ -45,6 +46,10 @@ public:
     ScriptedDialogs& expectErrorWindow();
     // Nothing: the user cancels.
     ScriptedDialogs& answerInitialSettings(std::optional<InitialSettingsValues> values);
+    // Nothing: the user cancels the file dialog.
+    ScriptedDialogs& answerSavePointsFirst(bool save);
+    ScriptedDialogs& answerOpenFile(std::optional<std::string> path);
+    ScriptedDialogs& answerSaveFile(std::optional<std::string> path);
 
     const std::vector<Prompt>& prompts() const { return m_prompts; }
     // The messages shown, in order.
@@ -62,6 +67,9 @@ public:
     void errorWindow(const std::string& caption, const std::string& title, const std::string& description) override;
     void initialSettings(const InitialSettingsValues& shown, const std::string& projectName, bool modal,
                          std::function<void(const InitialSettingsValues&)> onOk) override;
+    bool savePointsListFirst() override;
+    std::optional<std::string> openFile(const FileDialogRequest& request) override;
+    std::optional<std::string> saveFile(const FileDialogRequest& request) override;
 
 private:
     // The same optional-string type answers input boxes and file location, so a
@@ -73,8 +81,18 @@ private:
     struct SettingsAnswer {
         std::optional<InitialSettingsValues> values;
     };
+    struct SavePointsAnswer {
+        bool save = false;
+    };
+    struct OpenFileAnswer {
+        std::optional<std::string> path;
+    };
+    struct SaveFileAnswer {
+        std::optional<std::string> path;
+    };
     using Answer = std::variant<MessageAnswer, std::optional<std::string>, bool, std::optional<PointTypeDefinition>,
-                                LocatedPath, std::optional<int>, ErrorWindowSeen, SettingsAnswer>;
+                                LocatedPath, std::optional<int>, ErrorWindowSeen, SettingsAnswer,
+                                OpenFileAnswer, SaveFileAnswer, SavePointsAnswer>;
 
     template <typename T> std::optional<T> next(const char* what);
 

@@ -1,0 +1,307 @@
+#include "project_menu_commands.h"
+
+#include "completion.h"
+#include "file_name_of.h"
+#include "file_text.h"
+#include "number_text.h"
+#include "point_marking.h"
+#include "points_list_commands.h"
+#include "project_commands.h"
+#include "project_menus.h"
+#include "project_texts.h"
+#include "report_error.h"
+#include "storage_errors.h"
+
+namespace kg {
+
+namespace {
+
+const char* const projectFilter = "KG project file (*.kgx)|*.kgx|All files (*.*)|*.*";
+
+MessageAnswer ask(Dialogs& dialogs, const std::string& text, MessageButtons buttons)
+{
+    return dialogs.message(Message{"Karyographer", text, MessageIcon::Question, buttons});
+}
+
+void notice(Dialogs& dialogs, const std::string& text)
+{
+    dialogs.message(Message{"Karyographer", text, MessageIcon::Exclamation, MessageButtons::Ok});
+}
+
+// A file's name without its last four characters, whatever they are.
+std::string baseNameOf(const std::string& path)
+{
+    const std::string name = FileNameOf(path);
+    return name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
+}
+
+// Why typed text cannot go into the project file, if it cannot.
+std::optional<std::string> projectTextRefusal(const std::string& text, const std::string& subject)
+{
+    try {
+        storableText(text, U"\u00e9", subject, "project file");
+    } catch (const SaveRefusedError& refusal) {
+        return std::string(refusal.what());
+    }
+    return std::nullopt;
+}
+
+// A save the user asked for, trapped here so that its caller learns whether it happened.
+bool trappedSave(ProjectContext& ctx, const std::function<bool()>& save)
+{
+    bool written = false;
+    runTrapped(ctx.measuring.dialogs, "frmMain", [&] { written = save(); });
+    return written;
+}
+
+// The checks Save and Save As share; false stops the command.
+bool readyToSave(ProjectContext& ctx)
+{
+    MeasuringSet& set = ctx.measuring.set;
+    Dialogs& dialogs = ctx.measuring.dialogs;
+    if (!ctx.project.ImageOpen) {
+        notice(dialogs, "There is nothing to save.");
+        return false;
+    }
+    if (!set.ChromosomeDone) {
+        notice(dialogs, " You must finish measuring the current\nchromosome before the project can be saved.");
+        return false;
+    }
+    if (set.PointTypeCount >= 1 && set.PointsChanged) {
+        if (!dialogs.savePointsListFirst())
+            return false;
+        // Saving the project without its point types would lose what refers to them.
+        if (!savePoints(ctx))
+            return false;
+    }
+    while (set.Magnification <= 0) {
+        const std::optional<std::string> answer =
+            dialogs.input("Please enter the magnification of this image.", "Karyographer", "");
+        if (!answer || answer->empty())
+            return false;
+        set.Magnification = static_cast<float>(leadingNumber(*answer));
+    }
+    while (set.SetID.empty()) {
+        const std::optional<std::string> answer = dialogs.input("Please enter an ID for this set:", "Karyographer", "");
+        if (!answer || answer->empty())
+            return false;
+        if (const std::optional<std::string> refusal = projectTextRefusal(*answer, "The set ID")) {
+            notice(dialogs, *refusal);
+            continue;
+        }
+        set.SetID = *answer;
+    }
+    return true;
+}
+
+bool writeProjectAs(ProjectContext& ctx)
+{
+    MeasuringSet& set = ctx.measuring.set;
+    FileDialogRequest request;
+    request.title = "Choose a folder and enter a name for this project:";
+    request.filter = projectFilter;
+    request.initialFolder = ctx.measuring.prefs.ProjectsDir;
+    request.presetName = ctx.project.ProjectName;
+    request.confirmOverwrite = true;
+    const std::optional<std::string> path = ctx.measuring.dialogs.saveFile(request);
+    if (!path || path->empty())
+        return false;
+
+    // The project keeps its old file when the new one could not be written.
+    const std::string previousPath = set.ProjectPath;
+    set.ProjectPath = *path;
+    bool written = false;
+    try {
+        written = writeProject(ctx);
+    } catch (...) {
+        set.ProjectPath = previousPath;
+        throw;
+    }
+    if (!written)
+        set.ProjectPath = previousPath;
+    return written;
+}
+
+// Asks whether to save before the project is replaced or the program ends; false
+// when the outer command must stop.
+bool saveIfWanted(ProjectContext& ctx, const std::string& question, bool finishFirst)
+{
+    if (!ctx.measuring.set.ProjectChanged)
+        return true;
+    const MessageAnswer answer = ask(ctx.measuring.dialogs, question, MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Cancel)
+        return false;
+    if (answer == MessageAnswer::No)
+        return true;
+    if (finishFirst && !ctx.measuring.set.ChromosomeDone)
+        finishCommand(ctx.measuring);
+    return saveProject(ctx);
+}
+
+bool savePointsIfWanted(ProjectContext& ctx, const std::string& question)
+{
+    if (!ctx.measuring.set.PointsChanged)
+        return true;
+    const MessageAnswer answer = ask(ctx.measuring.dialogs, question, MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Cancel)
+        return false;
+    if (answer == MessageAnswer::No)
+        return true;
+    return savePoints(ctx);
+}
+
+std::string pointsFilter() { return "Points list (*.pnt)|*.pnt|All Files (*.*)|*.*"; }
+
+} // namespace
+
+bool saveProject(ProjectContext& ctx)
+{
+    return trappedSave(ctx, [&ctx] {
+        if (!readyToSave(ctx))
+            return false;
+        if (ctx.measuring.set.ProjectHasFile)
+            return writeProject(ctx);
+        return readyToSave(ctx) && writeProjectAs(ctx);
+    });
+}
+
+bool saveProjectAs(ProjectContext& ctx)
+{
+    return trappedSave(ctx, [&ctx] { return readyToSave(ctx) && writeProjectAs(ctx); });
+}
+
+void openProject(ProjectContext& ctx)
+{
+    if (!saveIfWanted(ctx, "Do you want to save the\ncurrent project?", false))
+        return;
+    FileDialogRequest request;
+    request.title = "Open project file:";
+    request.filter = projectFilter;
+    request.initialFolder = ctx.measuring.prefs.ProjectsDir;
+    request.mustExist = true;
+    const std::optional<std::string> path = ctx.measuring.dialogs.openFile(request);
+    if (!path)
+        return;
+    ctx.project.OpenPath = *path;
+    ctx.project.ProjectName = baseNameOf(*path);
+    runTrapped(ctx.measuring.dialogs, "frmMain", [&ctx] { readProject(ctx, ctx.project.OpenPath); });
+}
+
+void newProject(ProjectContext& ctx)
+{
+    MeasuringContext& measuring = ctx.measuring;
+    MeasuringSet& set = measuring.set;
+    Dialogs& dialogs = measuring.dialogs;
+    Menus& menus = measuring.menus;
+
+    if (!saveIfWanted(ctx, "Save current project?", false))
+        return;
+    if (!savePointsIfWanted(ctx, "Save list of defined points?"))
+        return;
+    if (ctx.project.PointsLoaded) {
+        if (ask(dialogs, "Use current point list for new project?", MessageButtons::YesNo) == MessageAnswer::No) {
+            clearPointsMenu(measuring);
+            menus.setCaption("mnuSavePoints", "Save &Points File (New File)");
+            menus.setVisible("mnuSavePoints", false);
+        } else {
+            for (int k = 1; k <= set.PointTypeCount; ++k)
+                setStretchOpen(measuring, k, false);
+        }
+    }
+
+    FileDialogRequest request;
+    request.title = "Select an image file for this project:";
+    request.filter = "Windows Bitmap (*.bmp)|*.bmp";
+    request.initialFolder = measuring.prefs.ImagesDir;
+    request.mustExist = true;
+    const std::optional<std::string> path = dialogs.openFile(request);
+    if (!path)
+        return;
+    // A file that is not a bitmap is refused before anything of the open project changes.
+    if (!ctx.host.checkBitmap(*path))
+        return;
+
+    set.ImagePath = *path;
+    ctx.project.NewProjectPending = true;
+    showProjectMenus(menus, true);
+    ctx.project.ProjectName = baseNameOf(*path);
+    ctx.project.ImageOpen = true;
+    menus.setVisible("mnuBlankRevert", true);
+    clearProject(ctx);
+    if (ctx.project.CommentsAvailable)
+        ctx.host.newComments();
+    else
+        menus.setEnabled("mnuNotes", false);
+    ctx.host.loadImage();
+}
+
+bool savePoints(ProjectContext& ctx)
+{
+    const std::string path = ctx.measuring.set.PointsFilePath;
+    if (!hasPointsFile(path))
+        return savePointsCopy(ctx);
+    return trappedSave(ctx, [&ctx, path] { return writePointsList(ctx, path, false); });
+}
+
+bool savePointsCopy(ProjectContext& ctx)
+{
+    FileDialogRequest request;
+    request.title = "Choose a folder and enter a name for this points list:";
+    request.filter = "Point list (*.pnt)|*.pnt|All Files (*.*)|*.*";
+    request.initialFolder = ctx.measuring.prefs.PointsDir;
+    request.confirmOverwrite = true;
+    const std::optional<std::string> path = ctx.measuring.dialogs.saveFile(request);
+    if (!path || path->empty())
+        return false;
+    return trappedSave(ctx, [&ctx, &path] { return writePointsList(ctx, *path, true); });
+}
+
+void openPointsList(ProjectContext& ctx)
+{
+    if (!savePointsIfWanted(ctx, "Do you want to save the\npoints list currently in use?"))
+        return;
+    FileDialogRequest request;
+    request.title = "Select a points list to open:";
+    request.filter = pointsFilter();
+    request.initialFolder = ctx.measuring.prefs.PointsDir;
+    request.mustExist = true;
+    const std::optional<std::string> path = ctx.measuring.dialogs.openFile(request);
+    if (!path)
+        return;
+    runTrapped(ctx.measuring.dialogs, "frmMain", [&ctx, &path] {
+        if (readPointsList(ctx, *path)) {
+            ctx.measuring.set.PointsFilePath = *path;
+            ctx.measuring.menus.setCaption("mnuSavePoints", savePointsCaption(*path));
+        }
+    });
+}
+
+void showInitialSettings(ProjectContext& ctx, bool modal)
+{
+    const MeasuringSet& set = ctx.measuring.set;
+    ctx.measuring.dialogs.initialSettings(InitialSettingsValues{set.SetID, set.Magnification},
+                                          ctx.project.ProjectName, modal,
+                                          [&ctx](const InitialSettingsValues& values) { applyInitialSettings(ctx, values); });
+}
+
+void applyInitialSettings(ProjectContext& ctx, const InitialSettingsValues& values)
+{
+    MeasuringSet& set = ctx.measuring.set;
+    // A changed set ID or magnification is unsaved work like any other.
+    if (values.setId != set.SetID || values.magnification != set.Magnification)
+        set.ProjectChanged = true;
+    set.SetID = values.setId;
+    set.Magnification = values.magnification;
+    StatusBar& status = ctx.measuring.status;
+    status.setText(1, "Project: (Not saved)   ");
+    status.setText(2, setIdPanelText(set.SetID));
+    status.setText(3, magnificationPanelText(set.Magnification, ctx.measuring.view.zoomFactor(),
+                                             ctx.host.zoomCaption()));
+}
+
+bool confirmLeaving(ProjectContext& ctx)
+{
+    return saveIfWanted(ctx, "Save project?", true) && savePointsIfWanted(ctx, "Save list of defined points?");
+}
+
+} // namespace kg

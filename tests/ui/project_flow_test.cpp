@@ -1,0 +1,162 @@
+#include "image_view.h"
+#include "main_window.h"
+#include "menu_binder.h"
+#include "scripted_dialogs.h"
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kg {
+namespace {
+
+using test::Prompt;
+using test::ScriptedDialogs;
+
+// A window with scripted dialogs and a small grey bitmap of 100 pixels per cm.
+class ProjectFlow : public ::testing::Test {
+protected:
+    ProjectFlow()
+    {
+        QImage picture(200, 150, QImage::Format_Grayscale8);
+        picture.fill(200);
+        picture.setDotsPerMeterX(10000);
+        picture.setDotsPerMeterY(10000);
+        bitmapPath = folder.filePath("cell01.bmp").toStdString();
+        EXPECT_TRUE(picture.save(QString::fromStdString(bitmapPath), "BMP"));
+        window.resize(800, 600);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    void trigger(const char* name) { window.menuBinder().action(name)->trigger(); }
+
+    QWidget* picture() { return window.imageView().findChild<QWidget*>("picMain"); }
+
+    void click(int x, int y) { QTest::mouseClick(picture(), Qt::LeftButton, {}, QPoint(x, y)); }
+
+    void createProject()
+    {
+        dialogs.answerOpenFile(bitmapPath).answerInitialSettings(InitialSettingsValues{"set A", 1000});
+        trigger("mnuNewProject");
+    }
+
+    std::string projectPath(const char* name) const { return folder.filePath(name).toStdString(); }
+
+    QTemporaryDir folder;
+    std::string bitmapPath;
+    Menus menus;
+    StatusBar status;
+    ScriptedDialogs dialogs;
+    MainWindow window{menus, status, dialogs};
+};
+
+TEST_F(ProjectFlow, NewProjectTraceAtTwoZoomsSaveAndReopen)
+{
+    createProject();
+    const Prompt& bitmapDialog = dialogs.prompts().at(0);
+    EXPECT_EQ(bitmapDialog.file.title, "Select an image file for this project:");
+    EXPECT_EQ(bitmapDialog.file.filter, "Windows Bitmap (*.bmp)|*.bmp");
+    EXPECT_TRUE(bitmapDialog.file.mustExist);
+    EXPECT_EQ(dialogs.prompts().at(1).projectName, "cell01");
+    EXPECT_TRUE(dialogs.prompts().at(1).modal);
+
+    MeasuringSet& set = window.set();
+    EXPECT_TRUE(window.project().ImageOpen);
+    EXPECT_FLOAT_EQ(set.ImageResolution, 100);
+    EXPECT_EQ(set.ChromosomeNumber, 1);
+    EXPECT_EQ(status.text(1), "Project: (Not saved)   ");
+    EXPECT_EQ(status.text(2), "Set ID: set A   ");
+    EXPECT_EQ(status.text(3), "Mag:  1000 (1:1)   ");
+    EXPECT_TRUE(menus.item("mnuChromosome").visible);
+
+    click(10, 10);
+    click(10, 40);
+    trigger("mnuZoomIn");
+    EXPECT_EQ(status.text(3), "Mag: 2000 (2:1)   "); // the repaint writes it without the leading blank
+    click(20, 140); // the pen moved to (20, 80) with the zoom
+    EXPECT_FLOAT_EQ(set.TraceLength, 60);
+    QTest::mouseDClick(picture(), Qt::LeftButton, {}, QPoint(20, 140));
+    EXPECT_EQ(status.text(4), "Chromosome #1 finished.");
+    EXPECT_FLOAT_EQ(set.Chromosomes[1].TotalLength, 60);
+    const std::vector<Mark> marks(set.Marks.begin() + 1, set.Marks.end());
+
+    dialogs.answerSaveFile(projectPath("cell01.kgx"));
+    trigger("mnuSaveProject");
+    const Prompt& saveDialog = dialogs.prompts().back();
+    EXPECT_EQ(saveDialog.file.title, "Choose a folder and enter a name for this project:");
+    EXPECT_EQ(saveDialog.file.presetName, "cell01");
+    EXPECT_TRUE(saveDialog.file.confirmOverwrite);
+    EXPECT_FALSE(set.ProjectChanged);
+    EXPECT_TRUE(set.ProjectHasFile);
+    EXPECT_EQ(status.text(1), "Project: cell01.kgx   ");
+
+    dialogs.answerOpenFile(projectPath("cell01.kgx"));
+    trigger("mnuOpenProject");
+    EXPECT_EQ(set.ChromosomeNumber, 2);
+    EXPECT_FLOAT_EQ(set.Chromosomes[1].TotalLength, 60);
+    ASSERT_EQ(set.markCount(), static_cast<int>(marks.size()));
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        EXPECT_EQ(set.Marks[i + 1].X, marks[i].X);
+        EXPECT_EQ(set.Marks[i + 1].Y, marks[i].Y);
+        EXPECT_EQ(set.Marks[i + 1].Code, marks[i].Code);
+    }
+    EXPECT_EQ(window.imageView().state().ZoomLevel, 1);
+    EXPECT_EQ(status.text(4), "Current chromosome:  1 of  1   ");
+}
+
+TEST_F(ProjectFlow, ClosingWithAChromosomeInProgressFinishesItBeforeSaving)
+{
+    createProject();
+    click(10, 10);
+    click(10, 30);
+    dialogs.answerMessage(MessageAnswer::Cancel);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(dialogs.messages().back().text, "Save project?");
+
+    dialogs.answerMessage(MessageAnswer::Yes).answerSaveFile(std::nullopt);
+    EXPECT_FALSE(window.close()); // the save did not happen, so nothing is discarded
+    EXPECT_EQ(window.set().ChromosomeNumber, 2);
+
+    dialogs.answerMessage(MessageAnswer::Yes).answerSaveFile(projectPath("kept.kgx"));
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(projectPath("kept.kgx"))));
+}
+
+TEST_F(ProjectFlow, ZoomKeysWorkOnlyWithAnImage)
+{
+    QTest::keyClick(&window, Qt::Key_Equal);
+    EXPECT_EQ(window.imageView().state().ZoomLevel, 1);
+    createProject();
+    QTest::keyClick(&window, Qt::Key_Equal);
+    EXPECT_EQ(window.imageView().state().ZoomLevel, 2);
+    QTest::keyClick(&window, Qt::Key_Minus);
+    QTest::keyClick(&window, Qt::Key_Minus);
+    EXPECT_EQ(window.imageView().state().ZoomLevel, -2);
+}
+
+TEST_F(ProjectFlow, AFileThatIsNotABitmapLeavesTheOpenProjectAlone)
+{
+    createProject();
+    click(5, 5);
+    QFile text(folder.filePath("notes.bmp"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("PK not a bitmap at all, but long enough to hold a header of fifty-eight bytes....");
+    text.close();
+
+    dialogs.answerMessage(MessageAnswer::No).answerOpenFile(folder.filePath("notes.bmp").toStdString());
+    dialogs.answerMessage();
+    window.set().ProjectChanged = true;
+    trigger("mnuNewProject");
+    EXPECT_EQ(dialogs.messages().back().text, "Sorry, this is not a valid Windows bitmap file.");
+    EXPECT_EQ(window.set().ImagePath, bitmapPath);
+    EXPECT_TRUE(window.project().ImageOpen);
+    EXPECT_EQ(window.set().markCount(), 1);
+}
+
+} // namespace
+} // namespace kg
