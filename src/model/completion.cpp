@@ -167,11 +167,19 @@ void prepareChromosome(MeasuringContext& ctx)
         set.ChromosomeNumber = set.ChromosomeCount;
     }
 
+    set.SetFull = false;
     if (checkLimit && set.ChromosomeNumber > limits::maxChromosomes) {
         ctx.dialogs.message(tooManyChromosomesMessage());
         set.ChromosomeNumber = limits::maxChromosomes;
+        // Chromosome 101 stays measured until the user starts tracing over it.
+        set.SetFull = true;
+        return;
     }
+    resetCurrentRecord(set);
+}
 
+void resetCurrentRecord(MeasuringSet& set)
+{
     ChromosomeRecord& record = set.current();
     record = ChromosomeRecord{};
     record.FirstEvent = static_cast<float>(set.TraceEventCount + 1);
@@ -247,6 +255,7 @@ void resetSet(MeasuringSet& set)
     set.Remeasuring = false;
     set.RestartingCurrent = false;
     set.RemeasureFinished = false;
+    set.SetFull = false;
     set.TextNotes.clear();
     set.clearMarks();
 }

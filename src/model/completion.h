@@ -13,6 +13,9 @@ void finishChromosome(MeasuringContext& ctx);
 // Empties the accumulators and resets the record of the chromosome to trace next.
 void prepareChromosome(MeasuringContext& ctx);
 
+// Empties the record of chromosome ChromosomeNumber for a new trace.
+void resetCurrentRecord(MeasuringSet& set);
+
 // Restart Chromosome Number: measure the current or a chosen chromosome again.
 void restartChromosome(MeasuringContext& ctx);
 

@@ -131,6 +131,9 @@ struct MeasuringSet {
     int UndoTop = 1;
     int UndoBottom = 1;
     bool Ranked = false;
+    // All chromosome numbers are finished: the next trace overwrites number 101, whose
+    // record is kept until that trace starts.
+    bool SetFull = false;
 
     // Project flags that the measuring commands change.
     bool ProjectChanged = false;
@@ -146,6 +149,15 @@ struct MeasuringSet {
 
     // Whether a stretch of segment type t is open; the menu captions follow it.
     std::array<bool, limits::maxPointTypes + 1> StretchOpen{};
+
+    // Chromosomes 1 to this number hold finished measurements. While one is remeasured
+    // that is every chromosome measured so far, not only those below its number.
+    int finishedChromosomes() const
+    {
+        if (Remeasuring)
+            return ChromosomeCount;
+        return SetFull ? limits::maxChromosomes : ChromosomeNumber - 1;
+    }
 
     int markCount() const { return static_cast<int>(Marks.size()) - 1; }
     void appendMark(const Mark& mark) { Marks.push_back(mark); }

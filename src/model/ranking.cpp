@@ -6,7 +6,7 @@ namespace kg {
 
 void rankChromosomes(MeasuringSet& set)
 {
-    const int n = set.ChromosomeNumber - 1;
+    const int n = set.finishedChromosomes();
     for (int i = 1; i <= n; ++i)
         set.RankOrder[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
 

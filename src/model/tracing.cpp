@@ -1,5 +1,6 @@
 #include "tracing.h"
 
+#include "completion.h"
 #include "measuring_texts.h"
 #include "point_marking.h"
 #include "undo_ring.h"
@@ -91,6 +92,10 @@ void traceClick(MeasuringContext& ctx, MouseButton button, Modifiers modifiers, 
     }
 
     set.ChromosomeDone = false;
+    if (set.SetFull) {
+        set.SetFull = false;
+        resetCurrentRecord(set);
+    }
     ctx.status.setText(4, currentChromosomeText(set.ChromosomeNumber, set.ChromosomeCount));
 
     if (modifiers.ctrlOnly() && keys.s) {

@@ -2,6 +2,7 @@
 
 #include "file_bytes.h"
 #include "measuring_texts.h"
+#include "point_marking.h"
 #include "points_list_commands.h"
 #include "project_file.h"
 #include "project_menus.h"
@@ -50,7 +51,13 @@ bool locate(Dialogs& dialogs, std::string& path)
 void clearProject(ProjectContext& ctx)
 {
     MeasuringSet& set = ctx.measuring.set;
+    // An abandoned stretch must not make the next point of its type close it.
+    for (int type = 1; type <= limits::maxPointTypes; ++type) {
+        if (set.StretchOpen[static_cast<std::size_t>(type)])
+            setStretchOpen(ctx.measuring, type, false);
+    }
     set.CurrentSegmentType = 0;
+    set.SetFull = false;
     set.ProjectChanged = false;
     set.TraceEventCount = 0;
     set.Remeasuring = false;

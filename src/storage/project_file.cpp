@@ -344,7 +344,9 @@ std::string resavedProject(std::string_view bytes)
 
 std::string encodeProject(const MeasuringSet& set, const CommentsBlock* comments)
 {
-    const int number = set.ChromosomeNumber;
+    // The file's counter is the next number to trace after every finished chromosome,
+    // also while one is remeasured or the set is full.
+    const int number = set.finishedChromosomes() + 1;
     if (number < 1 || number > limits::maxChromosomes + 1)
         throw SaveRefusedError("The project cannot be saved: its chromosome counter (" +
                                std::to_string(number) + ") is out of range.");

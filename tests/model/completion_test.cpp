@@ -145,7 +145,26 @@ TEST_F(Completion, TheHundredAndSecondChromosomeOverwritesTheLast)
     EXPECT_EQ(message.title, "Too many chromosomes");
     EXPECT_EQ(message.text, "You have exceeded maximum chromosome number ( 101).\nIf you enter more chromosome "
                             "data, the last chromosome will be overwritten.\nYou may proceed with other analyses.");
-    EXPECT_FLOAT_EQ(set.Chromosomes[101].TotalLength, 0); // prepared again for the next trace
+    // The full set keeps its 101st chromosome until a new trace starts over it.
+    EXPECT_TRUE(set.SetFull);
+    EXPECT_EQ(set.finishedChromosomes(), 101);
+    EXPECT_FLOAT_EQ(set.Chromosomes[101].TotalLength, 33);
+    click(0, 0);
+    EXPECT_FLOAT_EQ(set.Chromosomes[101].TotalLength, 0);
+    EXPECT_EQ(set.finishedChromosomes(), 100);
+}
+
+TEST_F(Completion, DuringARemeasureEveryMeasuredChromosomeCountsAsFinished)
+{
+    for (int i = 1; i <= 4; ++i)
+        traceStraight(ctx, i * 10, i);
+    dialogs.answerInput(std::string("2"));
+    restartChromosome(ctx);
+    EXPECT_TRUE(set.ChromosomeDone); // saving is allowed before the first click
+    EXPECT_EQ(set.finishedChromosomes(), 4);
+    traceStraight(ctx, 20, 9);
+    EXPECT_EQ(set.finishedChromosomes(), 4);
+    EXPECT_EQ(set.ChromosomeNumber, 5);
 }
 
 TEST_F(Completion, RemeasureAChosenChromosome)

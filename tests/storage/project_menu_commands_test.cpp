@@ -2,6 +2,7 @@
 
 #include "completion.h"
 #include "point_marking.h"
+#include "project_file.h"
 #include "project_fixture.h"
 #include "tracing.h"
 
@@ -128,6 +129,23 @@ TEST_F(ProjectMenuCommands, AFailedSaveAsKeepsTheOldFileAndPath)
     EXPECT_EQ(set.ProjectPath, path);
     EXPECT_TRUE(set.ProjectChanged);
     EXPECT_EQ(fileBytes(path), before);
+}
+
+TEST_F(ProjectMenuCommands, SavingDuringARemeasureKeepsEveryChromosome)
+{
+    for (int i = 0; i < 2; ++i) {
+        traceClick(measuring, MouseButton::Left, {}, {}, {50.0 + i, 0});
+        traceClick(measuring, MouseButton::Left, {}, {}, {50.0 + i, 10});
+        finishCommand(measuring);
+    }
+    dialogs.answerInput(std::string("1"));
+    restartChromosome(measuring);
+    const std::string path = tempPath("a.kgx");
+    dialogs.answerSaveFile(path);
+    ASSERT_TRUE(saveProject(ctx));
+    const ProjectFile file = decodeProject(fileBytes(path), true);
+    EXPECT_EQ(file.ChromosomeNumber, 4);
+    EXPECT_FLOAT_EQ(file.Chromosomes[3].TotalLength, 10);
 }
 
 TEST_F(ProjectMenuCommands, OpenStopsWhenTheSaveItAskedForDidNotHappen)

@@ -108,6 +108,20 @@ TEST_F(ProjectFlow, NewProjectTraceAtTwoZoomsSaveAndReopen)
     EXPECT_EQ(status.text(4), "Current chromosome:  1 of  1   ");
 }
 
+TEST_F(ProjectFlow, AfterADoubleClickTheNextClickStartsANewChromosome)
+{
+    createProject();
+    click(10, 10);
+    click(10, 40);
+    QTest::mouseDClick(picture(), Qt::LeftButton, {}, QPoint(10, 40));
+    click(60, 10);
+    const MeasuringSet& set = window.set();
+    EXPECT_EQ(set.ChromosomeNumber, 2);
+    EXPECT_EQ(set.Marks.back().Code, codes::chromosomeStart);
+    EXPECT_FLOAT_EQ(set.TraceLength, 0);
+    EXPECT_FLOAT_EQ(set.Chromosomes[1].TotalLength, 30);
+}
+
 TEST_F(ProjectFlow, ClosingWithAChromosomeInProgressFinishesItBeforeSaving)
 {
     createProject();
