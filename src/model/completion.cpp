@@ -190,7 +190,8 @@ void restartChromosome(MeasuringContext& ctx)
 {
     MeasuringSet& set = ctx.set;
     if (set.Remeasuring) {
-        ctx.dialogs.message(Message{"Remeasure one at a time", "Please finish remeasuring the previous chromosome",
+        ctx.dialogs.message(Message{"Remeasure one at a time",
+                                    "Please finish remeasuring the previous chromosome",
                                     MessageIcon::Exclamation, MessageButtons::Ok});
         return;
     }
@@ -231,9 +232,9 @@ void restartChromosome(MeasuringContext& ctx)
 
 void restartSet(MeasuringContext& ctx)
 {
-    const MessageAnswer answer = ctx.dialogs.message(
-        Message{"Restart Set", "This command will erase all unsaved measurement data for the current set.  Continue?",
-                MessageIcon::Exclamation, MessageButtons::YesNo});
+    const MessageAnswer answer = ctx.dialogs.message(Message{
+        "Restart Set", "This command will erase all unsaved measurement data for the current set.  Continue?",
+        MessageIcon::Exclamation, MessageButtons::YesNo});
     if (answer != MessageAnswer::Yes)
         return;
     resetSet(ctx.set);

@@ -15,14 +15,17 @@ std::size_t pointTypeSlot(int code)
 }
 } // namespace
 
-MeasuringSet::MeasuringSet()
-    : TraceEvents(limits::maxTraceEvents + 1), Marks(1)
+MeasuringSet::MeasuringSet() : TraceEvents(limits::maxTraceEvents + 1), Marks(1) {}
+
+PointType& MeasuringSet::pointType(int code)
 {
+    return m_pointTypes[pointTypeSlot(code)];
 }
 
-PointType& MeasuringSet::pointType(int code) { return m_pointTypes[pointTypeSlot(code)]; }
-
-const PointType& MeasuringSet::pointType(int code) const { return m_pointTypes[pointTypeSlot(code)]; }
+const PointType& MeasuringSet::pointType(int code) const
+{
+    return m_pointTypes[pointTypeSlot(code)];
+}
 
 void installBuiltInPointTypes(MeasuringSet& set)
 {

@@ -8,6 +8,9 @@ namespace kg {
 Color paletteColor(int index);
 
 // Colour of a point of user type 1 to 9: palette entry 14 - type.
-inline Color pointTypeColor(int type) { return paletteColor(14 - type); }
+inline Color pointTypeColor(int type)
+{
+    return paletteColor(14 - type);
+}
 
 } // namespace kg

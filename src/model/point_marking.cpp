@@ -9,7 +9,10 @@ namespace kg {
 
 namespace {
 
-PointF lastClick(const MeasuringSet& set) { return {set.LastX, set.LastY}; }
+PointF lastClick(const MeasuringSet& set)
+{
+    return {set.LastX, set.LastY};
+}
 
 Mark markAtLastClick(MeasuringContext& ctx, int code, std::int32_t color)
 {
@@ -192,10 +195,11 @@ void defineType(MeasuringContext& ctx, DefineOrigin origin)
 {
     MeasuringSet& set = ctx.set;
     if (set.PointTypeCount >= limits::maxPointTypes) {
-        ctx.dialogs.message(Message{"Too many point types",
-                                    "You have exceeded the maximum number\nof point types.  Additional point \n"
-                                    "types cannot be defined.",
-                                    MessageIcon::Exclamation, MessageButtons::Ok});
+        ctx.dialogs.message(
+            Message{"Too many point types",
+                    "You have exceeded the maximum number\nof point types.  Additional point \n"
+                    "types cannot be defined.",
+                    MessageIcon::Exclamation, MessageButtons::Ok});
         return;
     }
 

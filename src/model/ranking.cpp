@@ -18,7 +18,8 @@ void rankChromosomes(MeasuringSet& set)
         set.Ranked = true;
         for (int j = 1; j <= n - 1; ++j) {
             if (length(j) < length(j + 1)) {
-                std::swap(set.RankOrder[static_cast<std::size_t>(j)], set.RankOrder[static_cast<std::size_t>(j + 1)]);
+                std::swap(set.RankOrder[static_cast<std::size_t>(j)],
+                          set.RankOrder[static_cast<std::size_t>(j + 1)]);
                 set.Ranked = false;
             }
         }

@@ -44,7 +44,8 @@ void skipSegment(MeasuringContext& ctx, PointF position)
     ctx.surface.line({set.LastX, set.LastY}, position, colors::orange, LineStyle::Dotted);
     set.LastX = static_cast<float>(position.x);
     set.LastY = static_cast<float>(position.y);
-    set.appendMark(clickMark(ctx, codes::skippedSegment, static_cast<std::int32_t>(colors::orange), position));
+    set.appendMark(
+        clickMark(ctx, codes::skippedSegment, static_cast<std::int32_t>(colors::orange), position));
 }
 
 void measureSegment(MeasuringContext& ctx, PointF position)
@@ -77,7 +78,8 @@ void measureSegment(MeasuringContext& ctx, PointF position)
 
 } // namespace
 
-void traceClick(MeasuringContext& ctx, MouseButton button, Modifiers modifiers, KeysHeld keys, PointF position)
+void traceClick(MeasuringContext& ctx, MouseButton button, Modifiers modifiers, KeysHeld keys,
+                PointF position)
 {
     MeasuringSet& set = ctx.set;
     const PointF textPosition{position.x + 2, position.y - 6};

@@ -20,6 +20,7 @@ struct KeysHeld {
 };
 
 // One mouse press on the image at `position` in view (zoomed picture) pixels.
-void traceClick(MeasuringContext& ctx, MouseButton button, Modifiers modifiers, KeysHeld keys, PointF position);
+void traceClick(MeasuringContext& ctx, MouseButton button, Modifiers modifiers, KeysHeld keys,
+                PointF position);
 
 } // namespace kg

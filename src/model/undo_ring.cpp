@@ -3,7 +3,10 @@
 namespace kg {
 
 namespace {
-int nextSlot(int slot) { return slot == limits::undoSlots ? 1 : slot + 1; }
+int nextSlot(int slot)
+{
+    return slot == limits::undoSlots ? 1 : slot + 1;
+}
 } // namespace
 
 UndoEntry& pushUndo(MeasuringSet& set)
@@ -23,7 +26,10 @@ void popUndo(MeasuringSet& set)
         set.UndoTop = limits::undoSlots;
 }
 
-bool undoRingEmpty(const MeasuringSet& set) { return set.UndoTop == set.UndoBottom; }
+bool undoRingEmpty(const MeasuringSet& set)
+{
+    return set.UndoTop == set.UndoBottom;
+}
 
 void emptyUndoRing(MeasuringSet& set)
 {

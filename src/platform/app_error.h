@@ -42,7 +42,9 @@ public:
 
 class DocumentComponentError : public AppError {
 public:
-    explicit DocumentComponentError(const std::string& what) : AppError(errorNumbers::documentComponent, what) {}
+    explicit DocumentComponentError(const std::string& what) : AppError(errorNumbers::documentComponent, what)
+    {
+    }
 };
 
 // The user cancelled a file, colour or font dialog; reported silently.

@@ -75,8 +75,8 @@ public:
     // `projectName` when the set ID is empty). Modal: returns after the dialog closed;
     // otherwise it stays open beside the main window. `onOk` receives what the user
     // confirmed; it is not called when the dialog is cancelled.
-    virtual void initialSettings(const InitialSettingsValues& shown, const std::string& projectName, bool modal,
-                                 std::function<void(const InitialSettingsValues&)> onOk) = 0;
+    virtual void initialSettings(const InitialSettingsValues& shown, const std::string& projectName,
+                                 bool modal, std::function<void(const InitialSettingsValues&)> onOk) = 0;
 
     // The "Save Current Points List" question before a project is saved: true to save
     // the points list first, false to cancel.

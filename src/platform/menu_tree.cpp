@@ -101,19 +101,20 @@ std::vector<MenuNode> buildTree()
                                    item("MnuInit", "&Initial Settings..."),
                                })));
 
-    tree.push_back(hidden(menu("mnuChromosome", "&Chromosome",
-                               {
-                                   item("mnuBackspace", "&Undo Segment", "Del"),
-                                   disabled(hidden(item("mnuSkipSeg", "&Skip Segment"))),
-                                   item("mnuRestart", "&Restart Chromosome Number..."),
-                                   separator("mnuBlankChromosome"),
-                                   checked(item("mnuEuchromatin", "&Euchromatin", "Ctrl+E")),
-                                   item("mnuHeterochromatin", "&Heterochromatin", "Ctrl+H"),
-                                   item("mnuCentromere", "&Centromere", "Ctrl+C"),
-                                   item("mnuFinish", "&Finish", "Ctrl+F"),
-                                   disabled(hidden(item("mnuDisplayChromosomeNow", "Display Now"))),
-                                   checked(disabled(hidden(item("mnuEnableChromosomeDisplay", "Enable Display")))),
-                               })));
+    tree.push_back(
+        hidden(menu("mnuChromosome", "&Chromosome",
+                    {
+                        item("mnuBackspace", "&Undo Segment", "Del"),
+                        disabled(hidden(item("mnuSkipSeg", "&Skip Segment"))),
+                        item("mnuRestart", "&Restart Chromosome Number..."),
+                        separator("mnuBlankChromosome"),
+                        checked(item("mnuEuchromatin", "&Euchromatin", "Ctrl+E")),
+                        item("mnuHeterochromatin", "&Heterochromatin", "Ctrl+H"),
+                        item("mnuCentromere", "&Centromere", "Ctrl+C"),
+                        item("mnuFinish", "&Finish", "Ctrl+F"),
+                        disabled(hidden(item("mnuDisplayChromosomeNow", "Display Now"))),
+                        checked(disabled(hidden(item("mnuEnableChromosomeDisplay", "Enable Display")))),
+                    })));
 
     std::vector<MenuNode> points{
         item("mnuNewP", "Define &New Type...", "F12"),

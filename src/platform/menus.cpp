@@ -16,7 +16,10 @@ void collect(const std::vector<MenuNode>& nodes, std::map<std::string, MenuItemS
 }
 } // namespace
 
-Menus::Menus() { collect(menuTree(), m_items); }
+Menus::Menus()
+{
+    collect(menuTree(), m_items);
+}
 
 const MenuItemState& Menus::item(const std::string& name) const
 {

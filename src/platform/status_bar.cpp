@@ -20,7 +20,10 @@ void StatusBar::setText(int panel, const std::string& text)
         m_listener(panel);
 }
 
-const std::string& StatusBar::text(int panel) const { return m_texts[slot(panel)]; }
+const std::string& StatusBar::text(int panel) const
+{
+    return m_texts[slot(panel)];
+}
 
 void StatusBar::clear()
 {

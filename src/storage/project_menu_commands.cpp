@@ -64,7 +64,8 @@ bool readyToSave(ProjectContext& ctx)
         return false;
     }
     if (!set.ChromosomeDone) {
-        notice(dialogs, " You must finish measuring the current\nchromosome before the project can be saved.");
+        notice(dialogs,
+               " You must finish measuring the current\nchromosome before the project can be saved.");
         return false;
     }
     if (set.PointTypeCount >= 1 && set.PointsChanged) {
@@ -82,7 +83,8 @@ bool readyToSave(ProjectContext& ctx)
         set.Magnification = static_cast<float>(leadingNumber(*answer));
     }
     while (set.SetID.empty()) {
-        const std::optional<std::string> answer = dialogs.input("Please enter an ID for this set:", "Karyographer", "");
+        const std::optional<std::string> answer =
+            dialogs.input("Please enter an ID for this set:", "Karyographer", "");
         if (!answer || answer->empty())
             return false;
         if (const std::optional<std::string> refusal = projectTextRefusal(*answer, "The set ID")) {
@@ -122,35 +124,34 @@ bool writeProjectAs(ProjectContext& ctx)
     return written;
 }
 
-// Asks whether to save before the project is replaced or the program ends; false
-// when the outer command must stop.
-bool saveIfWanted(ProjectContext& ctx, const std::string& question, bool finishFirst)
+// Asks `question` when there is unsaved work and runs `save` on Yes; false when the
+// user cancelled or the save did not happen, so the outer command must stop.
+bool saveIfWanted(Dialogs& dialogs, bool unsaved, const std::string& question,
+                  const std::function<bool()>& save)
 {
-    if (!ctx.measuring.set.ProjectChanged)
+    if (!unsaved)
         return true;
-    const MessageAnswer answer = ask(ctx.measuring.dialogs, question, MessageButtons::YesNoCancel);
+    const MessageAnswer answer = ask(dialogs, question, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel)
         return false;
-    if (answer == MessageAnswer::No)
-        return true;
-    if (finishFirst && !ctx.measuring.set.ChromosomeDone)
-        finishCommand(ctx.measuring);
-    return saveProject(ctx);
+    return answer == MessageAnswer::No || save();
+}
+
+bool saveProjectIfWanted(ProjectContext& ctx, const std::string& question, bool finishFirst)
+{
+    return saveIfWanted(ctx.measuring.dialogs, ctx.measuring.set.ProjectChanged, question,
+                        [&ctx, finishFirst] {
+                            if (finishFirst && !ctx.measuring.set.ChromosomeDone)
+                                finishCommand(ctx.measuring);
+                            return saveProject(ctx);
+                        });
 }
 
 bool savePointsIfWanted(ProjectContext& ctx, const std::string& question)
 {
-    if (!ctx.measuring.set.PointsChanged)
-        return true;
-    const MessageAnswer answer = ask(ctx.measuring.dialogs, question, MessageButtons::YesNoCancel);
-    if (answer == MessageAnswer::Cancel)
-        return false;
-    if (answer == MessageAnswer::No)
-        return true;
-    return savePoints(ctx);
+    return saveIfWanted(ctx.measuring.dialogs, ctx.measuring.set.PointsChanged, question,
+                        [&ctx] { return savePoints(ctx); });
 }
-
-std::string pointsFilter() { return "Points list (*.pnt)|*.pnt|All Files (*.*)|*.*"; }
 
 } // namespace
 
@@ -172,7 +173,7 @@ bool saveProjectAs(ProjectContext& ctx)
 
 void openProject(ProjectContext& ctx)
 {
-    if (!saveIfWanted(ctx, "Do you want to save the\ncurrent project?", false))
+    if (!saveProjectIfWanted(ctx, "Do you want to save the\ncurrent project?", false))
         return;
     FileDialogRequest request;
     request.title = "Open project file:";
@@ -194,12 +195,13 @@ void newProject(ProjectContext& ctx)
     Dialogs& dialogs = measuring.dialogs;
     Menus& menus = measuring.menus;
 
-    if (!saveIfWanted(ctx, "Save current project?", false))
+    if (!saveProjectIfWanted(ctx, "Save current project?", false))
         return;
     if (!savePointsIfWanted(ctx, "Save list of defined points?"))
         return;
     if (ctx.project.PointsLoaded) {
-        if (ask(dialogs, "Use current point list for new project?", MessageButtons::YesNo) == MessageAnswer::No) {
+        if (ask(dialogs, "Use current point list for new project?", MessageButtons::YesNo) ==
+            MessageAnswer::No) {
             clearPointsMenu(measuring);
             menus.setCaption("mnuSavePoints", "Save &Points File (New File)");
             menus.setVisible("mnuSavePoints", false);
@@ -262,7 +264,7 @@ void openPointsList(ProjectContext& ctx)
         return;
     FileDialogRequest request;
     request.title = "Select a points list to open:";
-    request.filter = pointsFilter();
+    request.filter = "Points list (*.pnt)|*.pnt|All Files (*.*)|*.*";
     request.initialFolder = ctx.measuring.prefs.PointsDir;
     request.mustExist = true;
     const std::optional<std::string> path = ctx.measuring.dialogs.openFile(request);
@@ -279,9 +281,9 @@ void openPointsList(ProjectContext& ctx)
 void showInitialSettings(ProjectContext& ctx, bool modal)
 {
     const MeasuringSet& set = ctx.measuring.set;
-    ctx.measuring.dialogs.initialSettings(InitialSettingsValues{set.SetID, set.Magnification},
-                                          ctx.project.ProjectName, modal,
-                                          [&ctx](const InitialSettingsValues& values) { applyInitialSettings(ctx, values); });
+    ctx.measuring.dialogs.initialSettings(
+        InitialSettingsValues{set.SetID, set.Magnification}, ctx.project.ProjectName, modal,
+        [&ctx](const InitialSettingsValues& values) { applyInitialSettings(ctx, values); });
 }
 
 void applyInitialSettings(ProjectContext& ctx, const InitialSettingsValues& values)
@@ -301,7 +303,8 @@ void applyInitialSettings(ProjectContext& ctx, const InitialSettingsValues& valu
 
 bool confirmLeaving(ProjectContext& ctx)
 {
-    return saveIfWanted(ctx, "Save project?", true) && savePointsIfWanted(ctx, "Save list of defined points?");
+    return saveProjectIfWanted(ctx, "Save project?", true) &&
+           savePointsIfWanted(ctx, "Save list of defined points?");
 }
 
 } // namespace kg

@@ -18,11 +18,13 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     auto* name = new QLabel(QStringLiteral("<h2>Karyographer</h2>"), this);
     auto* version = new QLabel(QStringLiteral("Version %1").arg(QApplication::applicationVersion()), this);
     version->setObjectName(QStringLiteral("lblVersion"));
-    auto* purpose = new QLabel(QStringLiteral("Measures chromosomes on microscope images of metaphase spreads: "
-                                              "lengths, arms, chromatin and marked points."),
-                               this);
+    auto* purpose =
+        new QLabel(QStringLiteral("Measures chromosomes on microscope images of metaphase spreads: "
+                                  "lengths, arms, chromatin and marked points."),
+                   this);
     purpose->setWordWrap(true);
-    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(QString::fromLatin1(programWebPage)), this);
+    auto* link =
+        new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(QString::fromLatin1(programWebPage)), this);
     link->setObjectName(QStringLiteral("lblWebPage"));
     link->setOpenExternalLinks(true);
 

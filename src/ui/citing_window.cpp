@@ -13,11 +13,11 @@ CitingWindow::CitingWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCiting"));
     setWindowTitle(QStringLiteral("Citing Karyographer"));
-    auto* text = new QLabel(
-        QStringLiteral("If you publish measurements made with this program, please cite it as:\n\n"
-                       "Karyographer: chromosome measurement on metaphase images, version %1. %2")
-            .arg(QApplication::applicationVersion(), QString::fromLatin1(programWebPage)),
-        this);
+    auto* text =
+        new QLabel(QStringLiteral("If you publish measurements made with this program, please cite it as:\n\n"
+                                  "Karyographer: chromosome measurement on metaphase images, version %1. %2")
+                       .arg(QApplication::applicationVersion(), QString::fromLatin1(programWebPage)),
+                   this);
     text->setObjectName(QStringLiteral("lblCitation"));
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);

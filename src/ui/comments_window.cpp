@@ -20,10 +20,11 @@ CommentsWindow::CommentsWindow(QTextDocument& document, bool olderVersion, QWidg
     resize(640, 480);
 
     if (olderVersion) {
-        auto* notice = new QLabel(QStringLiteral("These comments were made with an older version of Karyographer "
-                                                 "and cannot be shown here.  They are kept unchanged in the "
-                                                 "project file."),
-                                  this);
+        auto* notice =
+            new QLabel(QStringLiteral("These comments were made with an older version of Karyographer "
+                                      "and cannot be shown here.  They are kept unchanged in the "
+                                      "project file."),
+                       this);
         notice->setObjectName(QStringLiteral("lblOlderComments"));
         notice->setWordWrap(true);
         notice->setAlignment(Qt::AlignCenter);

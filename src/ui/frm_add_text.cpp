@@ -1,13 +1,14 @@
 #include "frm_add_text.h"
 
+#include "dialog_buttons.h"
 #include "select_all_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace kg {
 
@@ -45,17 +46,12 @@ FrmAddText::FrmAddText(FontChooser chooseFont, ColorChooser chooseColor, QWidget
     m_text->setValidator(new PrintableAsciiValidator(m_text));
     selectAllOnFocusLoss(*m_text);
 
-    auto* font = new QPushButton(QStringLiteral("Change &Font Style..."), this);
-    font->setObjectName(QStringLiteral("cmdChangeFont"));
+    auto* font = dialogButton(*this, "cmdChangeFont", QStringLiteral("Change &Font Style..."));
     font->setAutoDefault(false);
-    auto* color = new QPushButton(QStringLiteral("Change Font &Color..."), this);
-    color->setObjectName(QStringLiteral("cmdChangeFontColor"));
+    auto* color = dialogButton(*this, "cmdChangeFontColor", QStringLiteral("Change Font &Color..."));
     color->setAutoDefault(false);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* ok = dialogButton(*this, "cmdOK", QStringLiteral("OK"), true);
+    auto* cancel = dialogButton(*this, "cmdCancel", QStringLiteral("Cancel"));
     cancel->setAutoDefault(false);
 
     connect(font, &QPushButton::clicked, this, [this] {
@@ -103,6 +99,9 @@ void FrmAddText::open(const QFont& defaultFont)
     SelectAllText(*m_text);
 }
 
-QString FrmAddText::text() const { return m_text->text(); }
+QString FrmAddText::text() const
+{
+    return m_text->text();
+}
 
 } // namespace kg

@@ -1,5 +1,7 @@
 #include "frm_browse_directory.h"
 
+#include "dialog_buttons.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +15,8 @@
 namespace kg {
 
 namespace {
-const QString selectMessage = QStringLiteral("Select the drive and directory you wish to use from the lists below:");
+const QString selectMessage =
+    QStringLiteral("Select the drive and directory you wish to use from the lists below:");
 constexpr int folderRole = Qt::UserRole;
 
 // The drive list entry that holds `folder`: the longest drive path it starts with.
@@ -47,8 +50,8 @@ QStringList FrmBrowseDirectory::defaultDrives()
     return drives;
 }
 
-FrmBrowseDirectory::FrmBrowseDirectory(const QString& fileName, const QString& startFolder, const QStringList& drives,
-                                       Dialogs& dialogs, QWidget* parent)
+FrmBrowseDirectory::FrmBrowseDirectory(const QString& fileName, const QString& startFolder,
+                                       const QStringList& drives, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_fileName(fileName)
 {
     setObjectName(QStringLiteral("frmBrowseDirectory"));
@@ -72,11 +75,8 @@ FrmBrowseDirectory::FrmBrowseDirectory(const QString& fileName, const QString& s
     m_directories->setObjectName(QStringLiteral("DirList"));
     m_directories->setMinimumHeight(220);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* ok = dialogButton(*this, "cmdOK", QStringLiteral("OK"), true);
+    auto* cancel = dialogButton(*this, "cmdCancel", QStringLiteral("Cancel"));
 
     connect(m_directories, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { openFolder(item->data(folderRole).toString()); });
@@ -92,10 +92,7 @@ FrmBrowseDirectory::FrmBrowseDirectory(const QString& fileName, const QString& s
         reject();
     });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = buttonRow({ok, cancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(looking);
     layout->addWidget(message);
@@ -123,7 +120,8 @@ bool FrmBrowseDirectory::openFolder(const QString& folder)
 {
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable()) {
-        m_dialogs.message(Message{"Karyographer", "Cannot access selected drive.  Is a disk properly inserted?",
+        m_dialogs.message(Message{"Karyographer",
+                                  "Cannot access selected drive.  Is a disk properly inserted?",
                                   MessageIcon::Critical, MessageButtons::Ok});
         return false;
     }
@@ -151,7 +149,7 @@ void FrmBrowseDirectory::fillDirectoryList()
     m_directories->clear();
     // The folder's ancestors down to the folder itself, then its subfolders, indented as a tree.
     QStringList chain;
-    for (QDir dir(m_folder);; ) {
+    for (QDir dir(m_folder);;) {
         chain.prepend(dir.absolutePath());
         if (dir.isRoot() || !dir.cdUp())
             break;

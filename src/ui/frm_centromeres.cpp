@@ -1,5 +1,7 @@
 #include "frm_centromeres.h"
 
+#include "dialog_buttons.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,13 +14,12 @@ FrmCentromeres::FrmCentromeres(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmCentromeres"));
     setWindowTitle(QStringLiteral("Too Many Centromeres"));
     auto* text = new QLabel(
-        QStringLiteral("You have already marked a centromere on this chromosome.  Do you want to replace it?"), this);
+        QStringLiteral(
+            "You have already marked a centromere on this chromosome.  Do you want to replace it?"),
+        this);
     text->setWordWrap(true);
-    auto* replace = new QPushButton(QStringLiteral("&Replace"), this);
-    replace->setObjectName(QStringLiteral("cmdReplaceCent"));
-    replace->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancelCent"));
+    auto* replace = dialogButton(*this, "cmdReplaceCent", QStringLiteral("&Replace"), true);
+    auto* cancel = dialogButton(*this, "cmdCancelCent", QStringLiteral("Cancel"));
     connect(replace, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

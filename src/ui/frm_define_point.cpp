@@ -1,5 +1,7 @@
 #include "frm_define_point.h"
 
+#include "dialog_buttons.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,7 +19,10 @@ namespace {
 constexpr int pointTab = 0;
 constexpr int segmentTab = 1;
 
-Color toBgr(const QColor& color) { return rgb(color.red(), color.green(), color.blue()); }
+Color toBgr(const QColor& color)
+{
+    return rgb(color.red(), color.green(), color.blue());
+}
 } // namespace
 
 FrmDefinePoint::FrmDefinePoint(int number, Dialogs& dialogs, QColor lastColor, ColorChooser chooseColor,
@@ -60,11 +65,8 @@ FrmDefinePoint::FrmDefinePoint(int number, Dialogs& dialogs, QColor lastColor, C
     m_swatch->setAutoFillBackground(true);
     m_swatch->hide();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdPtTypeOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdPtTypeCancel"));
+    auto* ok = dialogButton(*this, "cmdPtTypeOK", QStringLiteral("OK"), true);
+    auto* cancel = dialogButton(*this, "cmdPtTypeCancel", QStringLiteral("Cancel"));
 
     connect(m_tabs, &QTabBar::currentChanged, this, &FrmDefinePoint::showTab);
     connect(m_customColor, &QRadioButton::clicked, this, &FrmDefinePoint::chooseCustomColor);
@@ -80,10 +82,7 @@ FrmDefinePoint::FrmDefinePoint(int number, Dialogs& dialogs, QColor lastColor, C
     customRow->addWidget(m_customColor);
     customRow->addWidget(m_swatch);
     customRow->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = buttonRow({ok, cancel});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
@@ -131,7 +130,8 @@ void FrmDefinePoint::acceptIfComplete()
 {
     const QString description = m_description->text();
     if (description.isEmpty()) {
-        m_dialogs.message(Message{"Karyographer", "Please enter a description for this new point or segment type",
+        m_dialogs.message(Message{"Karyographer",
+                                  "Please enter a description for this new point or segment type",
                                   MessageIcon::Exclamation, MessageButtons::Ok});
         return;
     }

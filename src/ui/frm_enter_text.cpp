@@ -1,6 +1,7 @@
 #include "frm_enter_text.h"
 
 #include "center_form.h"
+#include "dialog_buttons.h"
 #include "text_entry_validator.h"
 
 #include <QApplication>
@@ -25,10 +26,11 @@ FrmEnterText::FrmEnterText(const QString& prompt, const QString& caption, int ma
 
     auto* promptLabel = new QLabel(prompt, this);
     promptLabel->setObjectName(QStringLiteral("lblEnterText1"));
-    auto* rule = new QLabel(QStringLiteral("Valid entries may contain numbers, letters, and spaces.  Entries may be "
-                                           "up to  %1 characters in length.")
-                                .arg(maximumLength),
-                            this);
+    auto* rule =
+        new QLabel(QStringLiteral("Valid entries may contain numbers, letters, and spaces.  Entries may be "
+                                  "up to  %1 characters in length.")
+                       .arg(maximumLength),
+                   this);
     rule->setObjectName(QStringLiteral("lblEnterText2"));
     rule->setWordWrap(true);
 
@@ -36,11 +38,8 @@ FrmEnterText::FrmEnterText(const QString& prompt, const QString& caption, int ma
     m_text->setObjectName(QStringLiteral("txtEnterText"));
     m_text->setValidator(new TextEntryValidator(maximumLength, m_text));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* ok = dialogButton(*this, "cmdOK", QStringLiteral("OK"), true);
+    auto* cancel = dialogButton(*this, "cmdCancel", QStringLiteral("Cancel"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -51,17 +50,17 @@ FrmEnterText::FrmEnterText(const QString& prompt, const QString& caption, int ma
     auto* top = new QHBoxLayout;
     top->addWidget(icon, 0, Qt::AlignTop);
     top->addLayout(texts, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = buttonRow({ok, cancel});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
     setMinimumWidth(380);
 }
 
-QString FrmEnterText::text() const { return result() == QDialog::Accepted ? m_text->text() : QString(); }
+QString FrmEnterText::text() const
+{
+    return result() == QDialog::Accepted ? m_text->text() : QString();
+}
 
 QString ShowEnterText(const QString& prompt, const QString& caption, int maximumLength, QWidget* parent)
 {

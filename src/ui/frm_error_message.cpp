@@ -1,5 +1,7 @@
 #include "frm_error_message.h"
 
+#include "dialog_buttons.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,9 +28,7 @@ FrmErrorMessage::FrmErrorMessage(const QString& caption, const QString& title, c
     auto* descriptionLabel = new QLabel(description, this);
     descriptionLabel->setObjectName(QStringLiteral("lblErrorDesc"));
     descriptionLabel->setWordWrap(true);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdErrorMessageOK"));
-    ok->setDefault(true);
+    auto* ok = dialogButton(*this, "cmdErrorMessageOK", QStringLiteral("OK"), true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* texts = new QVBoxLayout;

@@ -8,7 +8,8 @@ namespace kg {
 class FrmErrorMessage : public QDialog {
     Q_OBJECT
 public:
-    FrmErrorMessage(const QString& caption, const QString& title, const QString& description, QWidget* parent);
+    FrmErrorMessage(const QString& caption, const QString& title, const QString& description,
+                    QWidget* parent);
 };
 
 } // namespace kg

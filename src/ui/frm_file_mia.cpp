@@ -1,5 +1,7 @@
 #include "frm_file_mia.h"
 
+#include "dialog_buttons.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,24 +19,23 @@ FrmFileMIA::FrmFileMIA(const QString& missingPath, QWidget* parent) : QDialog(pa
     icon->setObjectName(QStringLiteral("Picture1"));
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     auto* intro = new QLabel(
-        QStringLiteral("A file required for this Karyographer project cannot be found in its original location:"),
+        QStringLiteral(
+            "A file required for this Karyographer project cannot be found in its original location:"),
         this);
     intro->setWordWrap(true);
     auto* fileName = new QLabel(missingPath, this);
     fileName->setObjectName(QStringLiteral("lblFileName"));
     fileName->setWordWrap(true);
     fileName->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* advice = new QLabel(QStringLiteral("If this file has been moved to a different location, select the Locate "
-                                             "File button to find it.  If this file has been deleted, this "
-                                             "Karyographer project cannot be opened."),
-                              this);
+    auto* advice =
+        new QLabel(QStringLiteral("If this file has been moved to a different location, select the Locate "
+                                  "File button to find it.  If this file has been deleted, this "
+                                  "Karyographer project cannot be opened."),
+                   this);
     advice->setWordWrap(true);
 
-    auto* locate = new QPushButton(QStringLiteral("&Locate File..."), this);
-    locate->setObjectName(QStringLiteral("cmdLocateFile"));
-    locate->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* locate = dialogButton(*this, "cmdLocateFile", QStringLiteral("&Locate File..."), true);
+    auto* cancel = dialogButton(*this, "cmdCancel", QStringLiteral("Cancel"));
     connect(locate, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -45,10 +46,7 @@ FrmFileMIA::FrmFileMIA(const QString& missingPath, QWidget* parent) : QDialog(pa
     auto* top = new QHBoxLayout;
     top->addWidget(icon, 0, Qt::AlignTop);
     top->addLayout(texts, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(locate);
-    buttons->addWidget(cancel);
+    auto* buttons = buttonRow({locate, cancel});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);

@@ -1,5 +1,6 @@
 #include "frm_init.h"
 
+#include "dialog_buttons.h"
 #include "number_text.h"
 #include "select_all_text.h"
 
@@ -21,31 +22,25 @@ FrmInit::FrmInit(const InitialSettingsValues& shown, const std::string& projectN
     auto* setIdLabel = new QLabel(QStringLiteral("Please enter a name to identify this set:"), this);
     m_setId = new QLineEdit(QString::fromStdString(shown.setId.empty() ? projectName : shown.setId), this);
     m_setId->setObjectName(QStringLiteral("txtSetID"));
-    auto* magnificationLabel =
-        new QLabel(QStringLiteral("Enter the magnification of the image.  Decimal places are OK.  (Be sure to "
-                                  "account for any magnification or reduct- ion that took place during scanning.)"),
-                   this);
-    magnificationLabel->setWordWrap(true);
-    m_magnification = new QLineEdit(
-        shown.magnification > 0 ? QString::fromStdString(signedSevenDigitText(shown.magnification))
-                                 : QStringLiteral("(Not defined)"),
+    auto* magnificationLabel = new QLabel(
+        QStringLiteral("Enter the magnification of the image.  Decimal places are OK.  (Be sure to "
+                       "account for any magnification or reduct- ion that took place during scanning.)"),
         this);
+    magnificationLabel->setWordWrap(true);
+    m_magnification = new QLineEdit(shown.magnification > 0
+                                        ? QString::fromStdString(signedSevenDigitText(shown.magnification))
+                                        : QStringLiteral("(Not defined)"),
+                                    this);
     m_magnification->setObjectName(QStringLiteral("txtMag"));
     selectAllOnFocusLoss(*m_setId);
     selectAllOnFocusLoss(*m_magnification);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BtnOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("BtnCancel"));
+    auto* ok = dialogButton(*this, "BtnOK", QStringLiteral("OK"), true);
+    auto* cancel = dialogButton(*this, "BtnCancel", QStringLiteral("Cancel"));
     connect(ok, &QPushButton::clicked, this, &FrmInit::acceptIfValid);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = buttonRow({ok, cancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(setIdLabel);
     layout->addWidget(m_setId);
@@ -65,8 +60,8 @@ void FrmInit::acceptIfValid()
 {
     const std::string setId = m_setId->text().toStdString();
     if (setId.empty()) {
-        m_dialogs.message(Message{"Please enter a name", "A project name is required.", MessageIcon::Exclamation,
-                                  MessageButtons::Ok});
+        m_dialogs.message(Message{"Please enter a name", "A project name is required.",
+                                  MessageIcon::Exclamation, MessageButtons::Ok});
         m_setId->setFocus();
         return;
     }

@@ -1,5 +1,6 @@
 #include "frm_zoom.h"
 
+#include "dialog_buttons.h"
 #include "number_text.h"
 #include "select_all_text.h"
 
@@ -42,21 +43,15 @@ FrmZoom::FrmZoom(int currentLevel, Dialogs& dialogs, QWidget* parent) : QDialog(
     group->addButton(reduce);
     (currentLevel >= 1 ? m_magnify : reduce)->setChecked(true);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* ok = dialogButton(*this, "cmdOK", QStringLiteral("OK"), true);
+    auto* cancel = dialogButton(*this, "cmdCancel", QStringLiteral("Cancel"));
     connect(ok, &QPushButton::clicked, this, &FrmZoom::acceptIfValid);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* options = new QHBoxLayout;
     options->addWidget(m_magnify);
     options->addWidget(reduce);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    auto* buttons = buttonRow({ok, cancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt);
     layout->addWidget(m_factor);
@@ -66,7 +61,8 @@ FrmZoom::FrmZoom(int currentLevel, Dialogs& dialogs, QWidget* parent) : QDialog(
 
 void FrmZoom::acceptIfValid()
 {
-    const std::optional<int> level = zoomLevelFromEntry(m_factor->text().toStdString(), m_magnify->isChecked());
+    const std::optional<int> level =
+        zoomLevelFromEntry(m_factor->text().toStdString(), m_magnify->isChecked());
     if (!level) {
         m_dialogs.message(Message{"Karyographer", "Please enter an integer value between 1 and 6.",
                                   MessageIcon::Exclamation, MessageButtons::Ok});

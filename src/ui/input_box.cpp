@@ -1,5 +1,7 @@
 #include "input_box.h"
 
+#include "dialog_buttons.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,11 +22,8 @@ InputBox::InputBox(const QString& prompt, const QString& title, const QString& d
     m_text->setObjectName(QStringLiteral("txtInput"));
     m_text->selectAll();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* ok = dialogButton(*this, "cmdOK", QStringLiteral("OK"), true);
+    auto* cancel = dialogButton(*this, "cmdCancel", QStringLiteral("Cancel"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -41,6 +40,9 @@ InputBox::InputBox(const QString& prompt, const QString& title, const QString& d
     setMinimumWidth(360);
 }
 
-QString InputBox::text() const { return m_text->text(); }
+QString InputBox::text() const
+{
+    return m_text->text();
+}
 
 } // namespace kg

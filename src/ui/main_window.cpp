@@ -110,7 +110,10 @@ void MainWindow::centerOnScreen()
     move(available.x() + (available.width() - width) / 2, available.y() + (available.height() - height) / 2);
 }
 
-void MainWindow::trapped(const std::function<void()>& command) { runTrapped(m_dialogs, "frmMain", command); }
+void MainWindow::trapped(const std::function<void()>& command)
+{
+    runTrapped(m_dialogs, "frmMain", command);
+}
 
 void MainWindow::registerCommands()
 {
@@ -179,9 +182,12 @@ void MainWindow::connectImageView()
             [this](MouseButton button, Modifiers modifiers, KeysHeld keys, PointF position) {
                 trapped([&] { traceClick(m_measuring, button, modifiers, keys, position); });
             });
-    connect(m_imageView, &ImageView::doubleClicked, this, [this] { trapped([this] { finishCommand(m_measuring); }); });
-    connect(m_imageView, &ImageView::undoRequested, this, [this] { trapped([this] { undoStep(m_measuring); }); });
-    connect(m_imageView, &ImageView::zoomInRequested, this, [this] { trapped([this] { m_imageView->zoomIn(); }); });
+    connect(m_imageView, &ImageView::doubleClicked, this,
+            [this] { trapped([this] { finishCommand(m_measuring); }); });
+    connect(m_imageView, &ImageView::undoRequested, this,
+            [this] { trapped([this] { undoStep(m_measuring); }); });
+    connect(m_imageView, &ImageView::zoomInRequested, this,
+            [this] { trapped([this] { m_imageView->zoomIn(); }); });
     connect(m_imageView, &ImageView::zoomOutRequested, this,
             [this] { trapped([this] { m_imageView->zoomOut(); }); });
 }
@@ -199,7 +205,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::openComments()
 {
     if (!m_project.ImageOpen) {
-        m_dialogs.message(Message{"Karyographer", "You must create or open a \nproject before entering notes.",
+        m_dialogs.message(Message{"Karyographer",
+                                  "You must create or open a \nproject before entering notes.",
                                   MessageIcon::Exclamation, MessageButtons::Ok});
         return;
     }
@@ -250,7 +257,10 @@ void MainWindow::showSummary()
     summary->show();
 }
 
-float MainWindow::zoomFactor() const { return m_imageView->zoomFactor(); }
+float MainWindow::zoomFactor() const
+{
+    return m_imageView->zoomFactor();
+}
 
 void MainWindow::repaint()
 {
@@ -258,7 +268,10 @@ void MainWindow::repaint()
     m_imageView->redrawImage(view.ZoomLevel, view.ZoomLevel);
 }
 
-void MainWindow::autoScroll(PointF click) { m_imageView->autoScrollView(click); }
+void MainWindow::autoScroll(PointF click)
+{
+    m_imageView->autoScrollView(click);
+}
 
 void MainWindow::popupMouseMenu()
 {
@@ -266,13 +279,19 @@ void MainWindow::popupMouseMenu()
         menu->exec(QCursor::pos());
 }
 
-bool MainWindow::textPlacementArmed() const { return false; }
+bool MainWindow::textPlacementArmed() const
+{
+    return false;
+}
 
 void MainWindow::addTextAt(PointF) {}
 
 void MainWindow::showTextEntryAt(PointF) {}
 
-void MainWindow::setBusy(bool busy) { m_imageView->setPointer(busy ? ViewPointer::Hourglass : ViewPointer::CursorStyle); }
+void MainWindow::setBusy(bool busy)
+{
+    m_imageView->setPointer(busy ? ViewPointer::Hourglass : ViewPointer::CursorStyle);
+}
 
 void MainWindow::hideImage()
 {
@@ -292,7 +311,10 @@ bool MainWindow::checkBitmap(const std::string& path)
     return isBitmap;
 }
 
-void MainWindow::newComments() { m_project.Comments = CommentsBlock{}; }
+void MainWindow::newComments()
+{
+    m_project.Comments = CommentsBlock{};
+}
 
 void MainWindow::showProjectComments()
 {
@@ -322,7 +344,10 @@ void MainWindow::loadImage()
     prepareChromosome(m_measuring);
 }
 
-std::string MainWindow::zoomCaption() const { return m_imageView->state().ZoomCaption; }
+std::string MainWindow::zoomCaption() const
+{
+    return m_imageView->state().ZoomCaption;
+}
 
 void MainWindow::clearViewFlags()
 {

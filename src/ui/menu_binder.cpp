@@ -10,7 +10,10 @@
 namespace kg {
 
 namespace {
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 } // namespace
 
 MenuBinder::MenuBinder(Menus& menus, QMenuBar& bar, QWidget& window)
@@ -67,9 +70,15 @@ void MenuBinder::setCommand(const std::string& name, std::function<void()> comma
     m_commands[name] = std::move(command);
 }
 
-QAction* MenuBinder::action(const std::string& name) const { return m_actions.value(qs(name), nullptr); }
+QAction* MenuBinder::action(const std::string& name) const
+{
+    return m_actions.value(qs(name), nullptr);
+}
 
-QMenu* MenuBinder::popup(const std::string& name) const { return m_popups.value(qs(name), nullptr); }
+QMenu* MenuBinder::popup(const std::string& name) const
+{
+    return m_popups.value(qs(name), nullptr);
+}
 
 void MenuBinder::refresh(const std::string& name)
 {
@@ -80,8 +89,8 @@ void MenuBinder::refresh(const std::string& name)
     const QString topLevel = m_topLevelOf.value(qs(name));
 
     // An item of a hidden menu keeps its own state but its accelerator must not fire.
-    const bool reachable = topLevel.isEmpty() || m_popups.contains(topLevel) ||
-                           m_menus.item(topLevel.toStdString()).visible;
+    const bool reachable =
+        topLevel.isEmpty() || m_popups.contains(topLevel) || m_menus.item(topLevel.toStdString()).visible;
     if (!action->isSeparator()) {
         action->setText(qs(state.caption));
         action->setCheckable(state.checked || action->isCheckable());

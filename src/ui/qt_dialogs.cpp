@@ -20,7 +20,10 @@ namespace kg {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 QMessageBox::Icon iconOf(MessageIcon icon)
 {
@@ -144,8 +147,8 @@ std::optional<std::string> QtDialogs::locateMissingFile(const std::string& missi
         return std::nullopt;
     const QString missing = qs(missingPath);
     const QString folder = QFileInfo(QString(missing).replace('\\', '/')).absolutePath();
-    FrmBrowseDirectory browser(qs(FileNameOf(missingPath)), folder, FrmBrowseDirectory::defaultDrives(), *this,
-                               m_mainWindow);
+    FrmBrowseDirectory browser(qs(FileNameOf(missingPath)), folder, FrmBrowseDirectory::defaultDrives(),
+                               *this, m_mainWindow);
     browser.adjustSize();
     CenterForm(browser, m_mainWindow);
     browser.exec();
@@ -164,7 +167,8 @@ std::optional<int> QtDialogs::zoomFactor(int currentLevel)
     return dialog.level();
 }
 
-void QtDialogs::errorWindow(const std::string& caption, const std::string& title, const std::string& description)
+void QtDialogs::errorWindow(const std::string& caption, const std::string& title,
+                            const std::string& description)
 {
     FrmErrorMessage dialog(qs(caption), qs(title), qs(description), m_mainWindow);
     dialog.adjustSize();
@@ -194,7 +198,8 @@ std::optional<std::string> QtDialogs::runFileDialog(const FileDialogRequest& req
 {
     QFileDialog dialog(m_mainWindow, qs(request.title));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : (request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+    dialog.setFileMode(save ? QFileDialog::AnyFile
+                            : (request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
     if (save && !request.confirmOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const NameFilters filters = nameFiltersOf(request.filter);
@@ -219,8 +224,8 @@ std::optional<std::string> QtDialogs::runFileDialog(const FileDialogRequest& req
     return chosen.toStdString();
 }
 
-void QtDialogs::initialSettings(const InitialSettingsValues& shown, const std::string& projectName, bool modal,
-                                std::function<void(const InitialSettingsValues&)> onOk)
+void QtDialogs::initialSettings(const InitialSettingsValues& shown, const std::string& projectName,
+                                bool modal, std::function<void(const InitialSettingsValues&)> onOk)
 {
     auto* dialog = new FrmInit(shown, projectName, *this, m_checkSetId, m_mainWindow);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -25,7 +25,8 @@ public:
     std::optional<PointTypeDefinition> definePointType(int number) override;
     std::optional<std::string> locateMissingFile(const std::string& missingPath) override;
     std::optional<int> zoomFactor(int currentLevel) override;
-    void errorWindow(const std::string& caption, const std::string& title, const std::string& description) override;
+    void errorWindow(const std::string& caption, const std::string& title,
+                     const std::string& description) override;
     void initialSettings(const InitialSettingsValues& shown, const std::string& projectName, bool modal,
                          std::function<void(const InitialSettingsValues&)> onOk) override;
     bool savePointsListFirst() override;

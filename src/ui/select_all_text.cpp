@@ -20,7 +20,10 @@ public:
 
 } // namespace
 
-void SelectAllText(QLineEdit& box) { box.setSelection(0, static_cast<int>(box.text().size())); }
+void SelectAllText(QLineEdit& box)
+{
+    box.setSelection(0, static_cast<int>(box.text().size()));
+}
 
 void selectAllOnFocusLoss(QLineEdit& box)
 {

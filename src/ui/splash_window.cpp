@@ -28,7 +28,10 @@ QPixmap splashPicture()
 }
 } // namespace
 
-SplashWindow::SplashWindow() : QSplashScreen(splashPicture()) { setObjectName(QStringLiteral("frmSplash")); }
+SplashWindow::SplashWindow() : QSplashScreen(splashPicture())
+{
+    setObjectName(QStringLiteral("frmSplash"));
+}
 
 void SplashWindow::showFor(int milliseconds)
 {

@@ -143,8 +143,9 @@ TEST_F(Completion, TheHundredAndSecondChromosomeOverwritesTheLast)
     EXPECT_EQ(set.ChromosomeCount, 102);
     const Message message = dialogs.messages().at(0);
     EXPECT_EQ(message.title, "Too many chromosomes");
-    EXPECT_EQ(message.text, "You have exceeded maximum chromosome number ( 101).\nIf you enter more chromosome "
-                            "data, the last chromosome will be overwritten.\nYou may proceed with other analyses.");
+    EXPECT_EQ(message.text,
+              "You have exceeded maximum chromosome number ( 101).\nIf you enter more chromosome "
+              "data, the last chromosome will be overwritten.\nYou may proceed with other analyses.");
     // The full set keeps its 101st chromosome until a new trace starts over it.
     EXPECT_TRUE(set.SetFull);
     EXPECT_EQ(set.finishedChromosomes(), 101);

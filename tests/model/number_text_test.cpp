@@ -35,8 +35,8 @@ TEST(NumberText, GeneralTextReadsBackToTheSameFloat)
 TEST(NumberText, LeadingNumberReadsWhatTheTextStartsWith)
 {
     const std::pair<const char*, double> cases[] = {
-        {"2.5", 2.5}, {" 1000x", 1000}, {"x", 0}, {"", 0}, {"(Not defined)", 0}, {"-3", -3},
-        {".5", 0.5},  {"1e3", 1000},    {"1e", 1}, {"7.", 7}, {"+", 0},
+        {"2.5", 2.5},  {" 1000x", 1000}, {"x", 0},  {"", 0},  {"(Not defined)", 0}, {"-3", -3}, {".5", 0.5},
+        {"1e3", 1000}, {"1e", 1},        {"7.", 7}, {"+", 0},
     };
     for (const auto& [text, value] : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(text), value) << text;

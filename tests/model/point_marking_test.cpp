@@ -41,8 +41,9 @@ TEST_F(PointMarking, TenthDefinitionIsRefused)
     defineType(ctx, DefineOrigin::PointsMenu);
     const Message message = dialogs.messages().at(0);
     EXPECT_EQ(message.title, "Too many point types");
-    EXPECT_EQ(message.text,
-              "You have exceeded the maximum number\nof point types.  Additional point \ntypes cannot be defined.");
+    EXPECT_EQ(
+        message.text,
+        "You have exceeded the maximum number\nof point types.  Additional point \ntypes cannot be defined.");
     EXPECT_EQ(message.icon, MessageIcon::Exclamation);
     EXPECT_EQ(set.PointTypeCount, 9);
 }
@@ -187,12 +188,14 @@ TEST_P(PointLimit, OverwritesTheLastRecordWithItsOwnWording)
 INSTANTIATE_TEST_SUITE_P(
     Wordings, PointLimit,
     ::testing::Values(
-        PointLimitCase{"RecordPoint", [](MeasuringContext& c) { placePoint(c, 1); },
-                       "You have exceeded maximum point number.\nIf you enter more point data, the last point will "
-                       "be overwritten.\nYou may proceed with other analyses."},
-        PointLimitCase{"Centromere", [](MeasuringContext& c) { markCentromere(c); },
-                       "You have exceeded maximum point number ( 10001).\r\nIf you enter more point data, the last "
-                       "point will be overwritten.\r\nYou may proceed with other analyses."}),
+        PointLimitCase{
+            "RecordPoint", [](MeasuringContext& c) { placePoint(c, 1); },
+            "You have exceeded maximum point number.\nIf you enter more point data, the last point will "
+            "be overwritten.\nYou may proceed with other analyses."},
+        PointLimitCase{
+            "Centromere", [](MeasuringContext& c) { markCentromere(c); },
+            "You have exceeded maximum point number ( 10001).\r\nIf you enter more point data, the last "
+            "point will be overwritten.\r\nYou may proceed with other analyses."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PointMarking, ClearPointsMenuForgetsTheTypes)

@@ -14,7 +14,8 @@ std::vector<int> rankOf(const std::vector<float>& lengths)
     set.ChromosomeNumber = static_cast<int>(lengths.size()) + 1;
     rankChromosomes(set);
     EXPECT_TRUE(set.Ranked);
-    return std::vector<int>(set.RankOrder.begin() + 1, set.RankOrder.begin() + 1 + static_cast<long>(lengths.size()));
+    return std::vector<int>(set.RankOrder.begin() + 1,
+                            set.RankOrder.begin() + 1 + static_cast<long>(lengths.size()));
 }
 
 TEST(Ranking, LongestFirstWithTiesInMeasuringOrder)

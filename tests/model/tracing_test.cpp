@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"ZoomTwo", {{20, 20, 2}, {80, 20, 2}}, 30, 2, 1},
                       SequenceCase{"ZoomHalf", {{10, 10, 0.5f}, {10, 25, 0.5f}}, 30, 2, 1},
                       SequenceCase{"Pythagoras", {{0, 0, 1}, {30, 40, 1}, {30, 50, 1}}, 60, 3, 2},
-                      SequenceCase{"ZoomChangesBetweenClicks", {{10, 10, 1}, {40, 10, 1}, {80, 60, 2}}, 50, 3, 2}),
+                      SequenceCase{
+                          "ZoomChangesBetweenClicks", {{10, 10, 1}, {40, 10, 1}, {80, 60, 2}}, 50, 3, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Tracing, FirstClickStartsTheChromosome)

@@ -7,7 +7,8 @@ namespace {
 
 using Undo = EngineFixture;
 
-const char* const cantUndoText = "No more to undo or\nundo limit (130) has been exceeded.\nPlease restart the chromosome.";
+const char* const cantUndoText =
+    "No more to undo or\nundo limit (130) has been exceeded.\nPlease restart the chromosome.";
 
 TEST_F(Undo, SegmentReturnsThePenAndTheLengths)
 {

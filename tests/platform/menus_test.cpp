@@ -40,11 +40,20 @@ TEST(MenuTree, AcceleratorsOfTheCommands)
     std::vector<std::string> names;
     collectNames(menuTree(), names);
     const std::pair<const char*, const char*> expected[] = {
-        {"mnuNewProject", "Ctrl+N"}, {"mnuOpenProject", "Ctrl+O"}, {"mnuNotes", "Ctrl+M"},
-        {"mnuData", "Ctrl+D"},       {"mnuAutoScroll", "Ctrl+V"},  {"mnuBackspace", "Del"},
-        {"mnuEuchromatin", "Ctrl+E"}, {"mnuHeterochromatin", "Ctrl+H"}, {"mnuCentromere", "Ctrl+C"},
-        {"mnuFinish", "Ctrl+F"},     {"mnuNewP", "F12"},           {"mnuP(1)", "F1"},
-        {"mnuP(9)", "F9"},           {"mnuDisplayIdiogram", "Ctrl+I"},
+        {"mnuNewProject", "Ctrl+N"},
+        {"mnuOpenProject", "Ctrl+O"},
+        {"mnuNotes", "Ctrl+M"},
+        {"mnuData", "Ctrl+D"},
+        {"mnuAutoScroll", "Ctrl+V"},
+        {"mnuBackspace", "Del"},
+        {"mnuEuchromatin", "Ctrl+E"},
+        {"mnuHeterochromatin", "Ctrl+H"},
+        {"mnuCentromere", "Ctrl+C"},
+        {"mnuFinish", "Ctrl+F"},
+        {"mnuNewP", "F12"},
+        {"mnuP(1)", "F1"},
+        {"mnuP(9)", "F9"},
+        {"mnuDisplayIdiogram", "Ctrl+I"},
     };
     std::map<std::string, std::string> shortcuts;
     std::function<void(const std::vector<MenuNode>&)> walk = [&](const std::vector<MenuNode>& nodes) {

@@ -52,9 +52,10 @@ TEST_F(ProjectMenuCommands, SaveRefusesWithoutAProjectOrWithAChromosomeInProgres
     traceClick(measuring, MouseButton::Left, {}, {}, {5, 5});
     dialogs.answerMessage();
     EXPECT_FALSE(saveProject(ctx));
-    EXPECT_EQ(messageTexts(), (std::vector<std::string>{
-                                  "There is nothing to save.",
-                                  " You must finish measuring the current\nchromosome before the project can be saved."}));
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{
+                  "There is nothing to save.",
+                  " You must finish measuring the current\nchromosome before the project can be saved."}));
 }
 
 TEST_F(ProjectMenuCommands, SaveAsksForTheMagnificationUntilItIsPositive)
@@ -173,8 +174,9 @@ TEST_F(ProjectMenuCommands, NewProjectPromptsInOrder)
         .answerMessage(MessageAnswer::No)
         .answerOpenFile(second);
     newProject(ctx);
-    EXPECT_EQ(messageTexts(), (std::vector<std::string>{"Save current project?", "Save list of defined points?",
-                                                         "Use current point list for new project?"}));
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{"Save current project?", "Save list of defined points?",
+                                        "Use current point list for new project?"}));
     EXPECT_EQ(dialogs.prompts().back().file.title, "Select an image file for this project:");
     EXPECT_EQ(set.ImagePath, second);
     EXPECT_EQ(project.ProjectName, "cell02");

@@ -140,7 +140,8 @@ std::optional<std::string> ScriptedDialogs::locateMissingFile(const std::string&
     prompt.kind = Prompt::Kind::LocateMissingFile;
     prompt.path = missingPath;
     m_prompts.push_back(prompt);
-    const std::optional<LocatedPath> answer = next<LocatedPath>(("locate missing file " + missingPath).c_str());
+    const std::optional<LocatedPath> answer =
+        next<LocatedPath>(("locate missing file " + missingPath).c_str());
     return answer ? answer->path : std::nullopt;
 }
 
@@ -165,8 +166,8 @@ void ScriptedDialogs::errorWindow(const std::string& caption, const std::string&
     next<ErrorWindowSeen>(("error window " + caption).c_str());
 }
 
-void ScriptedDialogs::initialSettings(const InitialSettingsValues& shown, const std::string& projectName, bool modal,
-                                      std::function<void(const InitialSettingsValues&)> onOk)
+void ScriptedDialogs::initialSettings(const InitialSettingsValues& shown, const std::string& projectName,
+                                      bool modal, std::function<void(const InitialSettingsValues&)> onOk)
 {
     Prompt prompt;
     prompt.kind = Prompt::Kind::InitialSettings;
@@ -194,7 +195,8 @@ std::optional<std::string> ScriptedDialogs::openFile(const FileDialogRequest& re
     prompt.kind = Prompt::Kind::OpenFile;
     prompt.file = request;
     m_prompts.push_back(prompt);
-    const std::optional<OpenFileAnswer> answer = next<OpenFileAnswer>(("open file: " + request.title).c_str());
+    const std::optional<OpenFileAnswer> answer =
+        next<OpenFileAnswer>(("open file: " + request.title).c_str());
     return answer ? answer->path : std::nullopt;
 }
 
@@ -204,7 +206,8 @@ std::optional<std::string> ScriptedDialogs::saveFile(const FileDialogRequest& re
     prompt.kind = Prompt::Kind::SaveFile;
     prompt.file = request;
     m_prompts.push_back(prompt);
-    const std::optional<SaveFileAnswer> answer = next<SaveFileAnswer>(("save file: " + request.title).c_str());
+    const std::optional<SaveFileAnswer> answer =
+        next<SaveFileAnswer>(("save file: " + request.title).c_str());
     return answer ? answer->path : std::nullopt;
 }
 

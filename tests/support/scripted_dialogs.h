@@ -12,17 +12,29 @@ namespace kg::test {
 
 // One prompt the code under test showed.
 struct Prompt {
-    enum class Kind { Message, Input, ReplaceCentromere, DefinePointType, LocateMissingFile, ZoomFactor, ErrorWindow, InitialSettings, OpenFile, SaveFile, SavePointsFirst };
+    enum class Kind {
+        Message,
+        Input,
+        ReplaceCentromere,
+        DefinePointType,
+        LocateMissingFile,
+        ZoomFactor,
+        ErrorWindow,
+        InitialSettings,
+        OpenFile,
+        SaveFile,
+        SavePointsFirst
+    };
     Kind kind = Kind::Message;
-    Message message;      // Kind::Message
-    std::string prompt;   // Kind::Input
-    std::string title;    // Kind::Input
-    int typeNumber = 0;   // Kind::DefinePointType
-    std::string path;     // Kind::LocateMissingFile: the missing path
-    int zoomLevel = 0;    // Kind::ZoomFactor: the level it was preset from
-    std::string caption;     // Kind::ErrorWindow
-    std::string errorTitle;  // Kind::ErrorWindow
-    std::string description; // Kind::ErrorWindow
+    Message message;                // Kind::Message
+    std::string prompt;             // Kind::Input
+    std::string title;              // Kind::Input
+    int typeNumber = 0;             // Kind::DefinePointType
+    std::string path;               // Kind::LocateMissingFile: the missing path
+    int zoomLevel = 0;              // Kind::ZoomFactor: the level it was preset from
+    std::string caption;            // Kind::ErrorWindow
+    std::string errorTitle;         // Kind::ErrorWindow
+    std::string description;        // Kind::ErrorWindow
     InitialSettingsValues settings; // Kind::InitialSettings: what it showed
     std::string projectName;        // Kind::InitialSettings
     bool modal = false;             // Kind::InitialSettings
@@ -64,7 +76,8 @@ public:
     std::optional<PointTypeDefinition> definePointType(int number) override;
     std::optional<std::string> locateMissingFile(const std::string& missingPath) override;
     std::optional<int> zoomFactor(int currentLevel) override;
-    void errorWindow(const std::string& caption, const std::string& title, const std::string& description) override;
+    void errorWindow(const std::string& caption, const std::string& title,
+                     const std::string& description) override;
     void initialSettings(const InitialSettingsValues& shown, const std::string& projectName, bool modal,
                          std::function<void(const InitialSettingsValues&)> onOk) override;
     bool savePointsListFirst() override;
@@ -90,9 +103,10 @@ private:
     struct SaveFileAnswer {
         std::optional<std::string> path;
     };
-    using Answer = std::variant<MessageAnswer, std::optional<std::string>, bool, std::optional<PointTypeDefinition>,
-                                LocatedPath, std::optional<int>, ErrorWindowSeen, SettingsAnswer,
-                                OpenFileAnswer, SaveFileAnswer, SavePointsAnswer>;
+    using Answer =
+        std::variant<MessageAnswer, std::optional<std::string>, bool, std::optional<PointTypeDefinition>,
+                     LocatedPath, std::optional<int>, ErrorWindowSeen, SettingsAnswer, OpenFileAnswer,
+                     SaveFileAnswer, SavePointsAnswer>;
 
     template <typename T> std::optional<T> next(const char* what);
 

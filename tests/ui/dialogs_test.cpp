@@ -31,7 +31,8 @@ template <typename T> T* child(QWidget& parent, const char* name)
 TEST(FrmDefinePoint, PointTypeWithNeighbouringFlag)
 {
     ScriptedDialogs dialogs;
-    FrmDefinePoint form(4, dialogs, Qt::black, [](const QColor&) { return std::nullopt; }, nullptr);
+    FrmDefinePoint form(
+        4, dialogs, Qt::black, [](const QColor&) { return std::nullopt; }, nullptr);
     EXPECT_EQ(child<QLineEdit>(form, "txtNumber")->text(), "4");
     EXPECT_EQ(child<QLabel>(form, "lblPtDescr")->text(), "Enter a description for this new point type:");
     EXPECT_TRUE(child<QRadioButton>(form, "optCustomColor")->isHidden());
@@ -86,9 +87,10 @@ TEST(FrmEnterText, AdmitsLettersDigitsAndSpacesUpToTheMaximum)
 {
     FrmEnterText form("Please enter a name for the new user.", "New User", 15, nullptr);
     EXPECT_EQ(form.windowTitle(), "New User");
-    EXPECT_EQ(child<QLabel>(form, "lblEnterText2")->text(),
-              "Valid entries may contain numbers, letters, and spaces.  Entries may be up to  15 characters in "
-              "length.");
+    EXPECT_EQ(
+        child<QLabel>(form, "lblEnterText2")->text(),
+        "Valid entries may contain numbers, letters, and spaces.  Entries may be up to  15 characters in "
+        "length.");
     auto* box = child<QLineEdit>(form, "txtEnterText");
     QTest::keyClicks(box, "abcdefghijklmnop");
     EXPECT_EQ(box->text(), "abcdefghijklmno");
@@ -105,8 +107,8 @@ TEST(FrmEnterText, AdmitsLettersDigitsAndSpacesUpToTheMaximum)
 TEST(FrmAddText, AdmitsPrintableAsciiUpToTwentyFiveCharacters)
 {
     std::vector<QFont> fonts;
-    FrmAddText form([](const QFont&) { return QFont("Serif", 12); }, [](const QColor&) { return std::nullopt; },
-                    nullptr);
+    FrmAddText form([](const QFont&) { return QFont("Serif", 12); },
+                    [](const QColor&) { return std::nullopt; }, nullptr);
     QObject::connect(&form, &FrmAddText::fontChosen, [&](const QFont& font) { fonts.push_back(font); });
     QString confirmed;
     QObject::connect(&form, &FrmAddText::textConfirmed, [&](const QString& text) { confirmed = text; });
@@ -133,9 +135,9 @@ TEST(CenterForm, KeepsTheDialogOnTheScreen)
         int mainOrigin, mainSize, dialogSize, screenSize, expected;
     };
     const Case cases[] = {
-        {100, 800, 200, 1280, 400}, // centred
-        {900, 800, 300, 1280, 980}, // would leave the screen on the far side
-        {-500, 400, 300, 1280, 0},  // would start before the screen
+        {100, 800, 200, 1280, 400},   // centred
+        {900, 800, 300, 1280, 980},   // would leave the screen on the far side
+        {-500, 400, 300, 1280, 0},    // would start before the screen
         {400, 800, 1500, 1280, -220}, // wider than the screen
     };
     for (const Case& c : cases)

@@ -77,7 +77,7 @@ TEST_F(ProjectFlow, NewProjectTraceAtTwoZoomsSaveAndReopen)
     click(10, 40);
     trigger("mnuZoomIn");
     EXPECT_EQ(status.text(3), "Mag: 2000 (2:1)   "); // the repaint writes it without the leading blank
-    click(20, 140); // the pen moved to (20, 80) with the zoom
+    click(20, 140);                                  // the pen moved to (20, 80) with the zoom
     EXPECT_FLOAT_EQ(set.TraceLength, 60);
     QTest::mouseDClick(picture(), Qt::LeftButton, {}, QPoint(20, 140));
     EXPECT_EQ(status.text(4), "Chromosome #1 finished.");
