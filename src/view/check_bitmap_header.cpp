@@ -11,8 +11,7 @@ void checkBitmapHeader(const std::string& path, ViewState& view, bool& ImageOpen
     view.BitmapHeader = *header;
     const BitmapHeaderVerdict verdict = inspectBitmapHeader(*header);
     if (!verdict.isBitmap) {
-        dialogs.message(Message{"Karyographer", "Sorry, this is not a valid Windows bitmap file.",
-                                MessageIcon::Critical, MessageButtons::Ok});
+        dialogs.message(notABitmapMessage());
         ImageOpen = false;
         return;
     }
