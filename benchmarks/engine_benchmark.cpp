@@ -4,32 +4,12 @@
 #include "ranking.h"
 #include "recording_surface.h"
 #include "tracing.h"
+#include "unattended_dialogs.h"
 
 #include <benchmark/benchmark.h>
 
 namespace kg {
 namespace {
-
-class NoDialogs : public Dialogs {
-public:
-    MessageAnswer message(const Message&) override { return MessageAnswer::Ok; }
-    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::nullopt;
-    }
-    bool replaceCentromere() override { return true; }
-    std::optional<PointTypeDefinition> definePointType(int) override { return std::nullopt; }
-    std::optional<std::string> locateMissingFile(const std::string&) override { return std::nullopt; }
-    std::optional<int> zoomFactor(int) override { return std::nullopt; }
-    void errorWindow(const std::string&, const std::string&, const std::string&) override {}
-    bool savePointsListFirst() override { return false; }
-    std::optional<std::string> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    void initialSettings(const InitialSettingsValues&, const std::string&, bool,
-                         std::function<void(const InitialSettingsValues&)>) override
-    {
-    }
-};
 
 class NullSurface : public Surface {
 public:
@@ -44,7 +24,7 @@ void BM_TraceFullSet(benchmark::State& state)
         MeasuringSet set;
         Preferences prefs;
         prefs.RMMenu = false;
-        NoDialogs dialogs;
+        UnattendedDialogs dialogs;
         Menus menus;
         StatusBar status;
         NullSurface surface;
@@ -54,7 +34,8 @@ void BM_TraceFullSet(benchmark::State& state)
         prepareChromosome(ctx);
         for (int c = 0; c < limits::maxChromosomes; ++c) {
             for (int i = 0; i < 100; ++i) {
-                traceClick(ctx, MouseButton::Left, {}, {}, {static_cast<double>(c * 10), static_cast<double>(i)});
+                traceClick(ctx, MouseButton::Left, {}, {},
+                           {static_cast<double>(c * 10), static_cast<double>(i)});
                 if (i == 30)
                     markCentromere(ctx);
                 if (i == 60)

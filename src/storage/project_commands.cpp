@@ -10,6 +10,7 @@
 #include "save_file.h"
 #include "storage_errors.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace kg {
@@ -44,6 +45,18 @@ bool locate(Dialogs& dialogs, std::string& path)
         path = std::move(*found);
     }
     return true;
+}
+
+// A path that a project file gives relative to nothing is taken from the project's own
+// folder, so a project can travel together with its files. Paths written on Windows
+// ("C:\cells\a.bmp") are not relative.
+void resolveFromProjectFolder(std::string& path, const std::string& projectPath)
+{
+    const QString relative = QString::fromStdString(path);
+    const bool windowsPath = relative.contains('\\') || (relative.size() > 1 && relative[1] == ':');
+    if (relative.isEmpty() || windowsPath || QDir::isAbsolutePath(relative))
+        return;
+    path = QFileInfo(QString::fromStdString(projectPath)).dir().filePath(relative).toStdString();
 }
 
 } // namespace
@@ -105,6 +118,9 @@ void readProject(ProjectContext& ctx, const std::string& path)
     applyProjectFile(std::move(file), set);
 
     const bool usesPointsFile = hasPointsFile(set.PointsFilePath);
+    resolveFromProjectFolder(set.ImagePath, path);
+    if (usesPointsFile)
+        resolveFromProjectFolder(set.PointsFilePath, path);
     if (!locate(dialogs, set.ImagePath) || (usesPointsFile && !locate(dialogs, set.PointsFilePath))) {
         clearProject(ctx);
         hideProjectMenus(menus, ctx.measuring.status);

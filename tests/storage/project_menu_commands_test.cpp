@@ -2,6 +2,7 @@
 
 #include "completion.h"
 #include "point_marking.h"
+#include "project_commands.h"
 #include "project_file.h"
 #include "project_fixture.h"
 #include "tracing.h"
@@ -229,6 +230,22 @@ TEST_F(ProjectMenuCommands, InitialSettingsMarkTheProjectChangedOnlyWhenTheyChan
     EXPECT_EQ(status.text(1), "Project: (Not saved)   ");
     EXPECT_EQ(status.text(2), "Set ID: set B   ");
     EXPECT_EQ(status.text(3), "Mag:  1000 (1:1)   ");
+}
+
+using SampleProject = test::ProjectFixture;
+
+TEST_F(SampleProject, OpensFromWhereverTheRepositoryIs)
+{
+    readProject(ctx, std::string(KG_EXAMPLES_DIR) + "/sample_set.kgx");
+    EXPECT_TRUE(dialogs.prompts().empty()); // the files were found beside the project
+    EXPECT_TRUE(set.ProjectHasFile);
+    EXPECT_EQ(set.ChromosomeNumber, 13);
+    EXPECT_EQ(set.PointTypeCount, 2);
+    EXPECT_EQ(set.ImagePath, std::string(KG_EXAMPLES_DIR) + "/sample_spread.bmp");
+    int centromeres = 0;
+    for (int c = 1; c <= 12; ++c)
+        centromeres += set.Chromosomes[static_cast<std::size_t>(c)].CentromereMarked;
+    EXPECT_EQ(centromeres, 12);
 }
 
 } // namespace
