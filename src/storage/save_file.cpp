@@ -20,7 +20,11 @@ void saveFile(const std::string& path, std::string_view bytes)
         fail(path, file);
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
         fail(path, file);
-    // commit() flushes, syncs to disk and renames; on failure it removes the temporary file.
+    // A failure of the last buffered write would go unnoticed inside commit(), which
+    // would then rename a cut-short file over the old one.
+    if (!file.flush())
+        fail(path, file);
+    // commit() syncs to disk and renames; on failure it removes the temporary file.
     if (!file.commit())
         fail(path, file);
 }

@@ -2,6 +2,7 @@
 
 #include "dialog_buttons.h"
 #include "select_all_text.h"
+#include "text_annotations.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +21,7 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
     {
-        if (input.size() > FrmAddText::maximumLength)
+        if (input.size() > maxTextNoteLength)
             return Invalid;
         for (QChar character : input) {
             if (character.unicode() < 32 || character.unicode() > 126)
@@ -42,7 +43,7 @@ FrmAddText::FrmAddText(FontChooser chooseFont, ColorChooser chooseColor, QWidget
     auto* label = new QLabel(QStringLiteral("Text to add:"), this);
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("txtAddText"));
-    m_text->setMaxLength(maximumLength);
+    m_text->setMaxLength(maxTextNoteLength);
     m_text->setValidator(new PrintableAsciiValidator(m_text));
     selectAllOnFocusLoss(*m_text);
 

@@ -15,8 +15,6 @@ namespace kg {
 class FrmAddText : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int maximumLength = 25;
-
     using FontChooser = std::function<std::optional<QFont>(const QFont&)>;
     using ColorChooser = std::function<std::optional<QColor>(const QColor&)>;
 

@@ -98,21 +98,14 @@ void ImageView::TracingSurface::line(PointF from, PointF to, Color color, LineSt
 {
     const std::size_t first = m_view.m_canvas.size();
     m_view.m_canvas.line(from, to, color, style);
-    repaintFrom(first);
+    m_view.showOpsFrom(first);
 }
 
 void ImageView::TracingSurface::circle(PointF centre, double radius, Color color)
 {
     const std::size_t first = m_view.m_canvas.size();
     m_view.m_canvas.circle(centre, radius, color);
-    repaintFrom(first);
-}
-
-void ImageView::TracingSurface::repaintFrom(std::size_t first)
-{
-    const Canvas& canvas = m_view.m_canvas;
-    for (std::size_t i = first; i < canvas.size(); ++i)
-        m_view.m_picMain->update(canvas.bounds(i).toAlignedRect());
+    m_view.showOpsFrom(first);
 }
 
 ImageView::ImageView(MeasuringSet& set, const Preferences& prefs, StatusBar& status, Dialogs& dialogs,
@@ -226,6 +219,24 @@ void ImageView::setPointer(ViewPointer pointer)
         m_picMain->setCursor(Qt::IBeamCursor);
         break;
     }
+}
+
+void ImageView::drawText(PointF topLeft, const std::string& text, const TextStyle& style)
+{
+    const std::size_t first = m_canvas.size();
+    m_canvas.text(topLeft, text, style);
+    showOpsFrom(first);
+}
+
+void ImageView::setPictureShown(bool shown)
+{
+    m_picMain->setVisible(shown);
+}
+
+void ImageView::showOpsFrom(std::size_t first)
+{
+    for (std::size_t i = first; i < m_canvas.size(); ++i)
+        m_picMain->update(m_canvas.bounds(i).toAlignedRect());
 }
 
 void ImageView::resizeEvent(QResizeEvent* event)

@@ -65,6 +65,13 @@ public:
 
     void setPointer(ViewPointer pointer);
 
+    // A new annotation, drawn into the canvas and shown at once; the next repaint
+    // replays it from the project with the others.
+    void drawText(PointF topLeft, const std::string& text, const TextStyle& style);
+
+    // Hides or shows picMain, as the export does while it draws the copy at 1:1.
+    void setPictureShown(bool shown);
+
 signals:
     // A press on picMain, with the S and A keys as they were, whichever widget had the keyboard.
     void mousePressed(kg::MouseButton button, kg::Modifiers modifiers, kg::KeysHeld keys,
@@ -90,13 +97,14 @@ private:
         void circle(PointF centre, double radius, Color color) override;
 
     private:
-        void repaintFrom(std::size_t first);
         ImageView& m_view;
     };
 
     ViewArea viewArea() const;
     QSize pictureSize() const;
     void layOut();
+    // Updates picMain where the canvas operations from `first` on landed.
+    void showOpsFrom(std::size_t first);
     void stepZoom(int (*step)(int));
     void paintPicture(QPainter& painter, const QRect& area);
     void pressOnPicture(QMouseEvent* event);

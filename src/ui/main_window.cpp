@@ -6,11 +6,14 @@
 #include "comments_window.h"
 #include "completion.h"
 #include "file_text.h"
+#include "frm_add_text.h"
 #include "frm_summary.h"
 #include "help_links.h"
+#include "image_export.h"
 #include "image_view.h"
 #include "menu_binder.h"
 #include "menu_tree.h"
+#include "overlay_commands.h"
 #include "point_marking.h"
 #include "project_commands.h"
 #include "project_menu_commands.h"
@@ -24,10 +27,12 @@
 #include "zoom.h"
 
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -87,8 +92,20 @@ MainWindow::MainWindow(Menus& menus, StatusBar& status, Dialogs* dialogs, QWidge
                        m_prefs.AutoScroll ? "Disable A&utomatic Scrolling" : "Enable A&utomatic Scrolling");
     installBuiltInPointTypes(m_set);
 
+    auto chooseFont = [this](const QFont& start) -> std::optional<QFont> {
+        bool chosen = false;
+        const QFont font = QFontDialog::getFont(&chosen, start, this);
+        return chosen ? std::optional<QFont>(font) : std::nullopt;
+    };
+    auto chooseColor = [this](const QColor& start) -> std::optional<QColor> {
+        const QColor color = QColorDialog::getColor(start, this);
+        return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
+    };
+    m_addText = new FrmAddText(chooseFont, chooseColor, this);
+
     registerCommands();
     connectImageView();
+    connectTextEntry();
     // The project file takes the comments from the project state, so it follows every edit.
     connect(&m_comments, &QTextDocument::contentsChanged, this, [this] {
         m_project.Comments = CommentsBlock{CommentsBlock::Kind::RichText, m_comments.toHtml().toStdString()};
@@ -151,6 +168,38 @@ void MainWindow::registerCommands()
     project("MnuInit", [](ProjectContext& ctx) { showInitialSettings(ctx, false); });
     binder.setCommand("mnuNotes", [this] { trapped([this] { openComments(); }); });
     binder.setCommand("mnuExit", [this] { close(); });
+
+    using Overlay = ::kg::Overlay;
+    for (Overlay overlay : {Overlay::HideOldTracing, Overlay::HideOldText}) {
+        binder.setCommand(menuItemOf(overlay), [this, overlay] {
+            trapped([this, overlay] {
+                OverlayContext context{m_imageView->state(), m_menus, [this] { repaint(); }};
+                toggleOverlay(context, overlay);
+            });
+        });
+    }
+    for (auto [name, copy] : {std::pair{"mnuSaveImageAs", ImageCopy::Composite},
+                              std::pair{"mnuImageSaveTracing", ImageCopy::Tracing}}) {
+        binder.setCommand(name, [this, copy = copy] {
+            ImageExportContext context{
+                m_imageView->state(),
+                m_imageView->canvas(),
+                m_menus,
+                m_dialogs,
+                m_project.ImageOpen,
+                m_project.ProjectName,
+                m_prefs.ImagesDir,
+                [this](int& newLevel, int oldLevel) { m_imageView->redrawImage(newLevel, oldLevel); },
+                [this](bool shown) { m_imageView->setPictureShown(shown); }};
+            saveImageCopy(context, copy);
+        });
+    }
+    binder.setCommand("mnuAddText", [this] {
+        trapped([this] {
+            TextAnnotationContext context = textContext();
+            addTextCommand(context);
+        });
+    });
 
     binder.setCommand("mnuZoomIn", [this] { trapped([this] { m_imageView->zoomIn(); }); });
     binder.setCommand("mnuZoomOut", [this] { trapped([this] { m_imageView->zoomOut(); }); });
@@ -281,12 +330,57 @@ void MainWindow::popupMouseMenu()
 
 bool MainWindow::textPlacementArmed() const
 {
-    return false;
+    return m_textPlacement.AddTextArmed;
 }
 
-void MainWindow::addTextAt(PointF) {}
+void MainWindow::addTextAt(PointF position)
+{
+    TextAnnotationContext context = textContext();
+    ::kg::addTextAt(context, position);
+}
 
-void MainWindow::showTextEntryAt(PointF) {}
+void MainWindow::showTextEntryAt(PointF position)
+{
+    TextAnnotationContext context = textContext();
+    ::kg::showTextEntryAt(context, position);
+}
+
+TextAnnotationContext MainWindow::textContext()
+{
+    return TextAnnotationContext{m_textPlacement,
+                                 m_imageView->state(),
+                                 m_set,
+                                 m_dialogs,
+                                 [this](bool textPointer) {
+                                     m_imageView->setPointer(textPointer ? ViewPointer::IBeam
+                                                                         : ViewPointer::CursorStyle);
+                                 },
+                                 [this](const QFont& defaultFont) { m_addText->open(defaultFont); },
+                                 [this](PointF topLeft, const std::string& text, const TextStyle& style) {
+                                     m_imageView->drawText(topLeft, text, style);
+                                 }};
+}
+
+void MainWindow::connectTextEntry()
+{
+    // Each choice in the text entry runs as a command of that window.
+    auto inTextEntry = [this](const std::function<void(TextAnnotationContext&)>& action) {
+        runTrapped(m_dialogs, "frmAddText", [this, &action] {
+            TextAnnotationContext context = textContext();
+            action(context);
+        });
+    };
+    connect(m_addText, &FrmAddText::fontChosen, this, [inTextEntry](const QFont& font) {
+        inTextEntry([&font](TextAnnotationContext& context) { takeTextFont(context, font); });
+    });
+    connect(m_addText, &FrmAddText::colorChosen, this, [inTextEntry](const QColor& color) {
+        inTextEntry([&color](TextAnnotationContext& context) { takeTextColor(context, color); });
+    });
+    connect(m_addText, &FrmAddText::textConfirmed, this, [inTextEntry](const QString& text) {
+        inTextEntry([&text](TextAnnotationContext& context) { confirmText(context, text); });
+    });
+    connect(m_addText, &FrmAddText::cancelled, this, [inTextEntry] { inTextEntry(cancelText); });
+}
 
 void MainWindow::setBusy(bool busy)
 {
@@ -295,8 +389,7 @@ void MainWindow::setBusy(bool busy)
 
 void MainWindow::hideImage()
 {
-    if (auto* picture = m_imageView->findChild<QWidget*>(QStringLiteral("picMain")))
-        picture->hide();
+    m_imageView->setPictureShown(false);
 }
 
 bool MainWindow::checkBitmap(const std::string& path)
@@ -354,6 +447,7 @@ void MainWindow::clearViewFlags()
     ViewState& view = m_imageView->state();
     view.HScrollOn = false;
     view.VScrollOn = false;
+    m_textPlacement.AddTextArmed = false;
 }
 
 void MainWindow::openFromCommandLine(const QString& argument)

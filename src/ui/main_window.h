@@ -8,6 +8,7 @@
 #include "project_host.h"
 #include "project_state.h"
 #include "status_bar.h"
+#include "text_annotations.h"
 #include "view_hooks.h"
 
 #include <QMainWindow>
@@ -18,6 +19,7 @@
 namespace kg {
 
 class CommentsWindow;
+class FrmAddText;
 class ImageView;
 class MenuBinder;
 class QtDialogs;
@@ -84,6 +86,8 @@ private:
     void openComments();
     void closeComments();
     void showProjectComments();
+    void connectTextEntry();
+    TextAnnotationContext textContext();
 
     Menus& m_menus;
     StatusBar& m_status;
@@ -99,6 +103,8 @@ private:
     MenuBinder* m_menuBinder = nullptr;
     StatusPanels* m_statusPanels = nullptr;
     QPointer<CommentsWindow> m_commentsWindow;
+    FrmAddText* m_addText = nullptr;
+    TextPlacement m_textPlacement;
 
     MeasuringContext m_measuring;
     ProjectContext m_projectContext;

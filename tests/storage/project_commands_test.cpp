@@ -1,19 +1,20 @@
 #include "project_commands.h"
 
 #include "app_error.h"
+#include "file_size_limit.h"
 
 #include "points_list_commands.h"
 #include "project_file.h"
 #include "project_fixture.h"
+#include "save_file.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace kg {
 namespace {
+
+using test::FileSizeLimit;
 
 using test::fileBytes;
 using test::fixtureBytes;
@@ -261,27 +262,17 @@ TEST_F(ProjectCommands, ARefusedSaveTellsWhyAndKeepsTheOldFile)
     EXPECT_EQ(fileBytes(path), before);
 }
 
-// Lets no file grow beyond `bytes` while it lives, so a write fails part way.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
+TEST_F(ProjectCommands, ASmallFileThatDoesNotFitIsNotSaved)
+{
+    // Small enough to sit in the write buffer until the file is committed.
+    const std::string path = tempPath("small.pnt");
+    writeBytes(path, "old");
     {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        FileSizeLimit limit(1000);
+        EXPECT_THROW(saveFile(path, std::string(5000, 'x')), FileAccessError);
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
+    EXPECT_EQ(fileBytes(path), "old");
+}
 
 TEST_F(ProjectCommands, AFailedWriteLeavesThePreviousFileIntact)
 {

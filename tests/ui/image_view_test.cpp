@@ -1,3 +1,4 @@
+#include "image_export.h"
 #include "image_view.h"
 #include "scripted_dialogs.h"
 
@@ -267,6 +268,52 @@ TEST_F(ImageViewTest, PaintsTheVisiblePartAtSixToOneWithoutAllocatingThePicture)
     EXPECT_EQ(shown.pixel(50, 20), qRgb(255, 0, 0));
     if (!allocationHooksInstalled())
         GTEST_SKIP() << "allocations are only seen in the sanitizer build";
+}
+
+TEST_F(ImageViewTest, ANewTextIsDrawnOnThePictureBeforeAnyRepaint)
+{
+    view->drawText({20, 20}, "WW", TextStyle{"", 20, true, false, false, false, colors::red});
+    ASSERT_EQ(view->canvas().size(), 1u);
+    EXPECT_EQ(view->canvas().textAt(0).text, "WW");
+    const QImage shown = view->grab(QRect(20, 20, 40, 30)).toImage().convertToFormat(QImage::Format_RGB32);
+    bool red = false;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            red = red || shown.pixel(x, y) == qRgb(255, 0, 0);
+    }
+    EXPECT_TRUE(red);
+}
+
+TEST_F(ImageViewTest, ACopyIsDrawnAtOneToOneWhilePicMainIsHiddenThenTheZoomComesBack)
+{
+    zoomTo(3);
+    Menus menus;
+    const std::string projectName = "spread";
+    const std::string imagesDir = dir.path().toStdString();
+    std::vector<std::pair<QSize, bool>> redraws; // picMain's size and visibility after each
+    ImageExportContext ctx{view->state(),
+                           view->canvas(),
+                           menus,
+                           dialogs,
+                           imageOpen,
+                           projectName,
+                           imagesDir,
+                           [&](int& newLevel, int oldLevel) {
+                               view->redrawImage(newLevel, oldLevel);
+                               redraws.emplace_back(picMain->size(), picMain->isVisible());
+                           },
+                           [&](bool shown) { view->setPictureShown(shown); }};
+    const QString path = dir.filePath(QStringLiteral("copy.bmp"));
+    dialogs.answerSaveFile(path.toStdString());
+    saveImageCopy(ctx, ImageCopy::Composite);
+
+    EXPECT_EQ(QImage(path).size(), QSize(bitmapWidth, bitmapHeight));
+    const QSize zoomed(3 * bitmapWidth, 3 * bitmapHeight);
+    EXPECT_EQ(redraws,
+              (std::vector<std::pair<QSize, bool>>{{{bitmapWidth, bitmapHeight}, false}, {zoomed, false}}));
+    EXPECT_TRUE(picMain->isVisible());
+    EXPECT_EQ(picMain->size(), zoomed);
+    EXPECT_EQ(view->state().ZoomLevel, 3);
 }
 
 } // namespace

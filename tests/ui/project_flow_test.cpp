@@ -4,8 +4,12 @@
 #include "scripted_dialogs.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -120,6 +124,93 @@ TEST_F(ProjectFlow, AfterADoubleClickTheNextClickStartsANewChromosome)
     EXPECT_EQ(set.Marks.back().Code, codes::chromosomeStart);
     EXPECT_FLOAT_EQ(set.TraceLength, 0);
     EXPECT_FLOAT_EQ(set.Chromosomes[1].TotalLength, 30);
+}
+
+TEST_F(ProjectFlow, AnnotationsCommentsAndExportSurviveASaveAndReopen)
+{
+    createProject();
+    click(10, 10);
+    click(40, 10);
+    QTest::mouseDClick(picture(), Qt::LeftButton, {}, QPoint(40, 10));
+
+    window.set().ProjectChanged = false;
+    QTest::keyPress(picture(), Qt::Key_A, Qt::ControlModifier);
+    QTest::mouseClick(picture(), Qt::LeftButton, Qt::ControlModifier, QPoint(100, 50));
+    QTest::keyRelease(picture(), Qt::Key_A, Qt::ControlModifier);
+    auto* entry = window.findChild<QLineEdit*>("txtAddText");
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isVisible());
+    QTest::keyClicks(entry, "Chr 1");
+    window.findChild<QDialog*>("frmAddText")->findChild<QPushButton*>("cmdOK")->click();
+    ASSERT_EQ(window.set().TextNotes.size(), 1u);
+    EXPECT_EQ(window.set().TextNotes[0].Text, "Chr 1");
+    EXPECT_FLOAT_EQ(window.set().TextNotes[0].X, 102);
+    EXPECT_TRUE(window.set().ProjectChanged);
+
+    window.comments().setPlainText("Banding is faint on the left arm.");
+    dialogs.answerSaveFile(projectPath("cell01.kgx"));
+    trigger("mnuSaveProject");
+    ASSERT_FALSE(window.set().ProjectChanged);
+
+    window.comments().clear();
+    window.set().ProjectChanged = false;
+    dialogs.answerOpenFile(projectPath("cell01.kgx"));
+    trigger("mnuOpenProject");
+    ASSERT_EQ(window.set().TextNotes.size(), 1u);
+    EXPECT_EQ(window.set().TextNotes[0].Text, "Chr 1");
+    EXPECT_EQ(window.comments().toPlainText(), "Banding is faint on the left arm.");
+    EXPECT_FALSE(window.set().ProjectChanged);
+
+    trigger("mnuZoomIn");
+    const std::string copy = projectPath("Tracing of cell01.bmp");
+    dialogs.answerSaveFile(copy);
+    trigger("mnuImageSaveTracing");
+    EXPECT_EQ(dialogs.prompts().back().file.presetName, "Tracing of cell01");
+    const QImage written(QString::fromStdString(copy));
+    EXPECT_EQ(written.size(), QSize(200, 150));
+    EXPECT_EQ(written.pixelColor(25, 10), QColor(0, 255, 255)); // the traced segment, on white
+    EXPECT_EQ(written.pixelColor(150, 140), QColor(Qt::white));
+    EXPECT_EQ(written.dotsPerMeterX(), 10000);
+    EXPECT_EQ(window.imageView().state().ZoomLevel, 2);
+}
+
+TEST_F(ProjectFlow, AMovedBitmapIsFoundThroughTheMissingFileDialogs)
+{
+    createProject();
+    click(10, 10);
+    QTest::mouseDClick(picture(), Qt::LeftButton, {}, QPoint(10, 10));
+    dialogs.answerSaveFile(projectPath("cell01.kgx"));
+    trigger("mnuSaveProject");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("moved"));
+    const QString moved = folder.filePath("moved/cell01.bmp");
+    ASSERT_TRUE(QFile::rename(QString::fromStdString(bitmapPath), moved));
+
+    dialogs.answerOpenFile(projectPath("cell01.kgx")).answerLocateMissingFile(moved.toStdString());
+    trigger("mnuOpenProject");
+    EXPECT_EQ(dialogs.prompts().back().path, bitmapPath);
+    EXPECT_EQ(window.set().ImagePath, moved.toStdString());
+    EXPECT_TRUE(window.project().ImageOpen);
+    EXPECT_FALSE(window.set().ProjectChanged); // the new place reaches the file with the next save
+}
+
+TEST_F(ProjectFlow, TheCommandLineOpensOnlyExistingProjectFiles)
+{
+    createProject();
+    dialogs.answerSaveFile(projectPath("set1.KGX"));
+    trigger("mnuSaveProject");
+    QFile::copy(QString::fromStdString(projectPath("set1.KGX")),
+                QString::fromStdString(projectPath("set1.kgx.bak")));
+
+    Menus otherMenus;
+    StatusBar otherStatus;
+    ScriptedDialogs otherDialogs;
+    MainWindow other(otherMenus, otherStatus, otherDialogs);
+    other.openFromCommandLine(QString::fromStdString(projectPath("set1.kgx.bak")));
+    other.openFromCommandLine(QString::fromStdString(projectPath("missing.kgx")));
+    EXPECT_FALSE(other.project().ImageOpen);
+    other.openFromCommandLine(QString::fromStdString(projectPath("set1.KGX")));
+    EXPECT_TRUE(other.project().ImageOpen);
+    EXPECT_EQ(other.set().SetID, "set A");
 }
 
 TEST_F(ProjectFlow, ClosingWithAChromosomeInProgressFinishesItBeforeSaving)
