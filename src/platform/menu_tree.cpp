@@ -120,8 +120,11 @@ std::vector<MenuNode> buildTree()
         item("mnuNewP", "Define &New Type...", "F12"),
         hidden(separator("mnuBlankImportant")),
     };
-    for (int k = 1; k <= 9; ++k)
-        points.push_back(hidden(item(indexedName("mnuP", k), "", "F" + std::to_string(k))));
+    for (int k = 1; k <= 9; ++k) {
+        std::string key = "F";
+        key += std::to_string(k);
+        points.push_back(hidden(item(indexedName("mnuP", k), "", key)));
+    }
     tree.push_back(hidden(menu("mnuChromosomePoints", "&Points", std::move(points))));
 
     tree.push_back(hidden(menu("mnuIdiogram", "I&diogram",

@@ -122,6 +122,16 @@ TEST_F(ProjectCommands, ReadingAnOldFileTellsThatItWillBeConverted)
     EXPECT_FALSE(menus.item("mnuSavePoints").visible);
     EXPECT_TRUE(menus.item("mnuOpenPoints").visible);
     EXPECT_EQ(project.Comments.kind, CommentsBlock::Kind::Foreign);
+
+    // Saved, it becomes a current file that keeps the older comments as they were.
+    const std::string foreignComments = project.Comments.bytes;
+    ASSERT_TRUE(writeProject(ctx));
+    const std::string saved = fileBytes(path);
+    EXPECT_EQ(projectVersionOf(saved), ProjectVersion::Current);
+    const ProjectFile file = decodeProject(saved, true);
+    EXPECT_EQ(file.Marks[1].Color, markColors::euchromatin);
+    EXPECT_EQ(file.Comments.bytes, foreignComments);
+    EXPECT_EQ(saved.substr(saved.size() - foreignComments.size()), foreignComments);
 }
 
 TEST_F(ProjectCommands, AFileThatIsNotAProjectIsReportedAndLeavesItCleared)

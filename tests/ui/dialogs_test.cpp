@@ -2,6 +2,7 @@
 #include "frm_add_text.h"
 #include "frm_define_point.h"
 #include "frm_enter_text.h"
+#include "frm_error_message.h"
 #include "frm_init.h"
 #include "frm_summary.h"
 #include "frm_zoom.h"
@@ -127,6 +128,16 @@ TEST(FrmAddText, AdmitsPrintableAsciiUpToTwentyFiveCharacters)
     child<QPushButton>(form, "cmdOK")->click();
     EXPECT_EQ(confirmed, box->text());
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST(FrmErrorMessage, ShowsItsTitleAndExplanation)
+{
+    FrmErrorMessage form("Error: # 53", "File not found", "This file cannot be found.", nullptr);
+    EXPECT_EQ(form.windowTitle(), "Error: # 53");
+    EXPECT_EQ(child<QLabel>(form, "lblErrorTitle")->text(), "File not found");
+    EXPECT_EQ(child<QLabel>(form, "lblErrorDesc")->text(), "This file cannot be found.");
+    child<QPushButton>(form, "cmdErrorMessageOK")->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
 TEST(CenterForm, KeepsTheDialogOnTheScreen)

@@ -213,6 +213,27 @@ TEST_F(ProjectFlow, TheCommandLineOpensOnlyExistingProjectFiles)
     EXPECT_EQ(other.set().SetID, "set A");
 }
 
+TEST_F(ProjectFlow, ClicksNearTheRightEdgeScrollTheViewWhenAutoScrollIsOn)
+{
+    QImage large(2000, 1500, QImage::Format_Grayscale8);
+    large.fill(180);
+    const QString path = folder.filePath("large.bmp");
+    ASSERT_TRUE(large.save(path, "BMP"));
+    dialogs.answerOpenFile(path.toStdString()).answerInitialSettings(InitialSettingsValues{"large", 400});
+    trigger("mnuNewProject");
+    const int width = window.imageView().width();
+
+    trigger("mnuAutoScroll");
+    EXPECT_EQ(menus.item("mnuAutoScroll").caption, "Enable A&utomatic Scrolling");
+    click(width - 30, 100);
+    EXPECT_EQ(window.imageView().state().ViewLeft, 0);
+
+    trigger("mnuAutoScroll");
+    EXPECT_EQ(menus.item("mnuAutoScroll").caption, "Disable A&utomatic Scrolling");
+    click(width - 30, 100);
+    EXPECT_EQ(window.imageView().state().ViewLeft, -40); // 2 % of the picture's width
+}
+
 TEST_F(ProjectFlow, ClosingWithAChromosomeInProgressFinishesItBeforeSaving)
 {
     createProject();
