@@ -16,8 +16,6 @@ namespace {
 constexpr std::string_view trueItem = "#TRUE#";
 constexpr std::string_view falseItem = "#FALSE#";
 constexpr std::string_view lineEnd = "\r\n";
-// Text items are quoted without escaping and stand one to a line.
-constexpr std::u32string_view unquotable = U"\"\r\n";
 
 // The items of the file, one to a line.
 class ItemReader {
@@ -97,7 +95,7 @@ class ItemWriter {
 public:
     void text(const std::string& utf8, const std::string& subject)
     {
-        line("\"" + storableText(utf8, unquotable, subject, "points-list file") + "\"");
+        line("\"" + storableText(utf8, pointsListFormat::unstorable, subject, "points-list file") + "\"");
     }
     void integer(std::int64_t value) { line(std::to_string(value)); }
     void boolean(bool value) { line(value ? trueItem : falseItem); }

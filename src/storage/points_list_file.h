@@ -14,6 +14,8 @@ namespace kg {
 namespace pointsListFormat {
 constexpr std::string_view magic = "KaryographerPoints";
 constexpr float version = 3.0f;
+// Text items are quoted without escaping and stand one to a line.
+constexpr std::u32string_view unstorable = U"\"\r\n";
 } // namespace pointsListFormat
 
 // The content of a points-list file.

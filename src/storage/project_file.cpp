@@ -21,7 +21,6 @@ constexpr std::size_t smallestTextNoteSize = 26; // two empty strings and the fi
 
 // Strings end in the 16-bit value 233: the bytes E9 00.
 constexpr char stringTerminator = '\xE9';
-constexpr std::u32string_view terminatorCharacter = U"\u00E9";
 
 // Our comments block: a tag, a version and the length of the UTF-8 rich text.
 constexpr std::string_view commentsTag = "KGRT";
@@ -62,17 +61,17 @@ void writeString(ByteWriter& writer, std::string_view bytes)
 
 std::string readPath(ByteReader& reader)
 {
-    return unescapedText(readString(reader), terminatorCharacter);
+    return unescapedText(readString(reader), projectFormat::unstorable);
 }
 
 std::string pathBytes(const std::string& path, const std::string& subject)
 {
-    return escapedText(path, terminatorCharacter, subject);
+    return escapedText(path, projectFormat::unstorable, subject);
 }
 
 std::string textBytes(const std::string& text, const std::string& subject)
 {
-    return storableText(text, terminatorCharacter, subject, "project file");
+    return storableText(text, projectFormat::unstorable, subject, "project file");
 }
 
 ChromosomeRecord readChromosome(ByteReader& reader)

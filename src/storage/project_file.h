@@ -16,6 +16,8 @@ constexpr float currentVersion = 3.01f;
 constexpr float oldVersion = 3.0f;
 // Stored for an empty set ID and for a set without a points list.
 constexpr std::string_view none = "(None)";
+// Strings end at the byte E9 ("é"), so text cannot hold that character.
+constexpr std::u32string_view unstorable = U"\u00E9";
 } // namespace projectFormat
 
 // The content of a project file as the reader finds it. Tables are indexed from 1

@@ -2,7 +2,6 @@
 
 #include "completion.h"
 #include "file_name_of.h"
-#include "file_text.h"
 #include "number_text.h"
 #include "point_marking.h"
 #include "points_list_commands.h"
@@ -11,6 +10,7 @@
 #include "project_texts.h"
 #include "report_error.h"
 #include "storage_errors.h"
+#include "typed_text.h"
 
 namespace kg {
 
@@ -33,17 +33,6 @@ std::string baseNameOf(const std::string& path)
 {
     const std::string name = FileNameOf(path);
     return name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
-}
-
-// Why typed text cannot go into the project file, if it cannot.
-std::optional<std::string> projectTextRefusal(const std::string& text, const std::string& subject)
-{
-    try {
-        storableText(text, U"\u00e9", subject, "project file");
-    } catch (const SaveRefusedError& refusal) {
-        return std::string(refusal.what());
-    }
-    return std::nullopt;
 }
 
 // A save the user asked for, trapped here so that its caller learns whether it happened.

@@ -26,8 +26,9 @@ Color toBgr(const QColor& color)
 } // namespace
 
 FrmDefinePoint::FrmDefinePoint(int number, Dialogs& dialogs, QColor lastColor, ColorChooser chooseColor,
-                               QWidget* parent)
-    : QDialog(parent), m_dialogs(dialogs), m_chooseColor(std::move(chooseColor)), m_lastColor(lastColor)
+                               TextCheck checkDescription, QWidget* parent)
+    : QDialog(parent), m_dialogs(dialogs), m_chooseColor(std::move(chooseColor)),
+      m_checkDescription(std::move(checkDescription)), m_lastColor(lastColor)
 {
     setObjectName(QStringLiteral("frmDefinePoint"));
     setWindowTitle(QStringLiteral("Define Point Or Segment Type"));
@@ -133,6 +134,10 @@ void FrmDefinePoint::acceptIfComplete()
         m_dialogs.message(Message{"Karyographer",
                                   "Please enter a description for this new point or segment type",
                                   MessageIcon::Exclamation, MessageButtons::Ok});
+        return;
+    }
+    if (const std::optional<std::string> refusal = m_checkDescription(description.toStdString())) {
+        m_dialogs.message(Message{"Karyographer", *refusal, MessageIcon::Exclamation, MessageButtons::Ok});
         return;
     }
     m_definition = PointTypeDefinition{};

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <functional>
 #include <optional>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -21,8 +22,11 @@ class FrmDefinePoint : public QDialog {
 public:
     // Asks for a colour starting from the given one; nothing when the user cancels.
     using ColorChooser = std::function<std::optional<QColor>(const QColor&)>;
+    // Why a description cannot be stored in the points list, or nothing when it can.
+    using TextCheck = std::function<std::optional<std::string>(const std::string&)>;
 
-    FrmDefinePoint(int number, Dialogs& dialogs, QColor lastColor, ColorChooser chooseColor, QWidget* parent);
+    FrmDefinePoint(int number, Dialogs& dialogs, QColor lastColor, ColorChooser chooseColor,
+                   TextCheck checkDescription, QWidget* parent);
 
     // The definition after OK.
     const PointTypeDefinition& definition() const { return m_definition; }
@@ -36,6 +40,7 @@ private:
 
     Dialogs& m_dialogs;
     ColorChooser m_chooseColor;
+    TextCheck m_checkDescription;
     QColor m_lastColor;
     bool m_colorChosen = false;
     PointTypeDefinition m_definition;

@@ -5,7 +5,6 @@
 #include "citing_window.h"
 #include "comments_window.h"
 #include "completion.h"
-#include "file_text.h"
 #include "frm_add_text.h"
 #include "frm_summary.h"
 #include "help_links.h"
@@ -43,21 +42,6 @@
 
 namespace kg {
 
-namespace {
-
-// Why a typed set ID cannot go into the project file, if it cannot.
-std::optional<std::string> setIdRefusal(const std::string& setId)
-{
-    try {
-        storableText(setId, U"\u00e9", "The set ID", "project file");
-    } catch (const SaveRefusedError& refusal) {
-        return std::string(refusal.what());
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 MainWindow::MainWindow(Menus& menus, StatusBar& status, QWidget* parent)
     : MainWindow(menus, status, nullptr, parent)
 {
@@ -70,7 +54,7 @@ MainWindow::MainWindow(Menus& menus, StatusBar& status, Dialogs& dialogs, QWidge
 
 MainWindow::MainWindow(Menus& menus, StatusBar& status, Dialogs* dialogs, QWidget* parent)
     : QMainWindow(parent), m_menus(menus), m_status(status),
-      m_ownDialogs(dialogs != nullptr ? nullptr : std::make_unique<QtDialogs>(this, setIdRefusal)),
+      m_ownDialogs(dialogs != nullptr ? nullptr : std::make_unique<QtDialogs>(this)),
       m_dialogs(dialogs != nullptr ? *dialogs : *m_ownDialogs),
       m_imageView(new ImageView(m_set, m_prefs, m_status, m_dialogs, m_project.ImageOpen, this)),
       m_measuring{m_set, m_prefs, m_dialogs, m_menus, m_status, m_imageView->surface(), *this},

@@ -7,9 +7,11 @@
 #include "frm_define_point.h"
 #include "frm_error_message.h"
 #include "frm_file_mia.h"
+#include "frm_init.h"
 #include "frm_save_points.h"
 #include "frm_zoom.h"
 #include "input_box.h"
+#include "typed_text.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -130,7 +132,10 @@ std::optional<PointTypeDefinition> QtDialogs::definePointType(int number)
             return std::nullopt;
         return chosen;
     };
-    FrmDefinePoint dialog(number, *this, m_lastCustomColor, chooseColor, m_mainWindow);
+    auto checkDescription = [](const std::string& text) {
+        return pointsListTextRefusal(text, "The description");
+    };
+    FrmDefinePoint dialog(number, *this, m_lastCustomColor, chooseColor, checkDescription, m_mainWindow);
     dialog.adjustSize();
     CenterForm(dialog, m_mainWindow);
     const bool accepted = dialog.exec() == QDialog::Accepted;
@@ -227,7 +232,8 @@ std::optional<std::string> QtDialogs::runFileDialog(const FileDialogRequest& req
 void QtDialogs::initialSettings(const InitialSettingsValues& shown, const std::string& projectName,
                                 bool modal, std::function<void(const InitialSettingsValues&)> onOk)
 {
-    auto* dialog = new FrmInit(shown, projectName, *this, m_checkSetId, m_mainWindow);
+    auto checkSetId = [](const std::string& text) { return projectTextRefusal(text, "The set ID"); };
+    auto* dialog = new FrmInit(shown, projectName, *this, checkSetId, m_mainWindow);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->adjustSize();
     CenterForm(*dialog, m_mainWindow);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "dialogs.h"
-#include "frm_init.h"
 
 #include <QColor>
 
@@ -12,11 +11,7 @@ namespace kg {
 // The program's dialogs as real Qt windows, placed over the main window.
 class QtDialogs : public Dialogs {
 public:
-    // `checkSetId` tells why a typed set ID cannot be stored, if it cannot.
-    QtDialogs(QWidget* mainWindow, FrmInit::TextCheck checkSetId)
-        : m_mainWindow(mainWindow), m_checkSetId(std::move(checkSetId))
-    {
-    }
+    explicit QtDialogs(QWidget* mainWindow) : m_mainWindow(mainWindow) {}
 
     MessageAnswer message(const Message& message) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
@@ -37,7 +32,6 @@ private:
     std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);
 
     QWidget* m_mainWindow;
-    FrmInit::TextCheck m_checkSetId;
     QColor m_lastCustomColor = Qt::black;
 };
 

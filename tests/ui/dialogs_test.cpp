@@ -29,11 +29,18 @@ template <typename T> T* child(QWidget& parent, const char* name)
     return found;
 }
 
+std::optional<std::string> refuseQuotes(const std::string& text)
+{
+    if (text.find('"') != std::string::npos)
+        return std::string("quotes cannot be stored");
+    return std::nullopt;
+}
+
 TEST(FrmDefinePoint, PointTypeWithNeighbouringFlag)
 {
     ScriptedDialogs dialogs;
     FrmDefinePoint form(
-        4, dialogs, Qt::black, [](const QColor&) { return std::nullopt; }, nullptr);
+        4, dialogs, Qt::black, [](const QColor&) { return std::nullopt; }, refuseQuotes, nullptr);
     EXPECT_EQ(child<QLineEdit>(form, "txtNumber")->text(), "4");
     EXPECT_EQ(child<QLabel>(form, "lblPtDescr")->text(), "Enter a description for this new point type:");
     EXPECT_TRUE(child<QRadioButton>(form, "optCustomColor")->isHidden());
@@ -41,6 +48,12 @@ TEST(FrmDefinePoint, PointTypeWithNeighbouringFlag)
     dialogs.answerMessage();
     child<QPushButton>(form, "cmdPtTypeOK")->click();
     EXPECT_EQ(dialogs.messages().at(0).text, "Please enter a description for this new point or segment type");
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+
+    child<QLineEdit>(form, "txtDescr")->setText("\"sat\"");
+    dialogs.answerMessage();
+    child<QPushButton>(form, "cmdPtTypeOK")->click();
+    EXPECT_EQ(dialogs.messages().at(1).text, "quotes cannot be stored");
     EXPECT_EQ(form.result(), QDialog::Rejected);
 
     child<QLineEdit>(form, "txtDescr")->setText("satellite");
@@ -61,7 +74,7 @@ TEST(FrmDefinePoint, SegmentTypeWithCustomColour)
         choices.erase(choices.begin());
         return next;
     };
-    FrmDefinePoint form(1, dialogs, Qt::black, chooser, nullptr);
+    FrmDefinePoint form(1, dialogs, Qt::black, chooser, refuseQuotes, nullptr);
     child<QTabBar>(form, "tabDfnType")->setCurrentIndex(1);
     EXPECT_EQ(child<QLabel>(form, "lblPtDescr")->text(), "Enter a description for this new segment type:");
     EXPECT_TRUE(child<QCheckBox>(form, "chkNeighborPt")->isHidden());

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kg {
+
+// Why text the user typed cannot be stored in its file, or nothing when it can. The
+// dialogs refuse such text at entry, so no file is written that would read back wrong.
+
+// Text of the project file: the set ID, annotations. `subject` names it ("The set ID").
+std::optional<std::string> projectTextRefusal(const std::string& text, const std::string& subject);
+
+// Text of the points list: type descriptions, report format names.
+std::optional<std::string> pointsListTextRefusal(const std::string& text, const std::string& subject);
+
+} // namespace kg
