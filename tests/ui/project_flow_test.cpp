@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace kg {
@@ -232,6 +233,26 @@ TEST_F(ProjectFlow, ClicksNearTheRightEdgeScrollTheViewWhenAutoScrollIsOn)
     EXPECT_EQ(menus.item("mnuAutoScroll").caption, "Disable A&utomatic Scrolling");
     click(width - 30, 100);
     EXPECT_EQ(window.imageView().state().ViewLeft, -40); // 2 % of the picture's width
+}
+
+TEST(ProjectFlowComments, CommentsNeedAProjectAndEditingThemChangesIt)
+{
+    Menus menus;
+    StatusBar status;
+    ScriptedDialogs dialogs;
+    auto window = std::make_unique<MainWindow>(menus, status, dialogs);
+    dialogs.answerMessage();
+    window->menuBinder().action("mnuNotes")->trigger();
+    EXPECT_EQ(dialogs.messages().at(0).text, "You must create or open a \nproject before entering notes.");
+
+    window->project().ImageOpen = true;
+    window->menuBinder().action("mnuNotes")->trigger();
+    auto* editor = window->findChild<QTextEdit*>("oleNotes");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "faint bands");
+    EXPECT_TRUE(window->set().ProjectChanged);
+    EXPECT_EQ(window->project().Comments.kind, CommentsBlock::Kind::RichText);
+    window.reset(); // with its comments window still open
 }
 
 TEST_F(ProjectFlow, ClosingWithAChromosomeInProgressFinishesItBeforeSaving)
