@@ -59,6 +59,8 @@ QAction* MenuBinder::createAction(const MenuNode& node, QWidget& owner, const st
         auto it = m_commands.find(name);
         if (it != m_commands.end() && it->second)
             it->second();
+        // Qt toggles a checkable action by itself; the command decides its check mark.
+        refresh(name);
     });
     m_actions.insert(qs(node.name), action);
     m_topLevelOf.insert(qs(node.name), qs(topLevel));

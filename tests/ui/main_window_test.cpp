@@ -74,5 +74,17 @@ TEST(MainWindow, MenuModelChangesReachTheActions)
     EXPECT_EQ(binder.action("mnuHetEu")->text(), "Begin Heterochromatin");
 }
 
+TEST(MainWindow, ACheckMarkFollowsTheCommandNotTheClick)
+{
+    Menus menus;
+    StatusBar status;
+    MainWindow window(menus, status);
+    window.menuBinder().setCommand("mnuEuchromatin", [] {}); // refused: nothing changes
+    QAction* euchromatin = window.menuBinder().action("mnuEuchromatin");
+    euchromatin->trigger();
+    EXPECT_TRUE(euchromatin->isChecked());
+    EXPECT_TRUE(menus.item("mnuEuchromatin").checked);
+}
+
 } // namespace
 } // namespace kg
