@@ -1,7 +1,7 @@
 #include "json_writer.h"
 
-#include <array>
-#include <charconv>
+#include "number_text.h"
+
 #include <cmath>
 
 namespace kg {
@@ -111,9 +111,7 @@ void JsonWriter::real(float value)
     if (std::isinf(value))
         return string(value > 0 ? "Infinity" : "-Infinity");
     beforeItem();
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    m_out.append(buffer.data(), result.ptr);
+    m_out.append(generalText(value));
 }
 
 std::string JsonWriter::take()

@@ -28,6 +28,34 @@ void notice(Dialogs& dialogs, const std::string& text)
     dialogs.message(Message{"Karyographer", text, MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
+// An open dialog for an existing file; nothing when cancelled.
+std::optional<std::string> askToOpen(Dialogs& dialogs, const std::string& title, const std::string& filter,
+                                     const std::string& folder)
+{
+    FileDialogRequest request;
+    request.title = title;
+    request.filter = filter;
+    request.initialFolder = folder;
+    request.mustExist = true;
+    return dialogs.openFile(request);
+}
+
+// A save dialog that asks before replacing a file; nothing when cancelled or no name was given.
+std::optional<std::string> askToSave(Dialogs& dialogs, const std::string& title, const std::string& filter,
+                                     const std::string& folder, const std::string& presetName)
+{
+    FileDialogRequest request;
+    request.title = title;
+    request.filter = filter;
+    request.initialFolder = folder;
+    request.presetName = presetName;
+    request.confirmOverwrite = true;
+    std::optional<std::string> path = dialogs.saveFile(request);
+    if (path && path->empty())
+        return std::nullopt;
+    return path;
+}
+
 // A file's name without its last four characters, whatever they are.
 std::string baseNameOf(const std::string& path)
 {
@@ -88,14 +116,10 @@ bool readyToSave(ProjectContext& ctx)
 bool writeProjectAs(ProjectContext& ctx)
 {
     MeasuringSet& set = ctx.measuring.set;
-    FileDialogRequest request;
-    request.title = "Choose a folder and enter a name for this project:";
-    request.filter = projectFilter;
-    request.initialFolder = ctx.measuring.prefs.ProjectsDir;
-    request.presetName = ctx.project.ProjectName;
-    request.confirmOverwrite = true;
-    const std::optional<std::string> path = ctx.measuring.dialogs.saveFile(request);
-    if (!path || path->empty())
+    const std::optional<std::string> path =
+        askToSave(ctx.measuring.dialogs, "Choose a folder and enter a name for this project:", projectFilter,
+                  ctx.measuring.prefs.ProjectsDir, ctx.project.ProjectName);
+    if (!path)
         return false;
 
     // The project keeps its old file when the new one could not be written.
@@ -164,12 +188,8 @@ void openProject(ProjectContext& ctx)
 {
     if (!saveProjectIfWanted(ctx, "Do you want to save the\ncurrent project?", false))
         return;
-    FileDialogRequest request;
-    request.title = "Open project file:";
-    request.filter = projectFilter;
-    request.initialFolder = ctx.measuring.prefs.ProjectsDir;
-    request.mustExist = true;
-    const std::optional<std::string> path = ctx.measuring.dialogs.openFile(request);
+    const std::optional<std::string> path = askToOpen(
+        ctx.measuring.dialogs, "Open project file:", projectFilter, ctx.measuring.prefs.ProjectsDir);
     if (!path)
         return;
     ctx.project.OpenPath = *path;
@@ -200,12 +220,9 @@ void newProject(ProjectContext& ctx)
         }
     }
 
-    FileDialogRequest request;
-    request.title = "Select an image file for this project:";
-    request.filter = "Windows Bitmap (*.bmp)|*.bmp";
-    request.initialFolder = measuring.prefs.ImagesDir;
-    request.mustExist = true;
-    const std::optional<std::string> path = dialogs.openFile(request);
+    const std::optional<std::string> path =
+        askToOpen(dialogs, "Select an image file for this project:", "Windows Bitmap (*.bmp)|*.bmp",
+                  measuring.prefs.ImagesDir);
     if (!path)
         return;
     // A file that is not a bitmap is refused before anything of the open project changes.
@@ -236,13 +253,10 @@ bool savePoints(ProjectContext& ctx)
 
 bool savePointsCopy(ProjectContext& ctx)
 {
-    FileDialogRequest request;
-    request.title = "Choose a folder and enter a name for this points list:";
-    request.filter = "Point list (*.pnt)|*.pnt|All Files (*.*)|*.*";
-    request.initialFolder = ctx.measuring.prefs.PointsDir;
-    request.confirmOverwrite = true;
-    const std::optional<std::string> path = ctx.measuring.dialogs.saveFile(request);
-    if (!path || path->empty())
+    const std::optional<std::string> path =
+        askToSave(ctx.measuring.dialogs, "Choose a folder and enter a name for this points list:",
+                  "Point list (*.pnt)|*.pnt|All Files (*.*)|*.*", ctx.measuring.prefs.PointsDir, "");
+    if (!path)
         return false;
     return trappedSave(ctx, [&ctx, &path] { return writePointsList(ctx, *path, true); });
 }
@@ -251,12 +265,10 @@ void openPointsList(ProjectContext& ctx)
 {
     if (!savePointsIfWanted(ctx, "Do you want to save the\npoints list currently in use?"))
         return;
-    FileDialogRequest request;
-    request.title = "Select a points list to open:";
-    request.filter = "Points list (*.pnt)|*.pnt|All Files (*.*)|*.*";
-    request.initialFolder = ctx.measuring.prefs.PointsDir;
-    request.mustExist = true;
-    const std::optional<std::string> path = ctx.measuring.dialogs.openFile(request);
+    const std::optional<std::string> path =
+        askToOpen(ctx.measuring.dialogs,
+                  "Select a points list to open:", "Points list (*.pnt)|*.pnt|All Files (*.*)|*.*",
+                  ctx.measuring.prefs.PointsDir);
     if (!path)
         return;
     runTrapped(ctx.measuring.dialogs, "frmMain", [&ctx, &path] {
