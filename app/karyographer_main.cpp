@@ -1,7 +1,9 @@
-#include "main_window.h"
-#include "menus.h"
-#include "splash_window.h"
-#include "status_bar.h"
+#include "commands/document.h"
+#include "commands/start_up.h"
+#include "ui/main_window.h"
+#include "platform/menus.h"
+#include "ui/splash_window.h"
+#include "platform/status_bar.h"
 
 #include <QApplication>
 
@@ -14,15 +16,16 @@ int main(int argc, char* argv[])
     kg::SplashWindow splash;
     splash.showFor(1500);
 
+    kg::Document document;
     kg::Menus menus;
     kg::StatusBar status;
-    kg::MainWindow window(menus, status);
+    kg::MainWindow window(document, menus, status);
     window.centerOnScreen();
     window.show();
     splash.raise();
 
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1)
-        window.openFromCommandLine(arguments.at(1));
+        kg::openFromCommandLine(document, window.services(), arguments.at(1).toStdString());
     return QApplication::exec();
 }

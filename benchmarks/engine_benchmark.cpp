@@ -1,10 +1,10 @@
-#include "completion.h"
-#include "fake_view.h"
-#include "point_marking.h"
-#include "ranking.h"
-#include "recording_surface.h"
-#include "tracing.h"
-#include "unattended_dialogs.h"
+#include "model/completion.h"
+#include "support/fake_view.h"
+#include "model/point_marking.h"
+#include "model/ranking.h"
+#include "support/recording_surface.h"
+#include "model/tracing.h"
+#include "model/unattended_dialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +29,7 @@ void BM_TraceFullSet(benchmark::State& state)
         StatusBar status;
         NullSurface surface;
         test::FakeView view;
-        MeasuringContext ctx{set, prefs, dialogs, menus, status, surface, view};
+        MeasuringContext ctx{set, prefs, dialogs, dialogs, menus, status, surface, view};
         installBuiltInPointTypes(set);
         prepareChromosome(ctx);
         for (int c = 0; c < limits::maxChromosomes; ++c) {

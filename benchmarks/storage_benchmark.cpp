@@ -1,6 +1,6 @@
-#include "file_bytes.h"
-#include "project_file.h"
-#include "save_file.h"
+#include "storage/file_bytes.h"
+#include "storage/project_file.h"
+#include "storage/save_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>

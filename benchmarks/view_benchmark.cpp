@@ -1,7 +1,7 @@
-#include "redraw_image.h"
-#include "scripted_dialogs.h"
-#include "view_renderer.h"
-#include "zoom.h"
+#include "view/redraw_image.h"
+#include "support/scripted_dialogs.h"
+#include "view/view_renderer.h"
+#include "view/zoom.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
-#include "points_list_file.h"
-#include "storage_errors.h"
+#include "storage/points_list_file.h"
+#include "storage/storage_errors.h"
 
 #include <cstdint>
 #include <string>

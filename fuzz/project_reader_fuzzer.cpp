@@ -1,5 +1,5 @@
-#include "project_file.h"
-#include "storage_errors.h"
+#include "storage/project_file.h"
+#include "storage/storage_errors.h"
 
 #include <cstdint>
 #include <string>

@@ -3,15 +3,15 @@
 // project names its files relative to its own folder, so it opens wherever the
 // repository is checked out.
 
-#include "completion.h"
-#include "measuring_context.h"
-#include "point_marking.h"
-#include "points_list_file.h"
-#include "project_file.h"
+#include "model/completion.h"
+#include "model/measuring_context.h"
+#include "model/point_marking.h"
+#include "storage/points_list_file.h"
+#include "storage/project_file.h"
 #include "sample_spread_layout.h"
-#include "save_file.h"
-#include "tracing.h"
-#include "unattended_dialogs.h"
+#include "storage/save_file.h"
+#include "model/tracing.h"
+#include "model/unattended_dialogs.h"
 
 #include <cmath>
 #include <cstdio>
@@ -31,15 +31,12 @@ public:
 };
 
 // The view at 1:1 that never scrolls: clicks land on image pixels.
-class PlainView : public ViewHooks {
+class PlainView : public MeasuringView {
 public:
     float zoomFactor() const override { return 1.0f; }
     void repaint() override {}
     void autoScroll(PointF) override {}
     void popupMouseMenu() override {}
-    bool textPlacementArmed() const override { return false; }
-    void addTextAt(PointF) override {}
-    void showTextEntryAt(PointF) override {}
 };
 
 enum class Extra { None, Heterochromatin, Signal, Band };
@@ -99,7 +96,7 @@ int main(int argc, char* argv[])
         StatusBar status;
         NoSurface surface;
         PlainView view;
-        MeasuringContext ctx{set, prefs, dialogs, menus, status, surface, view};
+        MeasuringContext ctx{set, prefs, dialogs, dialogs, menus, status, surface, view};
 
         installBuiltInPointTypes(set);
         set.ImagePath = "sample_spread.bmp";

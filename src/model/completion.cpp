@@ -1,9 +1,9 @@
-#include "completion.h"
+#include "model/completion.h"
 
-#include "measuring_texts.h"
-#include "number_text.h"
-#include "point_marking.h"
-#include "undo_ring.h"
+#include "model/measuring_texts.h"
+#include "model/number_text.h"
+#include "model/point_marking.h"
+#include "model/undo_ring.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -69,7 +69,7 @@ std::optional<int> askChromosomeToRemeasure(MeasuringContext& ctx, int finished)
     const std::string prompt =
         "Which chromosome do you want to remeasure? (1 to" + signedText(finished) + ")";
     for (;;) {
-        const std::optional<std::string> answer = ctx.dialogs.input(prompt, "Karyographer", "");
+        const std::optional<std::string> answer = ctx.dialogs.input(prompt, programTitle, "");
         if (!answer)
             return std::nullopt;
         const std::optional<long long> number = parseChromosomeAnswer(*answer);
@@ -202,16 +202,16 @@ void restartChromosome(MeasuringContext& ctx)
         set.Remeasuring = true;
         set.RestartingCurrent = true;
         set.RemeasureFinished = false;
-        ctx.dialogs.message(Message{"Karyographer", "Remeasure chromosome" + signedText(set.ChromosomeNumber),
-                                    MessageIcon::Information, MessageButtons::Ok});
+        ctx.dialogs.message(programMessage("Remeasure chromosome" + signedText(set.ChromosomeNumber),
+                                    MessageIcon::Information, MessageButtons::Ok));
         deleteChromosomeMarks(set, set.ChromosomeNumber);
         ctx.view.repaint();
         prepareChromosome(ctx);
     } else {
         const int finished = set.ChromosomeCount - 1;
         if (finished <= 0) {
-            ctx.dialogs.message(Message{"Karyographer", "There are no chromosomes to remeasure",
-                                        MessageIcon::Critical, MessageButtons::Ok});
+            ctx.dialogs.message(programMessage("There are no chromosomes to remeasure",
+                                        MessageIcon::Critical, MessageButtons::Ok));
             return;
         }
         const std::optional<int> chosen = askChromosomeToRemeasure(ctx, finished);

@@ -1,24 +1,28 @@
 #pragma once
 
-#include "dialogs.h"
-#include "measuring_set.h"
-#include "menus.h"
-#include "preferences.h"
-#include "status_bar.h"
-#include "surface.h"
-#include "view_hooks.h"
+#include "model/measuring_prompts.h"
+#include "model/measuring_set.h"
+#include "model/measuring_view.h"
+#include "model/preferences.h"
+#include "platform/dialogs.h"
+#include "platform/menus.h"
+#include "platform/status_bar.h"
+#include "platform/surface.h"
 
 namespace kg {
 
-// Everything a measuring command reads and changes.
+// Everything a measuring command reads and changes. The engine runs on it without the
+// command layer (tests, the sample generator, benchmarks); the program's commands make
+// it from the open document and the services in one place.
 struct MeasuringContext {
     MeasuringSet& set;
     const Preferences& prefs;
     Dialogs& dialogs;
+    MeasuringPrompts& prompts;
     Menus& menus;
     StatusBar& status;
     Surface& surface;
-    ViewHooks& view;
+    MeasuringView& view;
 };
 
 } // namespace kg

@@ -1,4 +1,4 @@
-#include "measuring_set.h"
+#include "model/measuring_set.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
-#include "measuring_texts.h"
+#include "model/measuring_texts.h"
 
-#include "measuring_set.h"
-#include "number_text.h"
+#include "model/measuring_set.h"
+#include "model/number_text.h"
 
 namespace kg {
 

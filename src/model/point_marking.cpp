@@ -1,9 +1,10 @@
-#include "point_marking.h"
+#include "model/point_marking.h"
 
-#include "measuring_texts.h"
-#include "menu_tree.h"
-#include "palette.h"
-#include "undo_ring.h"
+#include "model/mark_builder.h"
+#include "model/measuring_texts.h"
+#include "platform/menu_tree.h"
+#include "model/palette.h"
+#include "model/undo_ring.h"
 
 namespace kg {
 
@@ -16,15 +17,7 @@ PointF lastClick(const MeasuringSet& set)
 
 Mark markAtLastClick(MeasuringContext& ctx, int code, std::int32_t color)
 {
-    const MeasuringSet& set = ctx.set;
-    const double zoom = ctx.view.zoomFactor();
-    Mark mark;
-    mark.Chromosome = static_cast<std::int16_t>(set.ChromosomeNumber);
-    mark.Code = static_cast<std::int16_t>(code);
-    mark.Color = color;
-    mark.X = static_cast<float>(set.LastX / zoom);
-    mark.Y = static_cast<float>(set.LastY / zoom);
-    return mark;
+    return markOf(ctx.set, code, color, lastClick(ctx.set), ctx.view.zoomFactor());
 }
 
 // Advances the point counter, clamping at the limit so the last record is overwritten.
@@ -153,7 +146,7 @@ void markCentromere(MeasuringContext& ctx)
     const int c = set.ChromosomeNumber;
 
     if (set.current().CentromereMarked == 1) {
-        if (!ctx.dialogs.replaceCentromere())
+        if (!ctx.prompts.replaceCentromere())
             return;
         for (int i = set.markCount(); i >= 1; --i) {
             Mark& mark = set.Marks[static_cast<std::size_t>(i)];
@@ -203,7 +196,7 @@ void defineType(MeasuringContext& ctx, DefineOrigin origin)
         return;
     }
 
-    const std::optional<PointTypeDefinition> definition = ctx.dialogs.definePointType(set.PointTypeCount + 1);
+    const std::optional<PointTypeDefinition> definition = ctx.prompts.definePointType(set.PointTypeCount + 1);
     set.PointsChanged = true;
     if (!definition)
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "color.h"
+#include "platform/color.h"
 
 #include <string>
 

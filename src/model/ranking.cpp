@@ -1,4 +1,4 @@
-#include "ranking.h"
+#include "model/ranking.h"
 
 #include <utility>
 

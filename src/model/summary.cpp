@@ -1,6 +1,6 @@
-#include "summary.h"
+#include "model/summary.h"
 
-#include "number_text.h"
+#include "model/number_text.h"
 
 namespace kg {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "measuring_set.h"
+#include "model/measuring_set.h"
 
 #include <string>
 #include <vector>

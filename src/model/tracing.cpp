@@ -1,9 +1,11 @@
-#include "tracing.h"
+#include "model/tracing.h"
 
-#include "completion.h"
-#include "measuring_texts.h"
-#include "point_marking.h"
-#include "undo_ring.h"
+#include "model/completion.h"
+#include "model/measuring_texts.h"
+#include "model/point_marking.h"
+#include "model/image_pixels.h"
+#include "model/mark_builder.h"
+#include "model/undo_ring.h"
 
 #include <cmath>
 
@@ -14,11 +16,11 @@ namespace {
 void pushSegmentEntry(MeasuringContext& ctx, float length)
 {
     MeasuringSet& set = ctx.set;
-    const double zoom = ctx.view.zoomFactor();
+    const ImagePoint previous = toImagePixels({set.LastX, set.LastY}, ctx.view.zoomFactor());
     UndoEntry& entry = pushUndo(set);
     entry.Operation = set.ChromatinState == 1 ? 0 : 1;
-    entry.PrevX = static_cast<float>(set.LastX / zoom);
-    entry.PrevY = static_cast<float>(set.LastY / zoom);
+    entry.PrevX = previous.x;
+    entry.PrevY = previous.y;
     entry.Length = length;
     entry.PointCount = 0;
     entry.RestoreState = -1;
@@ -27,14 +29,7 @@ void pushSegmentEntry(MeasuringContext& ctx, float length)
 
 Mark clickMark(const MeasuringContext& ctx, int code, std::int32_t color, PointF position)
 {
-    const double zoom = ctx.view.zoomFactor();
-    Mark mark;
-    mark.Chromosome = static_cast<std::int16_t>(ctx.set.ChromosomeNumber);
-    mark.Code = static_cast<std::int16_t>(code);
-    mark.Color = color;
-    mark.X = static_cast<float>(position.x / zoom);
-    mark.Y = static_cast<float>(position.y / zoom);
-    return mark;
+    return markOf(ctx.set, code, color, position, ctx.view.zoomFactor());
 }
 
 void skipSegment(MeasuringContext& ctx, PointF position)
@@ -82,17 +77,6 @@ void traceClick(MeasuringContext& ctx, MouseButton button, Modifiers modifiers, 
                 PointF position)
 {
     MeasuringSet& set = ctx.set;
-    const PointF textPosition{position.x + 2, position.y - 6};
-
-    if (button == MouseButton::Left && ctx.view.textPlacementArmed()) {
-        ctx.view.addTextAt(textPosition);
-        return;
-    }
-    if (modifiers.ctrlOnly() && keys.a) {
-        ctx.view.showTextEntryAt(textPosition);
-        return;
-    }
-
     set.ChromosomeDone = false;
     if (set.SetFull) {
         set.SetFull = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "measuring_context.h"
+#include "model/measuring_context.h"
 
 namespace kg {
 
@@ -19,7 +19,8 @@ struct KeysHeld {
     bool a = false; // with Ctrl: place text
 };
 
-// One mouse press on the image at `position` in view (zoomed picture) pixels.
+// One mouse press on the image at `position` in view (zoomed picture) pixels. The text
+// placement that a press can start is the caller's, before this.
 void traceClick(MeasuringContext& ctx, MouseButton button, Modifiers modifiers, KeysHeld keys,
                 PointF position);
 

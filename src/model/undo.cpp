@@ -1,8 +1,8 @@
-#include "undo.h"
+#include "model/undo.h"
 
-#include "number_text.h"
-#include "point_marking.h"
-#include "undo_ring.h"
+#include "model/number_text.h"
+#include "model/point_marking.h"
+#include "model/undo_ring.h"
 
 #include <algorithm>
 
@@ -18,9 +18,8 @@ void undoSegment(MeasuringContext& ctx, const UndoEntry& entry)
     } else if (entry.Operation == 1) {
         set.HetLength -= entry.Length;
     } else {
-        ctx.dialogs.message(Message{
-            "Karyographer", "Unexpected value for Undo(UndoTop).Operation: \n" + signedText(entry.Operation),
-            MessageIcon::Critical, MessageButtons::Ok});
+        ctx.dialogs.message(programMessage("Unexpected value for Undo(UndoTop).Operation: \n" + signedText(entry.Operation),
+            MessageIcon::Critical, MessageButtons::Ok));
     }
     if (entry.Operation == 0 || entry.Operation == 1) {
         set.TraceLength -= entry.Length;

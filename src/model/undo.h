@@ -1,6 +1,6 @@
 #pragma once
 
-#include "measuring_context.h"
+#include "model/measuring_context.h"
 
 namespace kg {
 

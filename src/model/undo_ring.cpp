@@ -1,4 +1,4 @@
-#include "undo_ring.h"
+#include "model/undo_ring.h"
 
 namespace kg {
 

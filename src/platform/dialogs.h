@@ -1,8 +1,5 @@
 #pragma once
 
-#include "color.h"
-
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,20 +16,14 @@ struct Message {
     MessageButtons buttons = MessageButtons::Ok;
 };
 
-// What the user entered in the point- or segment-type definition dialog.
-struct PointTypeDefinition {
-    bool isSegment = false;
-    std::string description;
-    bool neighboring = false;
-    bool customColor = false;
-    Color color = 0;
-};
+// The title every message box carries unless its text names another.
+constexpr const char* programTitle = "Karyographer";
 
-// The set's identity and calibration as the initial-settings dialog shows and returns them.
-struct InitialSettingsValues {
-    std::string setId;
-    float magnification = -1.0f; // not greater than 0: not defined
-};
+// A message box with the program's own title.
+inline Message programMessage(std::string text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok)
+{
+    return Message{programTitle, std::move(text), icon, buttons};
+}
 
 // A file dialog as the commands ask for it.
 struct FileDialogRequest {
@@ -45,8 +36,9 @@ struct FileDialogRequest {
     bool confirmOverwrite = false; // save dialogs: ask before replacing a file
 };
 
-// Every modal interaction with the user. Commands run unchanged against the real
-// window and against a scripted implementation in tests.
+// The generic modal prompts. The program's own dialogs are declared by the subsystem
+// that shows them, next to its commands; both run unchanged against the real window
+// and against a scripted implementation in tests.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -57,38 +49,9 @@ public:
     virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                              const std::string& defaultText) = 0;
 
-    // The "Too Many Centromeres" question: true to replace, false when cancelled.
-    virtual bool replaceCentromere() = 0;
-
-    // The type-definition dialog for type number `number`; nothing when cancelled.
-    virtual std::optional<PointTypeDefinition> definePointType(int number) = 0;
-
-    // Tells that `missingPath` is gone and lets the user look for a file of the same
-    // name elsewhere; the path the user settled on, or nothing when they gave up.
-    virtual std::optional<std::string> locateMissingFile(const std::string& missingPath) = 0;
-
-    // The zoom-factor dialog, preset from the current zoom level; the chosen level
-    // (1 to 6 magnifies, -1 to -6 reduces), or nothing when cancelled.
-    virtual std::optional<int> zoomFactor(int currentLevel) = 0;
-
-    // The initial-settings dialog, showing `shown` (the set ID box is preset with
-    // `projectName` when the set ID is empty). Modal: returns after the dialog closed;
-    // otherwise it stays open beside the main window. `onOk` receives what the user
-    // confirmed; it is not called when the dialog is cancelled.
-    virtual void initialSettings(const InitialSettingsValues& shown, const std::string& projectName,
-                                 bool modal, std::function<void(const InitialSettingsValues&)> onOk) = 0;
-
-    // The "Save Current Points List" question before a project is saved: true to save
-    // the points list first, false to cancel.
-    virtual bool savePointsListFirst() = 0;
-
     // The file dialogs; the chosen path, or nothing when cancelled.
     virtual std::optional<std::string> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
-
-    // The error window: a caption, a short title and an explanation, with one OK button.
-    virtual void errorWindow(const std::string& caption, const std::string& title,
-                             const std::string& description) = 0;
 };
 
 } // namespace kg

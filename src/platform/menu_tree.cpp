@@ -1,4 +1,4 @@
-#include "menu_tree.h"
+#include "platform/menu_tree.h"
 
 namespace kg {
 

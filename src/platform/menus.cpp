@@ -1,6 +1,6 @@
-#include "menus.h"
+#include "platform/menus.h"
 
-#include "menu_tree.h"
+#include "platform/menu_tree.h"
 
 #include <stdexcept>
 

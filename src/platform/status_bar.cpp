@@ -1,4 +1,4 @@
-#include "status_bar.h"
+#include "platform/status_bar.h"
 
 #include <stdexcept>
 

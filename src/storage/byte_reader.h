@@ -1,18 +1,18 @@
 #pragma once
 
-#include "dialogs.h"
-
 #include <bit>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kg {
 
 // Little-endian fields read from a byte buffer with explicit bounds. Any read that
-// would pass the end throws FormatError with the message given at construction.
+// would pass the end throws FormatError. `base` is where the buffer starts in its file,
+// so that a reader of an embedded block reports positions in the whole file.
 class ByteReader {
 public:
-    ByteReader(std::string_view bytes, Message formatError);
+    explicit ByteReader(std::string_view bytes, std::size_t base = 0);
 
     std::size_t position() const { return m_position; }
     std::size_t remaining() const { return m_bytes.size() - m_position; }
@@ -31,14 +31,15 @@ public:
     // is left, so a count can be trusted before anything is allocated for it.
     void requireRecords(std::int64_t count, std::size_t recordSize) const;
 
-    [[noreturn]] void fail() const;
+    // Stops reading: the file is not what the reader expects, at the current position.
+    [[noreturn]] void fail(const std::string& reason) const;
 
 private:
     // Inline, so that reading a record costs a few loads rather than calls.
     std::uint32_t littleEndian(std::size_t width)
     {
         if (width > remaining())
-            fail();
+            fail(endedEarly);
         const auto* field = reinterpret_cast<const unsigned char*>(m_bytes.data() + m_position);
         m_position += width;
         std::uint32_t value = 0;
@@ -47,9 +48,11 @@ private:
         return value;
     }
 
+    static constexpr const char* endedEarly = "the file ends inside a field";
+
     std::string_view m_bytes;
+    std::size_t m_base;
     std::size_t m_position = 0;
-    Message m_formatError;
 };
 
 } // namespace kg

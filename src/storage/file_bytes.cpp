@@ -1,6 +1,6 @@
-#include "file_bytes.h"
+#include "storage/file_bytes.h"
 
-#include "app_error.h"
+#include "platform/app_error.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "file_json.h"
+#include "storage/file_json.h"
 
-#include "json_writer.h"
+#include "storage/json_writer.h"
 
 namespace kg {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "points_list_file.h"
-#include "project_file.h"
+#include "storage/points_list_file.h"
+#include "storage/project_file.h"
 
 #include <string>
 

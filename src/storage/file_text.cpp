@@ -1,7 +1,7 @@
-#include "file_text.h"
+#include "storage/file_text.h"
 
-#include "storage_errors.h"
-#include "windows1252.h"
+#include "storage/storage_errors.h"
+#include "storage/windows1252.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
-#include "points_list_file.h"
+#include "storage/points_list_file.h"
 
-#include "file_text.h"
-#include "number_text.h"
-#include "storage_errors.h"
-#include "windows1252.h"
+#include "storage/file_text.h"
+#include "model/number_text.h"
+#include "storage/storage_errors.h"
+#include "storage/windows1252.h"
 
 #include <charconv>
 #include <cstdint>
@@ -26,10 +26,10 @@ public:
     {
         const std::string_view item = line();
         if (item.size() < 2 || item.front() != '"' || item.back() != '"')
-            fail();
+            fail("a text item is not quoted");
         const std::string_view inside = item.substr(1, item.size() - 2);
         if (inside.find('"') != std::string_view::npos)
-            fail();
+            fail("a text item holds a quote");
         return fromWindows1252(inside);
     }
 
@@ -39,7 +39,7 @@ public:
         std::int64_t value = 0;
         const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
         if (error != std::errc() || end != item.data() + item.size() || value < lowest || value > highest)
-            fail();
+            fail("an integer item is not a number in range");
         return value;
     }
 
@@ -49,7 +49,7 @@ public:
         float value = 0;
         const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
         if (error != std::errc() || end != item.data() + item.size())
-            fail();
+            fail("a number item is not a number");
         return value;
     }
 
@@ -57,7 +57,7 @@ public:
     {
         const std::string_view item = line();
         if (item != trueItem && item != falseItem)
-            fail();
+            fail("a flag item is neither #TRUE# nor #FALSE#");
         return item == trueItem;
     }
 
@@ -67,23 +67,28 @@ private:
     // ends before an item.
     std::string_view line()
     {
+        m_itemStart = m_position;
         const std::size_t end = m_bytes.find('\n', m_position);
         if (end == std::string_view::npos)
-            fail();
+            fail("the file ends inside an item");
         std::string_view item = m_bytes.substr(m_position, end - m_position);
         m_position = end + 1;
         if (item.ends_with('\r'))
             item.remove_suffix(1);
         // No item the writer writes holds a carriage return.
         if (item.find('\r') != std::string_view::npos)
-            fail();
+            fail("an item holds a carriage return");
         return item;
     }
 
-    [[noreturn]] static void fail() { throw FormatError(invalidPointsFileMessage()); }
+public:
+    // Stops reading at the start of the item last read.
+    [[noreturn]] void fail(const std::string& reason) const { throw FormatError(reason, m_itemStart); }
 
+private:
     std::string_view m_bytes;
     std::size_t m_position = 0;
+    std::size_t m_itemStart = 0;
 };
 
 template <typename T> T limitedInteger(ItemReader& items)
@@ -117,18 +122,13 @@ std::string numbered(const std::string& what, std::size_t number)
 
 } // namespace
 
-Message invalidPointsFileMessage()
-{
-    return Message{"Invalid File Format",
-                   "This file is not a Karyographer points\nlist, or it has become corrupted.",
-                   MessageIcon::Critical, MessageButtons::Ok};
-}
-
 PointsListFile decodePointsList(std::string_view bytes)
 {
     ItemReader items(bytes);
-    if (items.text() != pointsListFormat::magic || items.number() != pointsListFormat::version)
-        throw FormatError(invalidPointsFileMessage());
+    if (items.text() != pointsListFormat::magic)
+        items.fail("the file does not start with the points-list magic");
+    if (items.number() != pointsListFormat::version)
+        items.fail("unknown version");
 
     PointsListFile file;
     const auto typeCount = items.integer(0, limits::maxPointTypes);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "dialogs.h"
-#include "measuring_set.h"
-#include "report_format.h"
+#include "model/measuring_set.h"
+#include "model/report_format.h"
 
 #include <span>
 #include <string>
@@ -37,8 +36,5 @@ std::string encodePointsList(const MeasuringSet& set, std::span<const ReportForm
 // What saving a points list with its formats writes right after it was read.
 // Throws FormatError or SaveRefusedError.
 std::string resavedPointsList(std::string_view bytes);
-
-// "Invalid File Format": every format error of a points-list file.
-Message invalidPointsFileMessage();
 
 } // namespace kg

@@ -1,11 +1,11 @@
-#include "project_file.h"
+#include "storage/project_file.h"
 
-#include "byte_reader.h"
-#include "byte_writer.h"
-#include "file_text.h"
-#include "number_text.h"
-#include "storage_errors.h"
-#include "windows1252.h"
+#include "storage/byte_reader.h"
+#include "storage/byte_writer.h"
+#include "storage/file_text.h"
+#include "model/number_text.h"
+#include "storage/storage_errors.h"
+#include "storage/windows1252.h"
 
 #include <bit>
 #include <limits>
@@ -198,10 +198,10 @@ CommentsBlock readComments(ByteReader& reader)
     if (!block.starts_with(commentsTag)) {
         // A file cut inside our tag is truncated, not foreign.
         if (commentsTag.starts_with(block))
-            reader.fail();
+            reader.fail("the file ends inside the comments tag");
         return {CommentsBlock::Kind::Foreign, std::string(block)};
     }
-    ByteReader ours(block.substr(commentsTag.size()), problemsOpeningFileMessage());
+    ByteReader ours(block.substr(commentsTag.size()), reader.position() - block.size() + commentsTag.size());
     // A later version of ours is kept verbatim like any block this program cannot show.
     if (ours.i16() != commentsVersion)
         return {CommentsBlock::Kind::Foreign, std::string(block)};
@@ -231,36 +231,26 @@ void writeComments(ByteWriter& writer, const CommentsBlock& comments)
 ProjectVersion readVersion(ByteReader& reader)
 {
     if (reader.bytes(projectFormat::magic.size()) != projectFormat::magic)
-        reader.fail();
+        reader.fail("the file does not start with the project magic");
     const float version = reader.f32();
     if (sameVersion(version, projectFormat::oldVersion))
         return ProjectVersion::Old;
     if (!sameVersion(version, projectFormat::currentVersion))
-        reader.fail();
+        reader.fail("unknown version");
     return ProjectVersion::Current;
 }
 
 } // namespace
 
-Message problemsOpeningFileMessage()
-{
-    return Message{"Problems opening file",
-                   "Problems were encountered while attempting\n"
-                   "to open this file.  It has either been corrupted\n"
-                   "or it is not a Karyographer project.  This file\n"
-                   "cannot be opened.",
-                   MessageIcon::Critical, MessageButtons::Ok};
-}
-
 ProjectVersion projectVersionOf(std::string_view bytes)
 {
-    ByteReader reader(bytes, problemsOpeningFileMessage());
+    ByteReader reader(bytes);
     return readVersion(reader);
 }
 
 ProjectFile decodeProject(std::string_view bytes, bool commentsAvailable)
 {
-    ByteReader reader(bytes, problemsOpeningFileMessage());
+    ByteReader reader(bytes);
     ProjectFile file;
     const ProjectVersion version = readVersion(reader);
     file.Version = version == ProjectVersion::Old ? projectFormat::oldVersion : projectFormat::currentVersion;
@@ -274,14 +264,14 @@ ProjectFile decodeProject(std::string_view bytes, bool commentsAvailable)
     file.ChromosomeNumber = reader.i16();
     const int finished = file.ChromosomeNumber - 1;
     if (finished < 0 || finished > limits::maxChromosomes)
-        reader.fail();
+        reader.fail("the chromosome count is out of range");
     reader.requireRecords(finished, chromosomeRecordSize);
     for (int c = 1; c <= finished; ++c)
         file.Chromosomes.push_back(readChromosome(reader));
 
     const int events = reader.i16();
     if (events < 0 || events > limits::maxTraceEvents)
-        reader.fail();
+        reader.fail("the point-record count is out of range");
     reader.requireRecords(events, traceEventRecordSize);
     file.TraceEvents.reserve(static_cast<std::size_t>(events) + 1);
     for (int e = 1; e <= events; ++e)

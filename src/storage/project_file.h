@@ -1,8 +1,7 @@
 #pragma once
 
-#include "comments_block.h"
-#include "dialogs.h"
-#include "measuring_set.h"
+#include "storage/comments_block.h"
+#include "model/measuring_set.h"
 
 #include <string>
 #include <string_view>
@@ -60,8 +59,5 @@ std::string encodeProject(const MeasuringSet& set, const CommentsBlock* comments
 // What saving a project writes right after it was read: the file as the program
 // would write it back. Throws FormatError or SaveRefusedError.
 std::string resavedProject(std::string_view bytes);
-
-// "Problems opening file": every format error of a project file.
-Message problemsOpeningFileMessage();
 
 } // namespace kg

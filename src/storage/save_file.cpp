@@ -1,6 +1,6 @@
-#include "save_file.h"
+#include "storage/save_file.h"
 
-#include "storage_errors.h"
+#include "storage/storage_errors.h"
 
 #include <QSaveFile>
 

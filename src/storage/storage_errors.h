@@ -1,24 +1,28 @@
 #pragma once
 
-#include "app_error.h"
-#include "dialogs.h"
+#include "platform/app_error.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 namespace kg {
 
-// A file that is not what its reader expects. Carries the message box the reader
-// shows; the reader catches it itself, so it never reaches the error reporter.
+// A file that is not what its reader expects: why, and the byte offset at which the
+// reader stopped. The command that called the reader turns it into the program's message.
 class FormatError : public std::runtime_error {
 public:
-    explicit FormatError(Message message) : std::runtime_error(message.title), m_message(std::move(message))
+    FormatError(const std::string& reason, std::size_t position)
+        : std::runtime_error(reason + " at byte " + std::to_string(position)), m_reason(reason),
+          m_position(position)
     {
     }
-    const Message& message() const { return m_message; }
+    const std::string& reason() const { return m_reason; }
+    std::size_t position() const { return m_position; }
 
 private:
-    Message m_message;
+    std::string m_reason;
+    std::size_t m_position;
 };
 
 // A writer declined to write content that the file could not hold or read back

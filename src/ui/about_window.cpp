@@ -1,6 +1,6 @@
-#include "about_window.h"
+#include "ui/about_window.h"
 
-#include "help_links.h"
+#include "ui/help_links.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

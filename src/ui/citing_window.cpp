@@ -1,6 +1,6 @@
-#include "citing_window.h"
+#include "ui/citing_window.h"
 
-#include "help_links.h"
+#include "ui/help_links.h"
 
 #include <QApplication>
 #include <QLabel>

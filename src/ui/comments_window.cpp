@@ -1,4 +1,4 @@
-#include "comments_window.h"
+#include "ui/comments_window.h"
 
 #include <QAction>
 #include <QColorDialog>

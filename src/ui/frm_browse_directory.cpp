@@ -1,6 +1,6 @@
-#include "frm_browse_directory.h"
+#include "ui/frm_browse_directory.h"
 
-#include "dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -120,9 +120,8 @@ bool FrmBrowseDirectory::openFolder(const QString& folder)
 {
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable()) {
-        m_dialogs.message(Message{"Karyographer",
-                                  "Cannot access selected drive.  Is a disk properly inserted?",
-                                  MessageIcon::Critical, MessageButtons::Ok});
+        m_dialogs.message(programMessage("Cannot access selected drive.  Is a disk properly inserted?",
+                                  MessageIcon::Critical, MessageButtons::Ok));
         return false;
     }
     m_folder = QDir::cleanPath(dir.absolutePath());

@@ -1,6 +1,6 @@
-#include "frm_centromeres.h"
+#include "ui/frm_centromeres.h"
 
-#include "dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "frm_define_point.h"
+#include "ui/frm_define_point.h"
 
-#include "dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -131,13 +131,12 @@ void FrmDefinePoint::acceptIfComplete()
 {
     const QString description = m_description->text();
     if (description.isEmpty()) {
-        m_dialogs.message(Message{"Karyographer",
-                                  "Please enter a description for this new point or segment type",
-                                  MessageIcon::Exclamation, MessageButtons::Ok});
+        m_dialogs.message(programMessage("Please enter a description for this new point or segment type",
+                                  MessageIcon::Exclamation, MessageButtons::Ok));
         return;
     }
     if (const std::optional<std::string> refusal = m_checkDescription(description.toStdString())) {
-        m_dialogs.message(Message{"Karyographer", *refusal, MessageIcon::Exclamation, MessageButtons::Ok});
+        m_dialogs.message(programMessage(*refusal, MessageIcon::Exclamation, MessageButtons::Ok));
         return;
     }
     m_definition = PointTypeDefinition{};

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "dialogs.h"
+#include "model/measuring_prompts.h"
+#include "platform/dialogs.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,8 +1,8 @@
-#include "frm_enter_text.h"
+#include "ui/frm_enter_text.h"
 
-#include "center_form.h"
-#include "dialog_buttons.h"
-#include "text_entry_validator.h"
+#include "ui/center_form.h"
+#include "ui/dialog_buttons.h"
+#include "ui/text_entry_validator.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "frm_error_message.h"
+#include "ui/frm_error_message.h"
 
-#include "dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "frm_file_mia.h"
+#include "ui/frm_file_mia.h"
 
-#include "dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

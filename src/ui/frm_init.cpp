@@ -1,8 +1,8 @@
-#include "frm_init.h"
+#include "ui/frm_init.h"
 
-#include "dialog_buttons.h"
-#include "number_text.h"
-#include "select_all_text.h"
+#include "ui/dialog_buttons.h"
+#include "model/number_text.h"
+#include "ui/select_all_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,14 +66,14 @@ void FrmInit::acceptIfValid()
         return;
     }
     if (const std::optional<std::string> refusal = m_checkSetId(setId)) {
-        m_dialogs.message(Message{"Karyographer", *refusal, MessageIcon::Exclamation, MessageButtons::Ok});
+        m_dialogs.message(programMessage(*refusal, MessageIcon::Exclamation, MessageButtons::Ok));
         m_setId->setFocus();
         return;
     }
     const double magnification = leadingNumber(m_magnification->text().toStdString());
     if (!(magnification > 0)) {
-        m_dialogs.message(Message{"Karyographer", "Please enter a valid magnification setting.",
-                                  MessageIcon::Exclamation, MessageButtons::Ok});
+        m_dialogs.message(programMessage("Please enter a valid magnification setting.",
+                                  MessageIcon::Exclamation, MessageButtons::Ok));
         m_magnification->setFocus();
         return;
     }

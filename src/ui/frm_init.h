@@ -1,6 +1,7 @@
 #pragma once
 
-#include "dialogs.h"
+#include "commands/project_prompts.h"
+#include "platform/dialogs.h"
 
 #include <QDialog>
 #include <functional>

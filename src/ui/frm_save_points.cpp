@@ -1,6 +1,6 @@
-#include "frm_save_points.h"
+#include "ui/frm_save_points.h"
 
-#include "dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "frm_summary.h"
+#include "ui/frm_summary.h"
 
 #include <QFontDatabase>
 #include <QPainter>

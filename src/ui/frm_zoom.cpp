@@ -1,8 +1,8 @@
-#include "frm_zoom.h"
+#include "ui/frm_zoom.h"
 
-#include "dialog_buttons.h"
-#include "number_text.h"
-#include "select_all_text.h"
+#include "ui/dialog_buttons.h"
+#include "model/number_text.h"
+#include "ui/select_all_text.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -64,8 +64,8 @@ void FrmZoom::acceptIfValid()
     const std::optional<int> level =
         zoomLevelFromEntry(m_factor->text().toStdString(), m_magnify->isChecked());
     if (!level) {
-        m_dialogs.message(Message{"Karyographer", "Please enter an integer value between 1 and 6.",
-                                  MessageIcon::Exclamation, MessageButtons::Ok});
+        m_dialogs.message(programMessage("Please enter an integer value between 1 and 6.",
+                                  MessageIcon::Exclamation, MessageButtons::Ok));
         return;
     }
     m_level = *level;

@@ -1,9 +1,7 @@
-#include "image_view.h"
+#include "ui/image_view.h"
 
-#include "bitmap_loading.h"
-#include "redraw_image.h"
-#include "view_renderer.h"
-#include "zoom.h"
+#include "view/view_renderer.h"
+#include "view/zoom.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -94,24 +92,7 @@ private:
     ImageView& m_view;
 };
 
-void ImageView::TracingSurface::line(PointF from, PointF to, Color color, LineStyle style)
-{
-    const std::size_t first = m_view.m_canvas.size();
-    m_view.m_canvas.line(from, to, color, style);
-    m_view.showOpsFrom(first);
-}
-
-void ImageView::TracingSurface::circle(PointF centre, double radius, Color color)
-{
-    const std::size_t first = m_view.m_canvas.size();
-    m_view.m_canvas.circle(centre, radius, color);
-    m_view.showOpsFrom(first);
-}
-
-ImageView::ImageView(MeasuringSet& set, const Preferences& prefs, StatusBar& status, Dialogs& dialogs,
-                     const bool& ImageOpen, QWidget* parent)
-    : QWidget(parent), m_set(set), m_prefs(prefs), m_status(status), m_dialogs(dialogs),
-      m_imageOpen(ImageOpen), m_redCross(makeRedCross())
+ImageView::ImageView(Document& doc, QWidget* parent) : QWidget(parent), m_doc(doc), m_redCross(makeRedCross())
 {
     setObjectName(QStringLiteral("picHolding"));
     m_picMain = new PicMain(*this);
@@ -128,75 +109,22 @@ ImageView::ImageView(MeasuringSet& set, const Preferences& prefs, StatusBar& sta
     m_camoflage->hide();
 
     connect(m_hScroll, &QScrollBar::valueChanged, this, [this](int value) {
-        m_state.ViewLeft = -value;
-        m_picMain->move(m_state.ViewLeft, m_state.ViewTop);
+        m_doc.view.ViewLeft = -value;
+        m_picMain->move(m_doc.view.ViewLeft, m_doc.view.ViewTop);
     });
     connect(m_vScroll, &QScrollBar::valueChanged, this, [this](int value) {
-        m_state.ViewTop = -value;
-        m_picMain->move(m_state.ViewLeft, m_state.ViewTop);
+        m_doc.view.ViewTop = -value;
+        m_picMain->move(m_doc.view.ViewLeft, m_doc.view.ViewTop);
     });
     // Qt cannot ask whether a key is down, so the S and A keys are followed wherever they go.
     qApp->installEventFilter(this);
     setPointer(ViewPointer::CursorStyle);
 }
 
-void ImageView::loadImage(const std::string& path)
-{
-    loadImageIntoView(path, m_state, m_set);
-    m_camoflage->show();
-    m_picMain->show();
-    redrawImage(m_state.ZoomLevel, m_state.ZoomLevel);
-}
-
-void ImageView::redrawImage(int& newLevel, int oldLevel)
-{
-    setPointer(ViewPointer::Hourglass);
-    try {
-        RedrawContext ctx{m_state, m_canvas, m_set, m_prefs, m_status, m_dialogs};
-        kg::redrawImage(ctx, newLevel, oldLevel);
-    } catch (...) {
-        setPointer(ViewPointer::CursorStyle);
-        throw;
-    }
-    layOut();
-    setPointer(ViewPointer::CursorStyle);
-    m_picMain->update();
-}
-
-void ImageView::zoomIn()
-{
-    stepZoom(zoomedIn);
-}
-
-void ImageView::zoomOut()
-{
-    stepZoom(zoomedOut);
-}
-
-void ImageView::stepZoom(int (*step)(int))
-{
-    m_state.PreviousZoomLevel = m_state.ZoomLevel;
-    const int level = step(m_state.ZoomLevel);
-    if (level == m_state.ZoomLevel)
-        return;
-    m_state.ZoomLevel = level;
-    redrawImage(m_state.ZoomLevel, m_state.PreviousZoomLevel);
-}
-
-void ImageView::chooseZoomFactor()
-{
-    m_state.PreviousZoomLevel = m_state.ZoomLevel;
-    const std::optional<int> level = m_dialogs.zoomFactor(m_state.ZoomLevel);
-    if (!level)
-        return;
-    m_state.ZoomLevel = *level;
-    redrawImage(m_state.ZoomLevel, m_state.PreviousZoomLevel);
-}
-
 void ImageView::autoScrollView(PointF click)
 {
     const ScrollValues values =
-        kg::autoScrollView(click, viewArea(), pictureSize(), {m_state.ViewLeft, m_state.ViewTop}, m_layout);
+        kg::autoScrollView(click, viewArea(), pictureSize(), {m_doc.view.ViewLeft, m_doc.view.ViewTop}, m_layout);
     m_hScroll->setValue(values.h);
     m_vScroll->setValue(values.v);
 }
@@ -205,9 +133,9 @@ void ImageView::setPointer(ViewPointer pointer)
 {
     switch (pointer) {
     case ViewPointer::CursorStyle:
-        if (m_prefs.CursorStyle == crosshairStyle)
+        if (m_doc.prefs.CursorStyle == crosshairStyle)
             m_picMain->setCursor(Qt::CrossCursor);
-        else if (m_prefs.CursorStyle == redCrossStyle)
+        else if (m_doc.prefs.CursorStyle == redCrossStyle)
             m_picMain->setCursor(m_redCross);
         else
             m_picMain->setCursor(Qt::ArrowCursor);
@@ -221,22 +149,23 @@ void ImageView::setPointer(ViewPointer pointer)
     }
 }
 
-void ImageView::drawText(PointF topLeft, const std::string& text, const TextStyle& style)
-{
-    const std::size_t first = m_canvas.size();
-    m_canvas.text(topLeft, text, style);
-    showOpsFrom(first);
-}
-
 void ImageView::setPictureShown(bool shown)
 {
+    if (shown)
+        m_camoflage->show();
     m_picMain->setVisible(shown);
+}
+
+void ImageView::pictureChanged()
+{
+    layOut();
+    m_picMain->update();
 }
 
 void ImageView::showOpsFrom(std::size_t first)
 {
-    for (std::size_t i = first; i < m_canvas.size(); ++i)
-        m_picMain->update(m_canvas.bounds(i).toAlignedRect());
+    for (std::size_t i = first; i < m_doc.canvas.size(); ++i)
+        m_picMain->update(m_doc.canvas.bounds(i).toAlignedRect());
 }
 
 void ImageView::resizeEvent(QResizeEvent* event)
@@ -253,16 +182,16 @@ ViewArea ImageView::viewArea() const
 
 QSize ImageView::pictureSize() const
 {
-    if (m_state.Bitmap.isNull())
+    if (m_doc.view.Bitmap.isNull())
         return {0, 0};
-    return {static_cast<int>(zoomedExtent(m_state.Bitmap.width(), m_state.ZoomFactor)),
-            static_cast<int>(zoomedExtent(m_state.Bitmap.height(), m_state.ZoomFactor))};
+    return {static_cast<int>(zoomedExtent(m_doc.view.Bitmap.width(), m_doc.view.ZoomFactor)),
+            static_cast<int>(zoomedExtent(m_doc.view.Bitmap.height(), m_doc.view.ZoomFactor))};
 }
 
 void ImageView::layOut()
 {
     const QSize picture = pictureSize();
-    m_layout = formResize(viewArea(), picture, {m_state.ViewLeft, m_state.ViewTop}, m_imageOpen,
+    m_layout = formResize(viewArea(), picture, {m_doc.view.ViewLeft, m_doc.view.ViewTop}, m_doc.project.ImageOpen,
                           m_vScroll->height());
     const auto place = [](QScrollBar& bar, const ScrollBarLayout& layout) {
         // The view follows the values below itself; a change signal here would move it halfway.
@@ -276,11 +205,11 @@ void ImageView::layOut()
     };
     place(*m_hScroll, m_layout.HScroll1);
     place(*m_vScroll, m_layout.VScroll1);
-    m_state.HScrollOn = m_layout.HScrollOn;
-    m_state.VScrollOn = m_layout.VScrollOn;
-    m_state.ViewLeft = -m_layout.HScroll1.value;
-    m_state.ViewTop = -m_layout.VScroll1.value;
-    m_picMain->setGeometry(m_state.ViewLeft, m_state.ViewTop, picture.width(), picture.height());
+    m_doc.view.HScrollOn = m_layout.HScrollOn;
+    m_doc.view.VScrollOn = m_layout.VScrollOn;
+    m_doc.view.ViewLeft = -m_layout.HScroll1.value;
+    m_doc.view.ViewTop = -m_layout.VScroll1.value;
+    m_picMain->setGeometry(m_doc.view.ViewLeft, m_doc.view.ViewTop, picture.width(), picture.height());
     m_camoflage->setGeometry(m_layout.picCamoflage);
     m_camoflage->raise();
     m_hScroll->raise();
@@ -296,7 +225,7 @@ void ImageView::paintPicture(QPainter& painter, const QRect& area)
     // A window onto the buffer, so painting a smaller area allocates nothing.
     QImage target(m_paintBuffer.bits(), area.width(), area.height(), m_paintBuffer.bytesPerLine(),
                   QImage::Format_RGB32);
-    renderView(target, area.topLeft(), m_state.Bitmap, m_state.ZoomFactor, m_canvas);
+    renderView(target, area.topLeft(), m_doc.view.Bitmap, m_doc.view.ZoomFactor, m_doc.canvas);
     painter.drawImage(area.topLeft(), target);
 }
 
@@ -352,7 +281,7 @@ bool ImageView::keyReleasedOnView(const QKeyEvent& event, bool onPicMain)
     // Holding a key repeats its release on some platforms; one press is one step.
     const bool repeat = event.isAutoRepeat();
     const bool zoomKey = isZoomInKey(event) || isZoomOutKey(event);
-    if (zoomKey && !repeat && m_imageOpen) {
+    if (zoomKey && !repeat && m_doc.project.ImageOpen) {
         if (isZoomInKey(event))
             emit zoomInRequested();
         else

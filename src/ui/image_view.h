@@ -1,13 +1,9 @@
 #pragma once
 
-#include "canvas.h"
-#include "dialogs.h"
-#include "measuring_set.h"
-#include "preferences.h"
-#include "scroll_layout.h"
-#include "status_bar.h"
-#include "tracing.h"
-#include "view_state.h"
+#include "commands/document.h"
+#include "commands/host_window.h"
+#include "model/tracing.h"
+#include "view/scroll_layout.h"
 
 #include <QCursor>
 #include <QImage>
@@ -18,59 +14,36 @@ class QScrollBar;
 
 namespace kg {
 
-enum class ViewPointer {
-    CursorStyle, // the user's pointer: crosshair (2), the program's red cross (99), else the arrow
-    Hourglass,
-    IBeam, // text placement
-};
-
 // picHolding: the image view of the main window. It holds picMain, which shows the
 // bitmap at the zoom with the tracing and the text over it, the scroll bars HScroll1 and
 // VScroll1, and picCamoflage in the corner between them. picMain is as large as the
 // zoomed picture but paints only its visible part; nothing of the zoomed size is ever
 // allocated.
 //
-// The window builds its ViewHooks on this: zoomFactor(), repaint() as
-// redrawImage(state().ZoomLevel, state().ZoomLevel), autoScroll() as autoScrollView().
-// Tracing draws through surface(). Mouse and key input on picMain arrive as the signals
-// below, for the engine's traceClick, finishCommand and undoStep.
+// It shows the document's bitmap and display list; the commands change them and tell the
+// window, which forwards here. Mouse and key input on picMain arrive as the signals
+// below, for the commands the window runs on them.
 class ImageView : public QWidget {
     Q_OBJECT
 public:
-    // All references must outlive the view; `ImageOpen` is the project's flag, only read here.
-    ImageView(MeasuringSet& set, const Preferences& prefs, StatusBar& status, Dialogs& dialogs,
-              const bool& ImageOpen, QWidget* parent = nullptr);
-
-    ViewState& state() { return m_state; }
-    const Canvas& canvas() const { return m_canvas; }
-    // Where tracing draws: into the canvas, repainted at once where it lands.
-    Surface& surface() { return m_tracingSurface; }
-    float zoomFactor() const { return m_state.ZoomFactor; }
-
-    // Puts the bitmap at `path` into the view, shows picMain and repaints at 1:1. Throws
-    // like readBitmap() and then leaves the view as it was. The new-project dialog and
-    // preparing the next chromosome are the caller's, afterwards.
-    void loadImage(const std::string& path);
-
-    // The one repaint, with the hourglass meanwhile; see kg::redrawImage for the levels.
-    void redrawImage(int& newLevel, int oldLevel);
-
-    // The zoom commands; the factor dialog goes through Dialogs::zoomFactor.
-    void zoomIn();
-    void zoomOut();
-    void chooseZoomFactor();
+    // The document must outlive the view.
+    explicit ImageView(Document& doc, QWidget* parent = nullptr);
 
     // Scrolls when a click (view pixels on picMain) lands near an edge of the visible area.
     void autoScrollView(PointF click);
 
     void setPointer(ViewPointer pointer);
 
-    // A new annotation, drawn into the canvas and shown at once; the next repaint
-    // replays it from the project with the others.
-    void drawText(PointF topLeft, const std::string& text, const TextStyle& style);
-
-    // Hides or shows picMain, as the export does while it draws the copy at 1:1.
+    // Shows picMain and the corner between the scroll bars, or hides picMain, as the
+    // export does while it draws the copy at 1:1.
     void setPictureShown(bool shown);
+
+    // After a repaint: lays out picMain and the scroll bars for the picture's size and
+    // paints it anew.
+    void pictureChanged();
+
+    // Updates picMain where the canvas operations from `first` on landed.
+    void showOpsFrom(std::size_t first);
 
 signals:
     // A press on picMain, with the S and A keys as they were, whichever widget had the keyboard.
@@ -90,37 +63,16 @@ protected:
 private:
     class PicMain;
 
-    class TracingSurface : public Surface {
-    public:
-        explicit TracingSurface(ImageView& view) : m_view(view) {}
-        void line(PointF from, PointF to, Color color, LineStyle style) override;
-        void circle(PointF centre, double radius, Color color) override;
-
-    private:
-        ImageView& m_view;
-    };
-
     ViewArea viewArea() const;
     QSize pictureSize() const;
     void layOut();
-    // Updates picMain where the canvas operations from `first` on landed.
-    void showOpsFrom(std::size_t first);
-    void stepZoom(int (*step)(int));
     void paintPicture(QPainter& painter, const QRect& area);
     void pressOnPicture(QMouseEvent* event);
     void trackKey(int key, bool down);
     bool keyReleasedOnView(const QKeyEvent& event, bool onPicMain);
     void keyPressedOnPicture(const QKeyEvent& event);
 
-    MeasuringSet& m_set;
-    const Preferences& m_prefs;
-    StatusBar& m_status;
-    Dialogs& m_dialogs;
-    const bool& m_imageOpen;
-
-    ViewState m_state;
-    Canvas m_canvas;
-    TracingSurface m_tracingSurface{*this};
+    Document& m_doc;
     FormLayout m_layout;
     KeysHeld m_keys;
     QImage m_paintBuffer; // as large as the largest area painted at once, never the picture

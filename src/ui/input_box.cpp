@@ -1,6 +1,6 @@
-#include "input_box.h"
+#include "ui/input_box.h"
 
-#include "dialog_buttons.h"
+#include "ui/dialog_buttons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "menu_binder.h"
+#include "ui/menu_binder.h"
 
-#include "menu_tree.h"
+#include "platform/menu_tree.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -16,8 +16,8 @@ QString qs(const std::string& text)
 }
 } // namespace
 
-MenuBinder::MenuBinder(Menus& menus, QMenuBar& bar, QWidget& window)
-    : QObject(&window), m_menus(menus), m_window(window)
+MenuBinder::MenuBinder(Menus& menus, const CommandTable& commands, QMenuBar& bar, QWidget& window)
+    : QObject(&window), m_menus(menus), m_window(window), m_commands(commands)
 {
     for (const MenuNode& node : menuTree()) {
         auto* menu = new QMenu(qs(node.caption), &window);
@@ -56,20 +56,14 @@ QAction* MenuBinder::createAction(const MenuNode& node, QWidget& owner, const st
     }
     const std::string name = node.name;
     connect(action, &QAction::triggered, this, [this, name] {
-        auto it = m_commands.find(name);
-        if (it != m_commands.end() && it->second)
-            it->second();
+        if (const CommandTable::Command* command = m_commands.find(name))
+            (*command)();
         // Qt toggles a checkable action by itself; the command decides its check mark.
         refresh(name);
     });
     m_actions.insert(qs(node.name), action);
     m_topLevelOf.insert(qs(node.name), qs(topLevel));
     return action;
-}
-
-void MenuBinder::setCommand(const std::string& name, std::function<void()> command)
-{
-    m_commands[name] = std::move(command);
 }
 
 QAction* MenuBinder::action(const std::string& name) const

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "menus.h"
+#include "commands/command_table.h"
+#include "platform/menus.h"
 
 #include <QHash>
 #include <QObject>
 #include <QString>
-#include <functional>
-#include <map>
 
 class QAction;
 class QMenu;
@@ -18,14 +17,12 @@ namespace kg {
 struct MenuNode;
 
 // Builds the menu bar and the pop-up menus from the menu tree and keeps their
-// actions in step with the Menus model. Triggered actions run the command
-// registered under the item's control name.
+// actions in step with the Menus model. A triggered action runs the command of
+// `commands` registered under the item's control name.
 class MenuBinder : public QObject {
     Q_OBJECT
 public:
-    MenuBinder(Menus& menus, QMenuBar& bar, QWidget& window);
-
-    void setCommand(const std::string& name, std::function<void()> command);
+    MenuBinder(Menus& menus, const CommandTable& commands, QMenuBar& bar, QWidget& window);
 
     QAction* action(const std::string& name) const;
     QMenu* popup(const std::string& name) const;
@@ -41,7 +38,7 @@ private:
     QHash<QString, QAction*> m_actions;
     QHash<QString, QString> m_topLevelOf; // item name -> name of its menu in the bar
     QHash<QString, QMenu*> m_popups;
-    std::map<std::string, std::function<void()>> m_commands;
+    const CommandTable& m_commands;
 };
 
 } // namespace kg

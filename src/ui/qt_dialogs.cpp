@@ -1,21 +1,9 @@
-#include "qt_dialogs.h"
+#include "ui/qt_dialogs.h"
 
-#include "center_form.h"
-#include "file_name_of.h"
-#include "frm_browse_directory.h"
-#include "frm_centromeres.h"
-#include "frm_define_point.h"
-#include "frm_error_message.h"
-#include "frm_file_mia.h"
-#include "frm_init.h"
-#include "frm_save_points.h"
-#include "frm_zoom.h"
-#include "input_box.h"
-#include "typed_text.h"
+#include "ui/center_form.h"
+#include "ui/input_box.h"
 
-#include <QColorDialog>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 
 namespace kg {
@@ -116,79 +104,6 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
     return box.text().toStdString();
 }
 
-bool QtDialogs::replaceCentromere()
-{
-    FrmCentromeres dialog(m_mainWindow);
-    dialog.adjustSize();
-    CenterForm(dialog, m_mainWindow);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-std::optional<PointTypeDefinition> QtDialogs::definePointType(int number)
-{
-    auto chooseColor = [this](const QColor& start) -> std::optional<QColor> {
-        const QColor chosen = QColorDialog::getColor(start, m_mainWindow);
-        if (!chosen.isValid())
-            return std::nullopt;
-        return chosen;
-    };
-    auto checkDescription = [](const std::string& text) {
-        return pointsListTextRefusal(text, "The description");
-    };
-    FrmDefinePoint dialog(number, *this, m_lastCustomColor, chooseColor, checkDescription, m_mainWindow);
-    dialog.adjustSize();
-    CenterForm(dialog, m_mainWindow);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    m_lastCustomColor = dialog.lastColor();
-    if (!accepted)
-        return std::nullopt;
-    return dialog.definition();
-}
-
-std::optional<std::string> QtDialogs::locateMissingFile(const std::string& missingPath)
-{
-    FrmFileMIA notice(qs(missingPath), m_mainWindow);
-    if (notice.exec() != QDialog::Accepted)
-        return std::nullopt;
-    const QString missing = qs(missingPath);
-    const QString folder = QFileInfo(QString(missing).replace('\\', '/')).absolutePath();
-    FrmBrowseDirectory browser(qs(FileNameOf(missingPath)), folder, FrmBrowseDirectory::defaultDrives(),
-                               *this, m_mainWindow);
-    browser.adjustSize();
-    CenterForm(browser, m_mainWindow);
-    browser.exec();
-    if (browser.inputText().isEmpty())
-        return std::nullopt;
-    return browser.inputText().toStdString();
-}
-
-std::optional<int> QtDialogs::zoomFactor(int currentLevel)
-{
-    FrmZoom dialog(currentLevel, *this, m_mainWindow);
-    dialog.adjustSize();
-    CenterForm(dialog, m_mainWindow);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.level();
-}
-
-void QtDialogs::errorWindow(const std::string& caption, const std::string& title,
-                            const std::string& description)
-{
-    FrmErrorMessage dialog(qs(caption), qs(title), qs(description), m_mainWindow);
-    dialog.adjustSize();
-    CenterForm(dialog, m_mainWindow);
-    dialog.exec();
-}
-
-bool QtDialogs::savePointsListFirst()
-{
-    FrmSavePoints dialog(m_mainWindow);
-    dialog.adjustSize();
-    CenterForm(dialog, m_mainWindow);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 std::optional<std::string> QtDialogs::openFile(const FileDialogRequest& request)
 {
     return runFileDialog(request, false);
@@ -227,24 +142,6 @@ std::optional<std::string> QtDialogs::runFileDialog(const FileDialogRequest& req
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen.toStdString();
-}
-
-void QtDialogs::initialSettings(const InitialSettingsValues& shown, const std::string& projectName,
-                                bool modal, std::function<void(const InitialSettingsValues&)> onOk)
-{
-    auto checkSetId = [](const std::string& text) { return projectTextRefusal(text, "The set ID"); };
-    auto* dialog = new FrmInit(shown, projectName, *this, checkSetId, m_mainWindow);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->adjustSize();
-    CenterForm(*dialog, m_mainWindow);
-    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, onOk] { onOk(dialog->values()); });
-    if (modal) {
-        dialog->exec();
-        return;
-    }
-    dialog->setModal(false);
-    dialog->show();
-    dialog->focusMagnification();
 }
 
 } // namespace kg

@@ -1,4 +1,4 @@
-#include "select_all_text.h"
+#include "ui/select_all_text.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "status_bar.h"
+#include "platform/status_bar.h"
 
 #include <QObject>
 #include <array>

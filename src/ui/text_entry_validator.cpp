@@ -1,4 +1,4 @@
-#include "text_entry_validator.h"
+#include "ui/text_entry_validator.h"
 
 namespace kg {
 

@@ -1,7 +1,7 @@
-#include "bitmap_loading.h"
+#include "view/bitmap_loading.h"
 
-#include "app_error.h"
-#include "zoom.h"
+#include "platform/app_error.h"
+#include "view/zoom.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "measuring_set.h"
-#include "view_state.h"
+#include "model/measuring_set.h"
+#include "view/view_state.h"
 
 #include <QImage>
 #include <string>

@@ -1,6 +1,6 @@
-#include "canvas.h"
+#include "view/canvas.h"
 
-#include "pixel_raster.h"
+#include "view/pixel_raster.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "pixel_raster.h"
+#include "view/pixel_raster.h"
 
 #include <algorithm>
 #include <cmath>

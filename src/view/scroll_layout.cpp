@@ -1,4 +1,4 @@
-#include "scroll_layout.h"
+#include "view/scroll_layout.h"
 
 #include <algorithm>
 #include <cmath>

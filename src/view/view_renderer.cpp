@@ -1,6 +1,6 @@
-#include "view_renderer.h"
+#include "view/view_renderer.h"
 
-#include "zoom.h"
+#include "view/zoom.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas.h"
+#include "view/canvas.h"
 
 #include <QImage>
 #include <QPoint>

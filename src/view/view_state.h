@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bitmap_header.h"
-#include "canvas.h"
+#include "view/bitmap_header.h"
+#include "view/canvas.h"
 
 #include <QImage>
 #include <string>

@@ -1,6 +1,6 @@
-#include "completion.h"
-#include "engine_fixture.h"
-#include "point_marking.h"
+#include "model/completion.h"
+#include "support/engine_fixture.h"
+#include "model/point_marking.h"
 
 namespace kg::test {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine_fixture.h"
-#include "palette.h"
-#include "point_marking.h"
+#include "support/engine_fixture.h"
+#include "model/palette.h"
+#include "model/point_marking.h"
 
 namespace kg::test {
 namespace {

@@ -1,5 +1,5 @@
-#include "ranking.h"
-#include "summary.h"
+#include "model/ranking.h"
+#include "model/summary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine_fixture.h"
-#include "point_marking.h"
+#include "support/engine_fixture.h"
+#include "model/point_marking.h"
 
 namespace kg::test {
 namespace {

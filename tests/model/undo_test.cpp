@@ -1,6 +1,6 @@
-#include "engine_fixture.h"
-#include "point_marking.h"
-#include "undo.h"
+#include "support/engine_fixture.h"
+#include "model/point_marking.h"
+#include "model/undo.h"
 
 namespace kg::test {
 namespace {

@@ -1,5 +1,5 @@
-#include "menu_tree.h"
-#include "menus.h"
+#include "platform/menu_tree.h"
+#include "platform/menus.h"
 
 #include <gtest/gtest.h>
 

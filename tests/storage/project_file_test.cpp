@@ -1,7 +1,7 @@
-#include "project_file.h"
+#include "storage/project_file.h"
 
 #include "project_fixture.h"
-#include "storage_errors.h"
+#include "storage/storage_errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "engine_fixture.h"
+#include "support/engine_fixture.h"
 
-#include "completion.h"
-#include "point_marking.h"
+#include "model/completion.h"
+#include "model/point_marking.h"
 
 namespace kg::test {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "fake_view.h"
-#include "measuring_context.h"
-#include "recording_surface.h"
-#include "scripted_dialogs.h"
-#include "tracing.h"
+#include "support/fake_view.h"
+#include "model/measuring_context.h"
+#include "support/recording_surface.h"
+#include "support/scripted_dialogs.h"
+#include "model/tracing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view_hooks.h"
+#include "model/view_hooks.h"
 
 #include <functional>
 #include <vector>

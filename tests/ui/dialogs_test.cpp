@@ -1,12 +1,12 @@
-#include "center_form.h"
-#include "frm_add_text.h"
-#include "frm_define_point.h"
-#include "frm_enter_text.h"
-#include "frm_error_message.h"
-#include "frm_init.h"
-#include "frm_summary.h"
-#include "frm_zoom.h"
-#include "scripted_dialogs.h"
+#include "ui/center_form.h"
+#include "ui/frm_add_text.h"
+#include "ui/frm_define_point.h"
+#include "ui/frm_enter_text.h"
+#include "ui/frm_error_message.h"
+#include "ui/frm_init.h"
+#include "ui/frm_summary.h"
+#include "ui/frm_zoom.h"
+#include "support/scripted_dialogs.h"
 
 #include <QCheckBox>
 #include <QLabel>

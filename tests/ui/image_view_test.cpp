@@ -1,6 +1,6 @@
-#include "image_export.h"
-#include "image_view.h"
-#include "scripted_dialogs.h"
+#include "commands/image_export.h"
+#include "ui/image_view.h"
+#include "support/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "main_window.h"
-#include "menu_binder.h"
+#include "ui/main_window.h"
+#include "ui/menu_binder.h"
 
 #include <QAction>
 #include <QLabel>

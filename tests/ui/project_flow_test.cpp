@@ -1,7 +1,7 @@
-#include "image_view.h"
-#include "main_window.h"
-#include "menu_binder.h"
-#include "scripted_dialogs.h"
+#include "ui/image_view.h"
+#include "ui/main_window.h"
+#include "ui/menu_binder.h"
+#include "support/scripted_dialogs.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "app_error.h"
-#include "bitmap_loading.h"
-#include "view_renderer.h"
+#include "platform/app_error.h"
+#include "view/bitmap_loading.h"
+#include "view/view_renderer.h"
 
 #include <QFile>
 #include <QTemporaryDir>

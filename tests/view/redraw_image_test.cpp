@@ -1,6 +1,6 @@
-#include "palette.h"
-#include "redraw_image.h"
-#include "scripted_dialogs.h"
+#include "model/palette.h"
+#include "view/redraw_image.h"
+#include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 

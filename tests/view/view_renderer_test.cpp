@@ -1,5 +1,5 @@
-#include "view_renderer.h"
-#include "zoom.h"
+#include "view/view_renderer.h"
+#include "view/zoom.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

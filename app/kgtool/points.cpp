@@ -1,0 +1,33 @@
+#include "subcommand.h"
+#include "tool_output.h"
+
+#include "commands/file_messages.h"
+#include "storage/file_bytes.h"
+#include "storage/file_json.h"
+#include "storage/points_list_file.h"
+
+#include <iostream>
+
+namespace kg::tool {
+
+namespace {
+
+int points(const std::vector<std::string>& arguments)
+{
+    const std::string bytes = readFileBytes(arguments[0]);
+    try {
+        std::cout << pointsListJson(decodePointsList(bytes));
+    } catch (const FormatError& error) {
+        return refuseFile(invalidPointsFileMessage(), error);
+    }
+    return succeeded;
+}
+
+const SubcommandRegistration registration{{"points", "FILE.pnt",
+                                           "Print the points-list file as JSON: its point and segment\n"
+                                           "types and its report formats.",
+                                           1, points}};
+
+} // namespace
+
+} // namespace kg::tool

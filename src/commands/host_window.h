@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/surface.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace kg {
+
+enum class ViewPointer {
+    CursorStyle, // the user's pointer: crosshair (2), the program's red cross (99), else the arrow
+    Hourglass,
+    IBeam, // text placement
+};
+
+// What the commands need from the main window that only its widgets can do. The
+// picture's content lives in the document; the window shows it.
+class HostWindow {
+public:
+    virtual ~HostWindow() = default;
+
+    // The pointer over picMain.
+    virtual void setPointer(ViewPointer pointer) = 0;
+
+    // Shows picMain (with the corner between the scroll bars), or hides it.
+    virtual void showPicture(bool shown) = 0;
+
+    // The whole picture was drawn anew, perhaps at another size: lays out the scroll
+    // bars for it and shows it.
+    virtual void pictureChanged() = 0;
+
+    // Canvas operations from `first` on were added: shows them where they landed.
+    virtual void canvasGrew(std::size_t first) = 0;
+
+    // Scrolls when a click (view pixels on picMain) lands near an edge of the visible area.
+    virtual void autoScroll(PointF click) = 0;
+
+    // Pops up the menu `name` at the pointer; returns once the user chose or dismissed.
+    virtual void popupMenu(const std::string& name) = 0;
+
+    // Shows frmAddText with its text box focused; its font dialog starts from the default text font.
+    virtual void openTextEntry() = 0;
+
+    // The comment editor on the document's comments; `olderFormat` when the project's
+    // comments came from a file this program cannot show.
+    virtual void openComments(bool olderFormat) = 0;
+    virtual void closeComments() = 0;
+
+    // frmSummary with these lines.
+    virtual void showSummary(const std::vector<std::string>& lines) = 0;
+
+    // Closes the main window, which asks to save first.
+    virtual void closeWindow() = 0;
+};
+
+} // namespace kg

@@ -1,0 +1,28 @@
+#include "commands/project_texts.h"
+
+#include "platform/file_name_of.h"
+#include "model/number_text.h"
+
+namespace kg {
+
+namespace {
+constexpr const char* panelEnd = "   ";
+} // namespace
+
+std::string projectPanelText(const std::string& projectPath)
+{
+    return "Project: " + FileNameOf(projectPath) + panelEnd;
+}
+
+std::string setIdPanelText(const std::string& setId)
+{
+    return "Set ID: " + setId + panelEnd;
+}
+
+std::string magnificationPanelText(float magnification, float zoomFactor, const std::string& zoomCaption)
+{
+    const float seen = zoomFactor * magnification;
+    return "Mag: " + signedSevenDigitText(seen) + " " + zoomCaption + panelEnd;
+}
+
+} // namespace kg

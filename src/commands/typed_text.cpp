@@ -1,0 +1,33 @@
+#include "commands/typed_text.h"
+
+#include "storage/file_text.h"
+#include "storage/points_list_file.h"
+#include "storage/project_file.h"
+#include "storage/storage_errors.h"
+
+namespace kg {
+
+namespace {
+std::optional<std::string> refusalOf(const std::string& text, std::u32string_view forbidden,
+                                     const std::string& subject, const std::string& fileKind)
+{
+    try {
+        storableText(text, forbidden, subject, fileKind);
+    } catch (const SaveRefusedError& refusal) {
+        return std::string(refusal.what());
+    }
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<std::string> projectTextRefusal(const std::string& text, const std::string& subject)
+{
+    return refusalOf(text, projectFormat::unstorable, subject, "project file");
+}
+
+std::optional<std::string> pointsListTextRefusal(const std::string& text, const std::string& subject)
+{
+    return refusalOf(text, pointsListFormat::unstorable, subject, "points-list file");
+}
+
+} // namespace kg

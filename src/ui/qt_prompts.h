@@ -1,0 +1,33 @@
+#pragma once
+
+#include "commands/prompts.h"
+#include "ui/qt_dialogs.h"
+#include "ui/qt_error_prompts.h"
+#include "ui/qt_measuring_prompts.h"
+#include "ui/qt_project_prompts.h"
+#include "ui/qt_zoom_prompts.h"
+
+class QWidget;
+
+namespace kg {
+
+// Every prompt of the program as a Qt window over the main window.
+class QtPrompts {
+public:
+    explicit QtPrompts(QWidget* mainWindow)
+        : m_dialogs(mainWindow), m_measuring(mainWindow, m_dialogs), m_project(mainWindow, m_dialogs),
+          m_zoom(mainWindow, m_dialogs), m_errors(mainWindow)
+    {
+    }
+
+    Prompts prompts() { return Prompts{m_dialogs, m_measuring, m_project, m_zoom, m_errors}; }
+
+private:
+    QtDialogs m_dialogs;
+    QtMeasuringPrompts m_measuring;
+    QtProjectPrompts m_project;
+    QtZoomPrompts m_zoom;
+    QtErrorPrompts m_errors;
+};
+
+} // namespace kg

@@ -1,0 +1,309 @@
+#include "support/file_size_limit.h"
+#include "commands/image_export.h"
+#include "view/redraw_image.h"
+#include "support/scripted_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace kg {
+namespace {
+
+using test::FileSizeLimit;
+
+// Its file, like that of a real spread, is larger than a file write buffer (16 KiB).
+constexpr int width = 120;
+constexpr int height = 60;
+const QRgb grey = qRgb(128, 128, 128);
+const QRgb white = qRgb(255, 255, 255);
+const QRgb red = qRgb(255, 0, 0);
+const QRect textArea(5, 20, 40, 20);
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the view looked like at each redraw.
+struct Redraw {
+    int level;
+    bool tracingOnly;
+    bool pictureShown;
+    bool operator==(const Redraw&) const = default;
+};
+
+// A grey bitmap with chromosome 1 traced in red along row 10 and a green annotation
+// below it, shown at 3:1 while chromosome 2 is being traced.
+class ImageExport : public ::testing::Test {
+protected:
+    ImageExport()
+    {
+        view.Bitmap = QImage(width, height, QImage::Format_Indexed8);
+        view.Bitmap.setColorTable({grey});
+        view.Bitmap.fill(0);
+        // 10000 and 3937 pixels per metre, unlike anything Qt writes.
+        view.BitmapHeader.bytes[0] = 'B';
+        view.BitmapHeader.bytes[1] = 'M';
+        for (const auto& [offset, value] : {std::pair{38, 10000}, std::pair{42, 3937}}) {
+            for (int i = 0; i < 4; ++i)
+                view.BitmapHeader.bytes[static_cast<std::size_t>(offset + i)] =
+                    static_cast<std::uint8_t>(value >> (8 * i));
+        }
+        view.BitmapHeader.length = BitmapHeader::size;
+
+        set.appendMark(markAt(codes::chromosomeStart, 10));
+        set.appendMark(markAt(0, 50));
+        set.ChromosomeNumber = 2;
+        TextNote note;
+        note.Text = "WW";
+        note.FontSize = 14;
+        note.Bold = true;
+        note.Color = static_cast<std::int32_t>(rgb(0, 255, 0));
+        note.X = static_cast<float>(textArea.x());
+        note.Y = static_cast<float>(textArea.y());
+        set.TextNotes.push_back(note);
+
+        view.ZoomLevel = 3;
+        redrawAt(view.ZoomLevel, view.ZoomLevel);
+        redraws.clear();
+    }
+
+    static Mark markAt(int code, float x)
+    {
+        Mark mark;
+        mark.Chromosome = 1;
+        mark.Code = static_cast<std::int16_t>(code);
+        mark.Color = static_cast<std::int32_t>(colors::red);
+        mark.X = x;
+        mark.Y = 10;
+        return mark;
+    }
+
+    void redrawAt(int& newLevel, int oldLevel)
+    {
+        redraws.push_back({newLevel, view.TracingOnly, shown.empty() || shown.back()});
+        RedrawContext redraw{view, canvas, set, prefs, status, dialogs};
+        redrawImage(redraw, newLevel, oldLevel);
+    }
+
+    void setOverlay(const char* item, bool hide, bool& flag)
+    {
+        menus.setChecked(item, hide);
+        flag = hide;
+    }
+
+    void exportTo(ImageCopy copy, const QString& path)
+    {
+        dialogs.answerSaveFile(path.toStdString());
+        saveImageCopy(ctx, copy);
+    }
+
+    QImage written() const { return QImage(target).convertToFormat(QImage::Format_RGB32); }
+
+    static bool showsText(const QImage& picture)
+    {
+        for (int y = textArea.top(); y <= textArea.bottom(); ++y) {
+            for (int x = textArea.left(); x <= textArea.right(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qGreen(pixel) - qRed(pixel) > 60)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    void expectViewBackAtTheUsersZoom() const
+    {
+        EXPECT_EQ(view.ZoomLevel, 3);
+        EXPECT_EQ(view.ZoomFactor, 3.0f);
+        EXPECT_FALSE(view.TracingOnly);
+        EXPECT_TRUE(canvas.showsBitmap());
+        ASSERT_FALSE(redraws.empty());
+        EXPECT_EQ(redraws.back(), (Redraw{3, false, false}));
+        ASSERT_FALSE(shown.empty());
+        EXPECT_TRUE(shown.back());
+    }
+
+    QTemporaryDir dir;
+    QString target = dir.filePath(QStringLiteral("copy.bmp"));
+    ViewState view;
+    Canvas canvas;
+    MeasuringSet set;
+    Preferences prefs;
+    StatusBar status;
+    Menus menus;
+    test::ScriptedDialogs dialogs;
+    bool imageOpen = true;
+    std::string projectName = "cell 7";
+    std::string imagesDir = "images";
+    std::vector<Redraw> redraws;
+    std::vector<bool> shown; // each showPicture call
+    ImageExportContext ctx{view,
+                           canvas,
+                           menus,
+                           dialogs,
+                           imageOpen,
+                           projectName,
+                           imagesDir,
+                           [this](int& newLevel, int oldLevel) { redrawAt(newLevel, oldLevel); },
+                           [this](bool visible) { shown.push_back(visible); }};
+};
+
+struct CopyCase {
+    ImageCopy copy;
+    const char* filter;
+    const char* presetName;
+    QRgb background;
+};
+
+class ImageCopies : public ImageExport, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(ImageCopies, WriteTheWholePictureAtOneToOneWithTheProjectsResolution)
+{
+    const CopyCase& c = GetParam();
+    exportTo(c.copy, target);
+
+    ASSERT_EQ(dialogs.prompts().size(), 1u);
+    const FileDialogRequest& request = dialogs.prompts()[0].file;
+    EXPECT_EQ(request.title, "Please choose a folder and enter a file name:");
+    EXPECT_EQ(request.filter, c.filter);
+    EXPECT_EQ(request.filterIndex, 1);
+    EXPECT_EQ(request.initialFolder, "images");
+    EXPECT_EQ(request.presetName, c.presetName);
+    EXPECT_TRUE(request.confirmOverwrite);
+
+    const QByteArray file = fileBytes(target);
+    ASSERT_GE(file.size(), 54);
+    EXPECT_TRUE(file.startsWith("BM"));
+    EXPECT_EQ(file.mid(30, 4), QByteArray(4, '\0')) << "compressed";
+    EXPECT_EQ(file.mid(38, 8), QByteArray(reinterpret_cast<const char*>(&view.BitmapHeader.bytes[38]), 8));
+    const QImage picture = written();
+    ASSERT_EQ(picture.size(), QSize(width, height));
+    EXPECT_EQ(picture.pixel(30, 10), red);
+    EXPECT_EQ(picture.pixel(30, 5), c.background);
+    EXPECT_TRUE(showsText(picture));
+
+    EXPECT_EQ(redraws.front(), (Redraw{1, c.copy == ImageCopy::Tracing, false}));
+    EXPECT_EQ(redraws.size(), 2u);
+    expectViewBackAtTheUsersZoom();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, ImageCopies,
+                         ::testing::Values(CopyCase{ImageCopy::Composite, "Windows Bitmap (*.bmp)|*.bmp",
+                                                    "Copy of cell 7", grey},
+                                           CopyCase{ImageCopy::Tracing, "Bitmap Image (*.bmp)|*.bmp|",
+                                                    "Tracing of cell 7", white}));
+
+struct OverlayCase {
+    ImageCopy copy;
+    bool hideText;
+    bool textInCopy;
+    bool textStaysHidden;
+};
+
+class CopyOverlays : public ImageExport, public ::testing::WithParamInterface<OverlayCase> {};
+
+TEST_P(CopyOverlays, EveryOldTracingGoesIntoACopyAndEveryTextIntoTheComposite)
+{
+    const OverlayCase& c = GetParam();
+    setOverlay("mnuImageHideTracing", true, view.HideOldTracing);
+    setOverlay("mnuImageHideText", c.hideText, view.HideOldText);
+    exportTo(c.copy, target);
+
+    const QImage picture = written();
+    EXPECT_EQ(picture.pixel(30, 10), red);
+    EXPECT_EQ(showsText(picture), c.textInCopy);
+    EXPECT_FALSE(menus.item("mnuImageHideTracing").checked);
+    EXPECT_FALSE(view.HideOldTracing);
+    EXPECT_EQ(menus.item("mnuImageHideText").checked, c.textStaysHidden);
+    EXPECT_EQ(view.HideOldText, c.textStaysHidden);
+    expectViewBackAtTheUsersZoom();
+}
+
+INSTANTIATE_TEST_SUITE_P(TextOptionByKind, CopyOverlays,
+                         ::testing::Values(OverlayCase{ImageCopy::Composite, true, true, false},
+                                           OverlayCase{ImageCopy::Tracing, true, false, true},
+                                           OverlayCase{ImageCopy::Tracing, false, true, false}));
+
+TEST_F(ImageExport, CancellingTheDialogWritesAndChangesNothing)
+{
+    setOverlay("mnuImageHideTracing", true, view.HideOldTracing);
+    setOverlay("mnuImageHideText", true, view.HideOldText);
+    const std::size_t ops = canvas.size();
+    dialogs.answerSaveFile(std::nullopt);
+    saveImageCopy(ctx, ImageCopy::Composite);
+
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_TRUE(redraws.empty());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(menus.item("mnuImageHideTracing").checked && view.HideOldTracing);
+    EXPECT_TRUE(menus.item("mnuImageHideText").checked && view.HideOldText);
+    EXPECT_EQ(canvas.size(), ops);
+}
+
+TEST_F(ImageExport, WithoutAnImageThereIsNothingToSave)
+{
+    imageOpen = false;
+    dialogs.answerMessage();
+    saveImageCopy(ctx, ImageCopy::Tracing);
+
+    ASSERT_EQ(dialogs.prompts().size(), 1u);
+    const Message& message = dialogs.prompts()[0].message;
+    EXPECT_EQ(message.title, "Karyographer");
+    EXPECT_EQ(message.text, "There is no image to save.");
+    EXPECT_EQ(message.icon, MessageIcon::Critical);
+    EXPECT_TRUE(redraws.empty());
+}
+
+TEST_F(ImageExport, AFailedWriteIsReportedLeavesTheOldFileAndRestoresTheView)
+{
+    const QByteArray old("an older copy");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const QString missingFolder = dir.filePath(QStringLiteral("no such folder/copy.bmp"));
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "disk full" : "missing folder");
+        redraws.clear();
+        dialogs.clearPrompts();
+        dialogs.answerSaveFile((full ? target : missingFolder).toStdString()).answerMessage();
+        std::optional<FileSizeLimit> limit;
+        if (full)
+            limit.emplace(1000);
+        saveImageCopy(ctx, ImageCopy::Tracing);
+        limit.reset();
+
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].title, "Error encountered");
+        EXPECT_TRUE(dialogs.messages()[0].text.starts_with("Form 'frmMain' caused an error:  75\n"));
+        EXPECT_EQ(fileBytes(target), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("copy.bmp")});
+        expectViewBackAtTheUsersZoom();
+    }
+}
+
+TEST(RestoreResolutionFields, CopiesBothFieldsOnlyFromAHeaderThatHasThem)
+{
+    BitmapHeader source;
+    for (std::size_t i = 0; i < source.bytes.size(); ++i)
+        source.bytes[i] = static_cast<std::uint8_t>(i);
+    const QByteArray written(54, 'x');
+    for (const std::size_t length : {std::size_t{58}, std::size_t{46}, std::size_t{45}}) {
+        source.length = length;
+        QByteArray file = written;
+        RestoreResolutionFields(file, source);
+        QByteArray expected = written;
+        for (int i = 38; i < 46 && length >= 46; ++i)
+            expected[i] = static_cast<char>(i);
+        EXPECT_EQ(file, expected) << length;
+    }
+}
+
+} // namespace
+} // namespace kg

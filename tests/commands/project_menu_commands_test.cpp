@@ -1,0 +1,252 @@
+#include "commands/project_menu_commands.h"
+
+#include "model/completion.h"
+#include "model/point_marking.h"
+#include "commands/project_commands.h"
+#include "storage/project_file.h"
+#include "project_fixture.h"
+#include "model/tracing.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace kg {
+namespace {
+
+using test::fileBytes;
+using test::Prompt;
+using test::writeBytes;
+
+// An open project with one finished chromosome, its set ID and magnification entered.
+class ProjectMenuCommands : public test::ProjectFixture {
+protected:
+    ProjectMenuCommands()
+    {
+        project.ImageOpen = true;
+        set.ImagePath = tempPath("cell01.bmp");
+        writeBytes(set.ImagePath, "BM");
+        prepareChromosome(measuring);
+        traceClick(measuring, MouseButton::Left, {}, {}, {0, 0});
+        traceClick(measuring, MouseButton::Left, {}, {}, {0, 25});
+        finishCommand(measuring);
+        set.SetID = "set A";
+        set.Magnification = 1000;
+        project.ProjectName = "cell01";
+    }
+
+    bool exists(const std::string& path) const { return QFile::exists(QString::fromStdString(path)); }
+    std::vector<std::string> messageTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const Message& message : dialogs.messages())
+            texts.push_back(message.text);
+        return texts;
+    }
+};
+
+TEST_F(ProjectMenuCommands, SaveRefusesWithoutAProjectOrWithAChromosomeInProgress)
+{
+    project.ImageOpen = false;
+    dialogs.answerMessage();
+    EXPECT_FALSE(saveProject(ctx));
+    project.ImageOpen = true;
+    traceClick(measuring, MouseButton::Left, {}, {}, {5, 5});
+    dialogs.answerMessage();
+    EXPECT_FALSE(saveProject(ctx));
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{
+                  "There is nothing to save.",
+                  " You must finish measuring the current\nchromosome before the project can be saved."}));
+}
+
+TEST_F(ProjectMenuCommands, SaveAsksForTheMagnificationUntilItIsPositive)
+{
+    set.Magnification = -1;
+    dialogs.answerInput(std::string("0")).answerInput(std::string("x")).answerInput(std::nullopt);
+    EXPECT_FALSE(saveProject(ctx));
+    EXPECT_EQ(dialogs.prompts().size(), 3u);
+    EXPECT_EQ(dialogs.prompts()[0].prompt, "Please enter the magnification of this image.");
+
+    const std::string path = tempPath("a.kgx");
+    dialogs.answerInput(std::string("1250.5 x")).answerSaveFile(path);
+    EXPECT_TRUE(saveProject(ctx));
+    EXPECT_FLOAT_EQ(set.Magnification, 1250.5f);
+    EXPECT_TRUE(exists(path));
+}
+
+TEST_F(ProjectMenuCommands, SaveAsksForASetIdTheFileCanHold)
+{
+    set.SetID.clear();
+    dialogs.answerInput(std::string("caf\u00e9")).answerMessage().answerInput(std::string("cafe"));
+    dialogs.answerSaveFile(tempPath("a.kgx"));
+    EXPECT_TRUE(saveProject(ctx));
+    EXPECT_EQ(set.SetID, "cafe");
+    EXPECT_EQ(dialogs.prompts()[0].prompt, "Please enter an ID for this set:");
+}
+
+TEST_F(ProjectMenuCommands, SaveWritesInPlaceOnceTheProjectHasAFile)
+{
+    dialogs.answerSaveFile(tempPath("a.kgx"));
+    ASSERT_TRUE(saveProject(ctx));
+    const std::size_t prompts = dialogs.prompts().size();
+    EXPECT_TRUE(saveProject(ctx));
+    EXPECT_EQ(dialogs.prompts().size(), prompts);
+    EXPECT_EQ(status.text(1), "Project: a.kgx   ");
+}
+
+TEST_F(ProjectMenuCommands, ChangedPointTypesAreSavedBeforeTheProject)
+{
+    PointTypeDefinition band;
+    band.description = "band";
+    dialogs.answerDefinePointType(band);
+    defineType(measuring, DefineOrigin::PointsMenu);
+
+    dialogs.answerSavePointsFirst(false);
+    EXPECT_FALSE(saveProject(ctx));
+
+    // The points list has no file yet, and its save dialog is cancelled: the project is not saved either.
+    dialogs.answerSavePointsFirst(true).answerSaveFile(std::nullopt);
+    EXPECT_FALSE(saveProject(ctx));
+    EXPECT_FALSE(set.ProjectHasFile);
+
+    const std::string points = tempPath("types.pnt");
+    dialogs.answerSavePointsFirst(true).answerSaveFile(points).answerSaveFile(tempPath("a.kgx"));
+    EXPECT_TRUE(saveProject(ctx));
+    EXPECT_EQ(set.PointsFilePath, points);
+    EXPECT_FALSE(set.PointsChanged);
+}
+
+TEST_F(ProjectMenuCommands, AFailedSaveAsKeepsTheOldFileAndPath)
+{
+    const std::string path = tempPath("a.kgx");
+    dialogs.answerSaveFile(path);
+    ASSERT_TRUE(saveProject(ctx));
+    const std::string before = fileBytes(path);
+
+    writeBytes(tempPath("not-a-folder"), "x");
+    dialogs.answerSaveFile(tempPath("not-a-folder") + "/b.kgx").answerMessage();
+    set.ProjectChanged = true;
+    EXPECT_FALSE(saveProjectAs(ctx));
+    EXPECT_EQ(dialogs.messages().back().title, "Error encountered");
+    EXPECT_EQ(set.ProjectPath, path);
+    EXPECT_TRUE(set.ProjectChanged);
+    EXPECT_EQ(fileBytes(path), before);
+}
+
+TEST_F(ProjectMenuCommands, SavingDuringARemeasureKeepsEveryChromosome)
+{
+    for (int i = 0; i < 2; ++i) {
+        traceClick(measuring, MouseButton::Left, {}, {}, {50.0 + i, 0});
+        traceClick(measuring, MouseButton::Left, {}, {}, {50.0 + i, 10});
+        finishCommand(measuring);
+    }
+    dialogs.answerInput(std::string("1"));
+    restartChromosome(measuring);
+    const std::string path = tempPath("a.kgx");
+    dialogs.answerSaveFile(path);
+    ASSERT_TRUE(saveProject(ctx));
+    const ProjectFile file = decodeProject(fileBytes(path), true);
+    EXPECT_EQ(file.ChromosomeNumber, 4);
+    EXPECT_FLOAT_EQ(file.Chromosomes[3].TotalLength, 10);
+}
+
+TEST_F(ProjectMenuCommands, OpenStopsWhenTheSaveItAskedForDidNotHappen)
+{
+    set.ProjectChanged = true;
+    dialogs.answerMessage(MessageAnswer::Cancel);
+    openProject(ctx);
+    dialogs.answerMessage(MessageAnswer::Yes).answerSaveFile(std::nullopt);
+    openProject(ctx);
+    ASSERT_EQ(dialogs.prompts().size(), 3u); // two questions and the cancelled save dialog, no open dialog
+    EXPECT_EQ(dialogs.messages()[0].text, "Do you want to save the\ncurrent project?");
+    EXPECT_EQ(dialogs.messages()[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(set.ChromosomeNumber, 2);
+}
+
+TEST_F(ProjectMenuCommands, NewProjectPromptsInOrder)
+{
+    set.ProjectChanged = true;
+    set.PointsChanged = true;
+    project.PointsLoaded = true;
+    const std::string second = tempPath("cell02.bmp");
+    writeBytes(second, "BM");
+    dialogs.answerMessage(MessageAnswer::No)
+        .answerMessage(MessageAnswer::No)
+        .answerMessage(MessageAnswer::No)
+        .answerOpenFile(second);
+    newProject(ctx);
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{"Save current project?", "Save list of defined points?",
+                                        "Use current point list for new project?"}));
+    EXPECT_EQ(dialogs.prompts().back().file.title, "Select an image file for this project:");
+    EXPECT_EQ(set.ImagePath, second);
+    EXPECT_EQ(project.ProjectName, "cell02");
+    EXPECT_EQ(host.loads, 1);
+    EXPECT_EQ(host.commentResets, 1);
+    EXPECT_EQ(set.ChromosomeNumber, 1);
+    EXPECT_EQ(set.markCount(), 0);
+    EXPECT_EQ(menus.item("mnuSavePoints").caption, "Save &Points File (New File)");
+    EXPECT_TRUE(menus.item("mnuOpenPoints").visible);
+}
+
+TEST_F(ProjectMenuCommands, NewProjectWithANonBitmapChangesNothing)
+{
+    host.bitmapResolution = std::nullopt;
+    set.ProjectChanged = false;
+    dialogs.answerOpenFile(tempPath("notes.txt"));
+    const std::string image = set.ImagePath;
+    newProject(ctx);
+    EXPECT_EQ(set.ImagePath, image);
+    EXPECT_TRUE(project.ImageOpen);
+    EXPECT_EQ(set.ChromosomeNumber, 2);
+    EXPECT_EQ(host.loads, 0);
+}
+
+TEST_F(ProjectMenuCommands, LeavingFinishesTheChromosomeBeforeSaving)
+{
+    traceClick(measuring, MouseButton::Left, {}, {}, {40, 0});
+    traceClick(measuring, MouseButton::Left, {}, {}, {40, 10});
+    dialogs.answerMessage(MessageAnswer::Yes).answerSaveFile(tempPath("a.kgx"));
+    EXPECT_TRUE(confirmLeaving(ctx));
+    EXPECT_FLOAT_EQ(set.Chromosomes[2].TotalLength, 10);
+    EXPECT_FALSE(set.ProjectChanged);
+
+    set.PointsChanged = true;
+    dialogs.answerMessage(MessageAnswer::Cancel);
+    EXPECT_FALSE(confirmLeaving(ctx));
+}
+
+TEST_F(ProjectMenuCommands, InitialSettingsMarkTheProjectChangedOnlyWhenTheyChange)
+{
+    set.ProjectChanged = false;
+    dialogs.answerInitialSettings(InitialSettingsValues{"set A", 1000});
+    showInitialSettings(ctx, false);
+    EXPECT_FALSE(set.ProjectChanged);
+    EXPECT_FALSE(dialogs.prompts().back().modal);
+
+    dialogs.answerInitialSettings(InitialSettingsValues{"set B", 1000});
+    showInitialSettings(ctx, false);
+    EXPECT_TRUE(set.ProjectChanged);
+    EXPECT_EQ(status.text(1), "Project: (Not saved)   ");
+    EXPECT_EQ(status.text(2), "Set ID: set B   ");
+    EXPECT_EQ(status.text(3), "Mag:  1000 (1:1)   ");
+}
+
+using SampleProject = test::ProjectFixture;
+
+TEST_F(SampleProject, OpensFromWhereverTheRepositoryIs)
+{
+    readProject(ctx, std::string(KG_EXAMPLES_DIR) + "/sample_set.kgx");
+    EXPECT_TRUE(dialogs.prompts().empty()); // the files were found beside the project
+    EXPECT_TRUE(set.ProjectHasFile);
+    EXPECT_EQ(set.ChromosomeNumber, 13);
+    EXPECT_EQ(set.PointTypeCount, 2);
+    EXPECT_EQ(set.ImagePath, std::string(KG_EXAMPLES_DIR) + "/sample_spread.bmp");
+    int centromeres = 0;
+    for (int c = 1; c <= 12; ++c)
+        centromeres += set.Chromosomes[static_cast<std::size_t>(c)].CentromereMarked;
+    EXPECT_EQ(centromeres, 12);
+}
+
+} // namespace
+} // namespace kg
