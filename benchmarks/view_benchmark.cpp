@@ -1,5 +1,4 @@
 #include "view/redraw_image.h"
-#include "support/scripted_dialogs.h"
 #include "view/view_renderer.h"
 #include "view/zoom.h"
 
@@ -65,7 +64,7 @@ struct Scene {
     void redraw(int level)
     {
         view.ZoomLevel = level;
-        redrawImage(ctx, view.ZoomLevel, view.ZoomLevel);
+        redrawImage(view, canvas, set, prefs, view.ZoomLevel, view.ZoomLevel);
     }
 
     // The viewport in the middle of the picture.
@@ -80,9 +79,6 @@ struct Scene {
     Canvas canvas;
     MeasuringSet set;
     Preferences prefs;
-    StatusBar status;
-    test::ScriptedDialogs dialogs; // the scene prompts nothing
-    RedrawContext ctx{view, canvas, set, prefs, status, dialogs};
 };
 
 Scene& scene()

@@ -1,9 +1,11 @@
-#include "project_fixture.h"
+#include "support/fixture_files.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace kg {

@@ -1,7 +1,8 @@
-#include "support/file_size_limit.h"
 #include "commands/image_export.h"
-#include "view/redraw_image.h"
-#include "support/scripted_dialogs.h"
+
+#include "command_fixture.h"
+#include "commands/repaint.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,10 +39,19 @@ struct Redraw {
 
 // A grey bitmap with chromosome 1 traced in red along row 10 and a green annotation
 // below it, shown at 3:1 while chromosome 2 is being traced.
-class ImageExport : public ::testing::Test {
+class ImageExport : public test::CommandFixture {
 protected:
     ImageExport()
     {
+        project.ImageOpen = true;
+        project.ProjectName = "cell 7";
+        prefs.ImagesDir = "images";
+        // What the view looked like at each redraw: its zoom, the copy's kind, picMain shown.
+        window.onPictureChanged = [this] {
+            const std::vector<bool>& shown = window.pictureShown;
+            redraws.push_back(
+                {static_cast<int>(view.ZoomFactor), view.TracingOnly, shown.empty() || shown.back()});
+        };
         view.Bitmap = QImage(width, height, QImage::Format_Indexed8);
         view.Bitmap.setColorTable({grey});
         view.Bitmap.fill(0);
@@ -68,7 +78,7 @@ protected:
         set.TextNotes.push_back(note);
 
         view.ZoomLevel = 3;
-        redrawAt(view.ZoomLevel, view.ZoomLevel);
+        repaint(doc, services);
         redraws.clear();
     }
 
@@ -83,13 +93,6 @@ protected:
         return mark;
     }
 
-    void redrawAt(int& newLevel, int oldLevel)
-    {
-        redraws.push_back({newLevel, view.TracingOnly, shown.empty() || shown.back()});
-        RedrawContext redraw{view, canvas, set, prefs, status, dialogs};
-        redrawImage(redraw, newLevel, oldLevel);
-    }
-
     void setOverlay(const char* item, bool hide, bool& flag)
     {
         menus.setChecked(item, hide);
@@ -99,7 +102,7 @@ protected:
     void exportTo(ImageCopy copy, const QString& path)
     {
         dialogs.answerSaveFile(path.toStdString());
-        saveImageCopy(ctx, copy);
+        saveImageCopy(doc, services, copy);
     }
 
     QImage written() const { return QImage(target).convertToFormat(QImage::Format_RGB32); }
@@ -124,33 +127,13 @@ protected:
         EXPECT_TRUE(canvas.showsBitmap());
         ASSERT_FALSE(redraws.empty());
         EXPECT_EQ(redraws.back(), (Redraw{3, false, false}));
-        ASSERT_FALSE(shown.empty());
-        EXPECT_TRUE(shown.back());
+        ASSERT_FALSE(window.pictureShown.empty());
+        EXPECT_TRUE(window.pictureShown.back());
     }
 
-    QTemporaryDir dir;
     QString target = dir.filePath(QStringLiteral("copy.bmp"));
-    ViewState view;
-    Canvas canvas;
-    MeasuringSet set;
-    Preferences prefs;
-    StatusBar status;
-    Menus menus;
-    test::ScriptedDialogs dialogs;
-    bool imageOpen = true;
-    std::string projectName = "cell 7";
-    std::string imagesDir = "images";
+    const Canvas& canvas = doc.canvas;
     std::vector<Redraw> redraws;
-    std::vector<bool> shown; // each showPicture call
-    ImageExportContext ctx{view,
-                           canvas,
-                           menus,
-                           dialogs,
-                           imageOpen,
-                           projectName,
-                           imagesDir,
-                           [this](int& newLevel, int oldLevel) { redrawAt(newLevel, oldLevel); },
-                           [this](bool visible) { shown.push_back(visible); }};
 };
 
 struct CopyCase {
@@ -235,11 +218,11 @@ TEST_F(ImageExport, CancellingTheDialogWritesAndChangesNothing)
     setOverlay("mnuImageHideText", true, view.HideOldText);
     const std::size_t ops = canvas.size();
     dialogs.answerSaveFile(std::nullopt);
-    saveImageCopy(ctx, ImageCopy::Composite);
+    saveImageCopy(doc, services, ImageCopy::Composite);
 
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_TRUE(redraws.empty());
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(window.pictureShown.empty());
     EXPECT_TRUE(menus.item("mnuImageHideTracing").checked && view.HideOldTracing);
     EXPECT_TRUE(menus.item("mnuImageHideText").checked && view.HideOldText);
     EXPECT_EQ(canvas.size(), ops);
@@ -247,9 +230,9 @@ TEST_F(ImageExport, CancellingTheDialogWritesAndChangesNothing)
 
 TEST_F(ImageExport, WithoutAnImageThereIsNothingToSave)
 {
-    imageOpen = false;
+    project.ImageOpen = false;
     dialogs.answerMessage();
-    saveImageCopy(ctx, ImageCopy::Tracing);
+    saveImageCopy(doc, services, ImageCopy::Tracing);
 
     ASSERT_EQ(dialogs.prompts().size(), 1u);
     const Message& message = dialogs.prompts()[0].message;
@@ -276,7 +259,7 @@ TEST_F(ImageExport, AFailedWriteIsReportedLeavesTheOldFileAndRestoresTheView)
         std::optional<FileSizeLimit> limit;
         if (full)
             limit.emplace(1000);
-        saveImageCopy(ctx, ImageCopy::Tracing);
+        saveImageCopy(doc, services, ImageCopy::Tracing);
         limit.reset();
 
         ASSERT_EQ(dialogs.messages().size(), 1u);
@@ -285,23 +268,6 @@ TEST_F(ImageExport, AFailedWriteIsReportedLeavesTheOldFileAndRestoresTheView)
         EXPECT_EQ(fileBytes(target), old);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("copy.bmp")});
         expectViewBackAtTheUsersZoom();
-    }
-}
-
-TEST(RestoreResolutionFields, CopiesBothFieldsOnlyFromAHeaderThatHasThem)
-{
-    BitmapHeader source;
-    for (std::size_t i = 0; i < source.bytes.size(); ++i)
-        source.bytes[i] = static_cast<std::uint8_t>(i);
-    const QByteArray written(54, 'x');
-    for (const std::size_t length : {std::size_t{58}, std::size_t{46}, std::size_t{45}}) {
-        source.length = length;
-        QByteArray file = written;
-        RestoreResolutionFields(file, source);
-        QByteArray expected = written;
-        for (int i = 38; i < 46 && length >= 46; ++i)
-            expected[i] = static_cast<char>(i);
-        EXPECT_EQ(file, expected) << length;
     }
 }
 

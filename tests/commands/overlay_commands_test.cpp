@@ -1,5 +1,7 @@
 #include "commands/overlay_commands.h"
 
+#include "command_fixture.h"
+
 #include <gtest/gtest.h>
 
 namespace kg {
@@ -11,19 +13,17 @@ struct ToggleCase {
     bool checkedBefore;
 };
 
-class OverlayToggle : public ::testing::TestWithParam<ToggleCase> {};
+class OverlayToggle : public test::CommandFixture, public ::testing::WithParamInterface<ToggleCase> {};
 
 TEST_P(OverlayToggle, FlipsItsMarkAndFlagTogetherThenRepaints)
 {
     const auto [overlay, item, checkedBefore] = GetParam();
-    ViewState view;
     view.HideOldTracing = view.HideOldText = checkedBefore;
-    Menus menus;
     menus.setChecked(item, checkedBefore);
     std::vector<std::pair<bool, bool>> repaints; // the two flags as each repaint saw them
-    OverlayContext ctx{view, menus, [&] { repaints.emplace_back(view.HideOldTracing, view.HideOldText); }};
+    window.onPictureChanged = [&] { repaints.emplace_back(view.HideOldTracing, view.HideOldText); };
 
-    toggleOverlay(ctx, overlay);
+    toggleOverlay(doc, services, overlay);
 
     const bool hidden = !checkedBefore;
     const bool tracingHidden = overlay == Overlay::HideOldTracing ? hidden : checkedBefore;

@@ -1,8 +1,8 @@
 #include "commands/points_list_commands.h"
 
+#include "command_fixture.h"
 #include "platform/menu_tree.h"
 #include "storage/points_list_file.h"
-#include "project_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using test::fixtureBytes;
 using test::fixturePath;
 using test::writeBytes;
 
-class PointsListCommands : public test::ProjectFixture {
+class PointsListCommands : public test::CommandFixture {
 protected:
     void defineTypes(int count)
     {
@@ -28,7 +28,7 @@ TEST_F(PointsListCommands, ReadingShowsTheTypesInBothMenus)
 {
     defineTypes(5);
     set.PointsChanged = true;
-    ASSERT_TRUE(readPointsList(ctx, fixturePath("full.pnt")));
+    ASSERT_TRUE(readPointsList(doc, services, fixturePath("full.pnt")));
 
     EXPECT_EQ(set.PointTypeCount, 3);
     for (int k = 1; k <= limits::maxPointTypes; ++k) {
@@ -57,7 +57,7 @@ TEST_F(PointsListCommands, AnInvalidListIsReportedAndChangesNothing)
     writeBytes(path, bytes.substr(0, bytes.size() - 3));
 
     dialogs.answerMessage();
-    EXPECT_FALSE(readPointsList(ctx, path));
+    EXPECT_FALSE(readPointsList(doc, services, path));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].title, "Invalid File Format");
     EXPECT_EQ(set.PointTypeCount, 2);
@@ -70,10 +70,10 @@ TEST_F(PointsListCommands, AnInvalidListIsReportedAndChangesNothing)
 
 TEST_F(PointsListCommands, SavingWritesTheFormatsAndNamesTheFileInTheMenu)
 {
-    ASSERT_TRUE(readPointsList(ctx, fixturePath("full.pnt")));
+    ASSERT_TRUE(readPointsList(doc, services, fixturePath("full.pnt")));
     set.PointsChanged = true;
     const std::string path = tempPath("own.pnt");
-    ASSERT_TRUE(writePointsList(ctx, path, false));
+    ASSERT_TRUE(writePointsList(doc, services, path, false));
     EXPECT_EQ(fileBytes(path), fixtureBytes("full.pnt"));
     EXPECT_EQ(set.PointsFilePath, path);
     EXPECT_FALSE(set.PointsChanged);
@@ -88,7 +88,7 @@ TEST_F(PointsListCommands, ACopyIsTheListsFileOnlyWhenItHadNone)
         set.PointsChanged = true;
         project.ReportFormats.resize(2);
         const std::string path = tempPath("first.pnt");
-        ASSERT_TRUE(writePointsList(ctx, path, true));
+        ASSERT_TRUE(writePointsList(doc, services, path, true));
         EXPECT_EQ(decodePointsList(fileBytes(path)).ReportFormats.size(), 0u);
         EXPECT_EQ(set.PointsFilePath, path) << previous;
         EXPECT_FALSE(set.PointsChanged);
@@ -97,7 +97,7 @@ TEST_F(PointsListCommands, ACopyIsTheListsFileOnlyWhenItHadNone)
 
     // The list's own file still lacks the changes, so they must not count as saved.
     set.PointsChanged = true;
-    ASSERT_TRUE(writePointsList(ctx, tempPath("copy.pnt"), true));
+    ASSERT_TRUE(writePointsList(doc, services, tempPath("copy.pnt"), true));
     EXPECT_EQ(set.PointsFilePath, tempPath("first.pnt"));
     EXPECT_TRUE(set.PointsChanged);
     EXPECT_EQ(menus.item("mnuSavePoints").caption, "Save &Points File  (first.pnt)");
@@ -109,7 +109,7 @@ TEST_F(PointsListCommands, ARefusedSaveTellsWhyAndWritesNothing)
     set.pointType(1).Name = "a \"quoted\" name";
     set.PointsChanged = true;
     dialogs.answerMessage();
-    EXPECT_FALSE(writePointsList(ctx, tempPath("x.pnt"), false));
+    EXPECT_FALSE(writePointsList(doc, services, tempPath("x.pnt"), false));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               "The name of point type 1 contains \"\"\", which a points-list file cannot store.");

@@ -3,9 +3,9 @@
 #include "platform/app_error.h"
 #include "support/file_size_limit.h"
 
+#include "command_fixture.h"
 #include "commands/points_list_commands.h"
 #include "storage/project_file.h"
-#include "project_fixture.h"
 #include "storage/save_file.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ using test::fixturePath;
 using test::Prompt;
 using test::writeBytes;
 
-class ProjectCommands : public test::ProjectFixture {
+class ProjectCommands : public test::CommandFixture {
 protected:
     // full.kgx, pointing at a bitmap and a points list in the temporary folder.
     std::string writeFullProject(const std::string& name = "full.kgx")
@@ -45,10 +45,10 @@ protected:
     {
         EXPECT_FALSE(set.ProjectHasFile);
         EXPECT_FALSE(project.ImageOpen);
-        EXPECT_EQ(host.loads, 0);
+        EXPECT_EQ(window.shows(), 0);
         EXPECT_EQ(set.ChromosomeNumber, 0);
         EXPECT_EQ(set.markCount(), 0);
-        EXPECT_FALSE(host.busy);
+        EXPECT_FALSE(window.busy());
     }
 
     const std::string bitmapPath = tempPath("cell01.bmp");
@@ -59,7 +59,7 @@ TEST_F(ProjectCommands, ReadingOpensTheProjectWhereItWasSaved)
 {
     set.ProjectChanged = true;
     const std::string path = writeFullProject();
-    readProject(ctx, path);
+    readProject(doc, services, path);
 
     EXPECT_TRUE(dialogs.prompts().empty());
     EXPECT_EQ(set.ProjectPath, path);
@@ -67,10 +67,10 @@ TEST_F(ProjectCommands, ReadingOpensTheProjectWhereItWasSaved)
     EXPECT_FALSE(project.NewProjectPending);
     EXPECT_TRUE(set.ProjectHasFile);
     EXPECT_FALSE(set.ProjectChanged);
-    EXPECT_EQ(host.hides, 1);
-    EXPECT_EQ(host.loads, 1);
-    EXPECT_EQ(host.loadedPath, bitmapPath);
-    EXPECT_FALSE(host.busy);
+    EXPECT_EQ(window.hides(), 1);
+    EXPECT_EQ(window.shows(), 1);
+    EXPECT_EQ(set.ImagePath, bitmapPath);
+    EXPECT_FALSE(window.busy());
 
     // Two finished chromosomes; loading the image prepared the third.
     EXPECT_EQ(set.ChromosomeNumber, 3);
@@ -108,7 +108,7 @@ TEST_F(ProjectCommands, ReadingAnOldFileTellsThatItWillBeConverted)
     writeBytes(path, bytes);
 
     dialogs.answerMessage();
-    readProject(ctx, path);
+    readProject(doc, services, path);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     const Message notice = dialogs.messages()[0];
     EXPECT_EQ(notice.title, "Old Project File Format");
@@ -125,7 +125,7 @@ TEST_F(ProjectCommands, ReadingAnOldFileTellsThatItWillBeConverted)
 
     // Saved, it becomes a current file that keeps the older comments as they were.
     const std::string foreignComments = project.Comments.bytes;
-    ASSERT_TRUE(writeProject(ctx));
+    ASSERT_TRUE(writeProject(doc, services));
     const std::string saved = fileBytes(path);
     EXPECT_EQ(projectVersionOf(saved), ProjectVersion::Current);
     const ProjectFile file = decodeProject(saved, true);
@@ -142,7 +142,7 @@ TEST_F(ProjectCommands, AFileThatIsNotAProjectIsReportedAndLeavesItCleared)
     set.appendMark(Mark{});
 
     dialogs.answerMessage();
-    readProject(ctx, path);
+    readProject(doc, services, path);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     const Message error = dialogs.messages()[0];
     EXPECT_EQ(error.title, "Problems opening file");
@@ -152,7 +152,7 @@ TEST_F(ProjectCommands, AFileThatIsNotAProjectIsReportedAndLeavesItCleared)
     EXPECT_EQ(error.icon, MessageIcon::Critical);
     expectNothingOpen();
     EXPECT_EQ(set.ProjectPath, path);
-    EXPECT_EQ(host.hides, 1);
+    EXPECT_EQ(window.hides(), 1);
 }
 
 TEST_F(ProjectCommands, AMissingFileIsLocatedUntilTheUserFindsIt)
@@ -163,13 +163,13 @@ TEST_F(ProjectCommands, AMissingFileIsLocatedUntilTheUserFindsIt)
 
     const std::string wrongGuess = tempPath("elsewhere/cell01.bmp");
     dialogs.answerLocateMissingFile(wrongGuess).answerLocateMissingFile(movedBitmap);
-    readProject(ctx, path);
+    readProject(doc, services, path);
 
     ASSERT_EQ(dialogs.prompts().size(), 2u);
     EXPECT_EQ(dialogs.prompts()[0].path, bitmapPath);
     EXPECT_EQ(dialogs.prompts()[1].path, wrongGuess);
     EXPECT_EQ(set.ImagePath, movedBitmap);
-    EXPECT_EQ(host.loadedPath, movedBitmap);
+    EXPECT_EQ(set.ImagePath, movedBitmap);
     EXPECT_TRUE(set.ProjectHasFile);
     EXPECT_FALSE(set.ProjectChanged);
 }
@@ -182,7 +182,7 @@ TEST_F(ProjectCommands, GivingUpOnAMissingFileLeavesAnEmptyProject)
         QFile::remove(QString::fromStdString(bitmapMissing ? bitmapPath : pointsPath));
         status.setText(1, "Project: earlier.kgx   ");
         dialogs.answerLocateMissingFile(std::nullopt);
-        readProject(ctx, path);
+        readProject(doc, services, path);
 
         EXPECT_EQ(dialogs.prompts().back().path, bitmapMissing ? bitmapPath : pointsPath);
         expectNothingOpen();
@@ -199,7 +199,7 @@ TEST_F(ProjectCommands, AnInvalidPointsListIsReportedAndTheProjectStillOpens)
     const std::string path = writeFullProject();
     writeBytes(pointsPath, "not a points list\r\n");
     dialogs.answerMessage();
-    readProject(ctx, path);
+    readProject(doc, services, path);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].title, "Invalid File Format");
     EXPECT_TRUE(set.ProjectHasFile);
@@ -210,7 +210,7 @@ TEST_F(ProjectCommands, AnInvalidPointsListIsReportedAndTheProjectStillOpens)
 TEST_F(ProjectCommands, WithoutCommentsTheBlockIsNotReadAndCommentsAreDisabled)
 {
     project.CommentsAvailable = false;
-    readProject(ctx, writeFullProject());
+    readProject(doc, services, writeFullProject());
     EXPECT_FALSE(menus.item("mnuNotes").enabled);
     EXPECT_EQ(project.Comments.kind, CommentsBlock::Kind::None);
     EXPECT_TRUE(set.ProjectHasFile);
@@ -219,16 +219,16 @@ TEST_F(ProjectCommands, WithoutCommentsTheBlockIsNotReadAndCommentsAreDisabled)
 TEST_F(ProjectCommands, WritingStoresTheProjectAndDropsDeletedMarks)
 {
     const std::string original = writeFullProject();
-    readProject(ctx, original);
+    readProject(doc, services, original);
     set.Marks[3].Chromosome = 0;
     set.ProjectChanged = true;
     set.ProjectHasFile = false;
     set.ProjectPath = tempPath("saved.kgx");
 
-    writeProject(ctx);
+    writeProject(doc, services);
     EXPECT_TRUE(set.ProjectHasFile);
     EXPECT_FALSE(set.ProjectChanged);
-    EXPECT_FALSE(host.busy);
+    EXPECT_FALSE(window.busy());
     EXPECT_EQ(status.text(1), "Project: saved.kgx   ");
     EXPECT_EQ(set.markCount(), 6);
 
@@ -247,7 +247,7 @@ TEST_F(ProjectCommands, WritingFillsAnEmptySetIdAndPointsPath)
 {
     set.ChromosomeNumber = 1;
     set.ProjectPath = tempPath("new.kgx");
-    writeProject(ctx);
+    writeProject(doc, services);
     EXPECT_EQ(set.SetID, "(None)");
     EXPECT_EQ(set.PointsFilePath, "(None)");
     EXPECT_EQ(decodeProject(fileBytes(set.ProjectPath), true).SetID, "");
@@ -257,18 +257,18 @@ TEST_F(ProjectCommands, ARefusedSaveTellsWhyAndKeepsTheOldFile)
 {
     const std::string path = writeFullProject();
     const std::string before = fileBytes(path);
-    readProject(ctx, path);
+    readProject(doc, services, path);
     set.SetID = "Caf\u00e9";
     set.ProjectChanged = true;
 
     dialogs.answerMessage();
-    writeProject(ctx);
+    writeProject(doc, services);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text,
               "The set ID contains \"\u00e9\", which a project file cannot store.");
     EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(set.ProjectChanged);
-    EXPECT_FALSE(host.busy);
+    EXPECT_FALSE(window.busy());
     EXPECT_EQ(fileBytes(path), before);
 }
 
@@ -287,35 +287,35 @@ TEST_F(ProjectCommands, ASmallFileThatDoesNotFitIsNotSaved)
 TEST_F(ProjectCommands, AFailedWriteLeavesThePreviousFileIntact)
 {
     const std::string path = writeFullProject();
-    readProject(ctx, path);
+    readProject(doc, services, path);
     for (int i = 0; i < 1000; ++i)
         set.appendMark(set.Marks[1]);
     set.ProjectChanged = true;
     const std::string before = fileBytes(path);
     {
         FileSizeLimit limit(before.size() + 100);
-        EXPECT_THROW(writeProject(ctx), FileAccessError);
+        EXPECT_THROW(writeProject(doc, services), FileAccessError);
     }
     EXPECT_EQ(fileBytes(path), before);
     EXPECT_TRUE(set.ProjectChanged);
-    EXPECT_FALSE(host.busy);
+    EXPECT_FALSE(window.busy());
     QDir folder(dir.path());
     EXPECT_EQ(folder.entryList(QDir::Files).size(), 3) << "a temporary file was left behind";
 
     set.ProjectPath = tempPath("no such folder/full.kgx");
-    EXPECT_THROW(writeProject(ctx), FileAccessError);
+    EXPECT_THROW(writeProject(doc, services), FileAccessError);
 }
 
 TEST_F(ProjectCommands, ClearingEmptiesTheProjectAndKeepsImageAndPoints)
 {
-    readProject(ctx, writeFullProject());
+    readProject(doc, services, writeFullProject());
     set.Remeasuring = set.RestartingCurrent = set.RemeasureFinished = true;
     set.CurrentSegmentType = 2;
     set.ProjectChanged = true;
-    const int viewFlagClears = host.viewFlagClears;
+    view.HScrollOn = view.VScrollOn = doc.textPlacement.AddTextArmed = true;
 
-    clearProject(ctx);
-    EXPECT_EQ(host.viewFlagClears, viewFlagClears + 1);
+    clearProject(doc, services);
+    EXPECT_FALSE(view.HScrollOn || view.VScrollOn || doc.textPlacement.AddTextArmed);
     EXPECT_EQ(set.CurrentSegmentType, 0);
     EXPECT_FALSE(set.ProjectChanged || set.Remeasuring || set.RestartingCurrent || set.RemeasureFinished ||
                  set.ChromosomeDone || set.ProjectHasFile);

@@ -1,11 +1,11 @@
 #include "commands/project_menu_commands.h"
 
+#include "command_fixture.h"
+#include "commands/project_commands.h"
 #include "model/completion.h"
 #include "model/point_marking.h"
-#include "commands/project_commands.h"
-#include "storage/project_file.h"
-#include "project_fixture.h"
 #include "model/tracing.h"
+#include "storage/project_file.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -18,20 +18,21 @@ using test::Prompt;
 using test::writeBytes;
 
 // An open project with one finished chromosome, its set ID and magnification entered.
-class ProjectMenuCommands : public test::ProjectFixture {
+class ProjectMenuCommands : public test::CommandFixture {
 protected:
     ProjectMenuCommands()
     {
         project.ImageOpen = true;
         set.ImagePath = tempPath("cell01.bmp");
-        writeBytes(set.ImagePath, "BM");
-        prepareChromosome(measuring);
+        writeBytes(set.ImagePath, test::fixtureBytes("cell.bmp"));
+        loadProjectImage(doc, services);
         traceClick(measuring, MouseButton::Left, {}, {}, {0, 0});
         traceClick(measuring, MouseButton::Left, {}, {}, {0, 25});
         finishCommand(measuring);
         set.SetID = "set A";
         set.Magnification = 1000;
         project.ProjectName = "cell01";
+        window.pictureShown.clear();
     }
 
     bool exists(const std::string& path) const { return QFile::exists(QString::fromStdString(path)); }
@@ -48,11 +49,11 @@ TEST_F(ProjectMenuCommands, SaveRefusesWithoutAProjectOrWithAChromosomeInProgres
 {
     project.ImageOpen = false;
     dialogs.answerMessage();
-    EXPECT_FALSE(saveProject(ctx));
+    EXPECT_FALSE(saveProject(doc, services));
     project.ImageOpen = true;
     traceClick(measuring, MouseButton::Left, {}, {}, {5, 5});
     dialogs.answerMessage();
-    EXPECT_FALSE(saveProject(ctx));
+    EXPECT_FALSE(saveProject(doc, services));
     EXPECT_EQ(messageTexts(),
               (std::vector<std::string>{
                   "There is nothing to save.",
@@ -63,13 +64,13 @@ TEST_F(ProjectMenuCommands, SaveAsksForTheMagnificationUntilItIsPositive)
 {
     set.Magnification = -1;
     dialogs.answerInput(std::string("0")).answerInput(std::string("x")).answerInput(std::nullopt);
-    EXPECT_FALSE(saveProject(ctx));
+    EXPECT_FALSE(saveProject(doc, services));
     EXPECT_EQ(dialogs.prompts().size(), 3u);
     EXPECT_EQ(dialogs.prompts()[0].prompt, "Please enter the magnification of this image.");
 
     const std::string path = tempPath("a.kgx");
     dialogs.answerInput(std::string("1250.5 x")).answerSaveFile(path);
-    EXPECT_TRUE(saveProject(ctx));
+    EXPECT_TRUE(saveProject(doc, services));
     EXPECT_FLOAT_EQ(set.Magnification, 1250.5f);
     EXPECT_TRUE(exists(path));
 }
@@ -79,7 +80,7 @@ TEST_F(ProjectMenuCommands, SaveAsksForASetIdTheFileCanHold)
     set.SetID.clear();
     dialogs.answerInput(std::string("caf\u00e9")).answerMessage().answerInput(std::string("cafe"));
     dialogs.answerSaveFile(tempPath("a.kgx"));
-    EXPECT_TRUE(saveProject(ctx));
+    EXPECT_TRUE(saveProject(doc, services));
     EXPECT_EQ(set.SetID, "cafe");
     EXPECT_EQ(dialogs.prompts()[0].prompt, "Please enter an ID for this set:");
 }
@@ -87,9 +88,9 @@ TEST_F(ProjectMenuCommands, SaveAsksForASetIdTheFileCanHold)
 TEST_F(ProjectMenuCommands, SaveWritesInPlaceOnceTheProjectHasAFile)
 {
     dialogs.answerSaveFile(tempPath("a.kgx"));
-    ASSERT_TRUE(saveProject(ctx));
+    ASSERT_TRUE(saveProject(doc, services));
     const std::size_t prompts = dialogs.prompts().size();
-    EXPECT_TRUE(saveProject(ctx));
+    EXPECT_TRUE(saveProject(doc, services));
     EXPECT_EQ(dialogs.prompts().size(), prompts);
     EXPECT_EQ(status.text(1), "Project: a.kgx   ");
 }
@@ -102,16 +103,16 @@ TEST_F(ProjectMenuCommands, ChangedPointTypesAreSavedBeforeTheProject)
     defineType(measuring, DefineOrigin::PointsMenu);
 
     dialogs.answerSavePointsFirst(false);
-    EXPECT_FALSE(saveProject(ctx));
+    EXPECT_FALSE(saveProject(doc, services));
 
     // The points list has no file yet, and its save dialog is cancelled: the project is not saved either.
     dialogs.answerSavePointsFirst(true).answerSaveFile(std::nullopt);
-    EXPECT_FALSE(saveProject(ctx));
+    EXPECT_FALSE(saveProject(doc, services));
     EXPECT_FALSE(set.ProjectHasFile);
 
     const std::string points = tempPath("types.pnt");
     dialogs.answerSavePointsFirst(true).answerSaveFile(points).answerSaveFile(tempPath("a.kgx"));
-    EXPECT_TRUE(saveProject(ctx));
+    EXPECT_TRUE(saveProject(doc, services));
     EXPECT_EQ(set.PointsFilePath, points);
     EXPECT_FALSE(set.PointsChanged);
 }
@@ -120,13 +121,13 @@ TEST_F(ProjectMenuCommands, AFailedSaveAsKeepsTheOldFileAndPath)
 {
     const std::string path = tempPath("a.kgx");
     dialogs.answerSaveFile(path);
-    ASSERT_TRUE(saveProject(ctx));
+    ASSERT_TRUE(saveProject(doc, services));
     const std::string before = fileBytes(path);
 
     writeBytes(tempPath("not-a-folder"), "x");
     dialogs.answerSaveFile(tempPath("not-a-folder") + "/b.kgx").answerMessage();
     set.ProjectChanged = true;
-    EXPECT_FALSE(saveProjectAs(ctx));
+    EXPECT_FALSE(saveProjectAs(doc, services));
     EXPECT_EQ(dialogs.messages().back().title, "Error encountered");
     EXPECT_EQ(set.ProjectPath, path);
     EXPECT_TRUE(set.ProjectChanged);
@@ -144,7 +145,7 @@ TEST_F(ProjectMenuCommands, SavingDuringARemeasureKeepsEveryChromosome)
     restartChromosome(measuring);
     const std::string path = tempPath("a.kgx");
     dialogs.answerSaveFile(path);
-    ASSERT_TRUE(saveProject(ctx));
+    ASSERT_TRUE(saveProject(doc, services));
     const ProjectFile file = decodeProject(fileBytes(path), true);
     EXPECT_EQ(file.ChromosomeNumber, 4);
     EXPECT_FLOAT_EQ(file.Chromosomes[3].TotalLength, 10);
@@ -154,9 +155,9 @@ TEST_F(ProjectMenuCommands, OpenStopsWhenTheSaveItAskedForDidNotHappen)
 {
     set.ProjectChanged = true;
     dialogs.answerMessage(MessageAnswer::Cancel);
-    openProject(ctx);
+    openProject(doc, services);
     dialogs.answerMessage(MessageAnswer::Yes).answerSaveFile(std::nullopt);
-    openProject(ctx);
+    openProject(doc, services);
     ASSERT_EQ(dialogs.prompts().size(), 3u); // two questions and the cancelled save dialog, no open dialog
     EXPECT_EQ(dialogs.messages()[0].text, "Do you want to save the\ncurrent project?");
     EXPECT_EQ(dialogs.messages()[0].buttons, MessageButtons::YesNoCancel);
@@ -168,21 +169,25 @@ TEST_F(ProjectMenuCommands, NewProjectPromptsInOrder)
     set.ProjectChanged = true;
     set.PointsChanged = true;
     project.PointsLoaded = true;
+    project.Comments = CommentsBlock{CommentsBlock::Kind::RichText, "<p>first cell</p>"};
     const std::string second = tempPath("cell02.bmp");
-    writeBytes(second, "BM");
+    writeBytes(second, test::fixtureBytes("cell.bmp"));
     dialogs.answerMessage(MessageAnswer::No)
         .answerMessage(MessageAnswer::No)
         .answerMessage(MessageAnswer::No)
-        .answerOpenFile(second);
-    newProject(ctx);
+        .answerOpenFile(second)
+        .answerInitialSettings(std::nullopt);
+    newProject(doc, services);
     EXPECT_EQ(messageTexts(),
               (std::vector<std::string>{"Save current project?", "Save list of defined points?",
                                         "Use current point list for new project?"}));
-    EXPECT_EQ(dialogs.prompts().back().file.title, "Select an image file for this project:");
+    EXPECT_EQ(dialogs.prompts().at(3).file.title, "Select an image file for this project:");
+    EXPECT_TRUE(dialogs.prompts().at(4).modal);
     EXPECT_EQ(set.ImagePath, second);
     EXPECT_EQ(project.ProjectName, "cell02");
-    EXPECT_EQ(host.loads, 1);
-    EXPECT_EQ(host.commentResets, 1);
+    EXPECT_EQ(window.shows(), 1);
+    EXPECT_EQ(project.Comments.kind, CommentsBlock::Kind::None);
+    EXPECT_FLOAT_EQ(set.ImageResolution, 100);
     EXPECT_EQ(set.ChromosomeNumber, 1);
     EXPECT_EQ(set.markCount(), 0);
     EXPECT_EQ(menus.item("mnuSavePoints").caption, "Save &Points File (New File)");
@@ -191,15 +196,16 @@ TEST_F(ProjectMenuCommands, NewProjectPromptsInOrder)
 
 TEST_F(ProjectMenuCommands, NewProjectWithANonBitmapChangesNothing)
 {
-    host.bitmapResolution = std::nullopt;
     set.ProjectChanged = false;
-    dialogs.answerOpenFile(tempPath("notes.txt"));
+    writeBytes(tempPath("notes.txt"), "not a picture");
+    dialogs.answerOpenFile(tempPath("notes.txt")).answerMessage();
     const std::string image = set.ImagePath;
-    newProject(ctx);
+    newProject(doc, services);
+    EXPECT_EQ(messageTexts().back(), "Sorry, this is not a valid Windows bitmap file.");
     EXPECT_EQ(set.ImagePath, image);
     EXPECT_TRUE(project.ImageOpen);
     EXPECT_EQ(set.ChromosomeNumber, 2);
-    EXPECT_EQ(host.loads, 0);
+    EXPECT_EQ(window.shows(), 0);
 }
 
 TEST_F(ProjectMenuCommands, LeavingFinishesTheChromosomeBeforeSaving)
@@ -207,36 +213,36 @@ TEST_F(ProjectMenuCommands, LeavingFinishesTheChromosomeBeforeSaving)
     traceClick(measuring, MouseButton::Left, {}, {}, {40, 0});
     traceClick(measuring, MouseButton::Left, {}, {}, {40, 10});
     dialogs.answerMessage(MessageAnswer::Yes).answerSaveFile(tempPath("a.kgx"));
-    EXPECT_TRUE(confirmLeaving(ctx));
+    EXPECT_TRUE(confirmLeaving(doc, services));
     EXPECT_FLOAT_EQ(set.Chromosomes[2].TotalLength, 10);
     EXPECT_FALSE(set.ProjectChanged);
 
     set.PointsChanged = true;
     dialogs.answerMessage(MessageAnswer::Cancel);
-    EXPECT_FALSE(confirmLeaving(ctx));
+    EXPECT_FALSE(confirmLeaving(doc, services));
 }
 
 TEST_F(ProjectMenuCommands, InitialSettingsMarkTheProjectChangedOnlyWhenTheyChange)
 {
     set.ProjectChanged = false;
     dialogs.answerInitialSettings(InitialSettingsValues{"set A", 1000});
-    showInitialSettings(ctx, false);
+    showInitialSettings(doc, services, false);
     EXPECT_FALSE(set.ProjectChanged);
     EXPECT_FALSE(dialogs.prompts().back().modal);
 
     dialogs.answerInitialSettings(InitialSettingsValues{"set B", 1000});
-    showInitialSettings(ctx, false);
+    showInitialSettings(doc, services, false);
     EXPECT_TRUE(set.ProjectChanged);
     EXPECT_EQ(status.text(1), "Project: (Not saved)   ");
     EXPECT_EQ(status.text(2), "Set ID: set B   ");
     EXPECT_EQ(status.text(3), "Mag:  1000 (1:1)   ");
 }
 
-using SampleProject = test::ProjectFixture;
+using SampleProject = test::CommandFixture;
 
 TEST_F(SampleProject, OpensFromWhereverTheRepositoryIs)
 {
-    readProject(ctx, std::string(KG_EXAMPLES_DIR) + "/sample_set.kgx");
+    readProject(doc, services, std::string(KG_EXAMPLES_DIR) + "/sample_set.kgx");
     EXPECT_TRUE(dialogs.prompts().empty()); // the files were found beside the project
     EXPECT_TRUE(set.ProjectHasFile);
     EXPECT_EQ(set.ChromosomeNumber, 13);

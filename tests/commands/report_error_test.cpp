@@ -1,5 +1,5 @@
-#include "platform/app_error.h"
 #include "commands/report_error.h"
+#include "platform/app_error.h"
 #include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +10,16 @@ namespace {
 using test::Prompt;
 using test::ScriptedDialogs;
 
-const char* const generalTail = "\nWrite down what you were trying to do, which form\ncaused the error, and what the "
-                                "error number is.  Then\ncontact the developers with this information.";
+const char* const generalTail =
+    "\nWrite down what you were trying to do, which form\ncaused the error, and what the "
+    "error number is.  Then\ncontact the developers with this information.";
 
 TEST(ReportError, FileNotFoundGetsItsOwnWindowOnEveryForm)
 {
     for (const char* form : {"frmMain", "frmDefinePoint"}) {
         ScriptedDialogs dialogs;
         dialogs.expectErrorWindow();
-        ReportError(dialogs, form, errorNumbers::fileNotFound);
+        ReportError(dialogs.asPrompts(), form, errorNumbers::fileNotFound);
         const Prompt& prompt = dialogs.prompts().at(0);
         EXPECT_EQ(prompt.caption, "Error: # 53");
         EXPECT_EQ(prompt.errorTitle, "File not found");
@@ -31,12 +32,12 @@ TEST(ReportError, CommentComponentWindowOnlyForTheMainWindow)
 {
     ScriptedDialogs main;
     main.expectErrorWindow();
-    ReportError(main, "frmMain", errorNumbers::documentComponent);
+    ReportError(main.asPrompts(), "frmMain", errorNumbers::documentComponent);
     EXPECT_EQ(main.prompts().at(0).caption, "Error: # 336");
 
     ScriptedDialogs other;
     other.answerMessage();
-    ReportError(other, "frmDefinePoint", errorNumbers::documentComponent);
+    ReportError(other.asPrompts(), "frmDefinePoint", errorNumbers::documentComponent);
     const Message message = other.messages().at(0);
     EXPECT_EQ(message.title, "Error encountered");
     EXPECT_EQ(message.icon, MessageIcon::Critical);
@@ -47,24 +48,25 @@ TEST(ReportError, CancelledDialogIsSilentOnlyWhereTheUserCancels)
 {
     for (const char* form : {"frmMain", "frmAddText", "frmDefinePoint", "frmData"}) {
         ScriptedDialogs dialogs;
-        ReportError(dialogs, form, errorNumbers::dialogCancelled);
+        ReportError(dialogs.asPrompts(), form, errorNumbers::dialogCancelled);
         EXPECT_TRUE(dialogs.prompts().empty()) << form;
     }
     ScriptedDialogs dialogs;
     dialogs.answerMessage();
-    ReportError(dialogs, "frmPrefs", errorNumbers::dialogCancelled);
-    EXPECT_EQ(dialogs.messages().at(0).text, std::string("Form 'frmPrefs' caused an error:  32755") + generalTail);
+    ReportError(dialogs.asPrompts(), "frmPrefs", errorNumbers::dialogCancelled);
+    EXPECT_EQ(dialogs.messages().at(0).text,
+              std::string("Form 'frmPrefs' caused an error:  32755") + generalTail);
 }
 
 TEST(ReportError, TrappedCommandsReportTheirFailureAndEnd)
 {
     ScriptedDialogs dialogs;
     dialogs.expectErrorWindow().answerMessage();
-    EXPECT_TRUE(runTrapped(dialogs, "frmMain", [] {}));
-    EXPECT_FALSE(runTrapped(dialogs, "frmMain", [] { throw FileNotFoundError("a.bmp"); }));
-    EXPECT_FALSE(runTrapped(dialogs, "frmMain", [] { throw std::bad_alloc(); }));
+    EXPECT_TRUE(runTrapped(dialogs.asPrompts(), "frmMain", [] {}));
+    EXPECT_FALSE(runTrapped(dialogs.asPrompts(), "frmMain", [] { throw FileNotFoundError("a.bmp"); }));
+    EXPECT_FALSE(runTrapped(dialogs.asPrompts(), "frmMain", [] { throw std::bad_alloc(); }));
     EXPECT_EQ(dialogs.messages().at(0).text, std::string("Form 'frmMain' caused an error:  7") + generalTail);
-    EXPECT_FALSE(runTrapped(dialogs, "frmMain", [] { throw DialogCancelledError(); }));
+    EXPECT_FALSE(runTrapped(dialogs.asPrompts(), "frmMain", [] { throw DialogCancelledError(); }));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "support/recording_surface.h"
-#include "support/scripted_dialogs.h"
 #include "commands/text_annotations.h"
-#include "model/tracing.h"
+
+#include "command_fixture.h"
+#include "commands/measuring_commands.h"
 #include "view/zoom.h"
 
 #include <gtest/gtest.h>
@@ -9,25 +9,25 @@
 namespace kg {
 namespace {
 
-// The routes the main window gives the tracing code for text clicks.
-class TextRoutes : public ViewHooks {
-public:
-    explicit TextRoutes(TextAnnotationContext& ctx) : m_ctx(ctx) {}
-    float zoomFactor() const override { return m_ctx.view.ZoomFactor; }
-    void repaint() override {}
-    void autoScroll(PointF) override {}
-    void popupMouseMenu() override {}
-    bool textPlacementArmed() const override { return m_ctx.placement.AddTextArmed; }
-    void addTextAt(PointF position) override { kg::addTextAt(m_ctx, position); }
-    void showTextEntryAt(PointF position) override { kg::showTextEntryAt(m_ctx, position); }
-
-private:
-    TextAnnotationContext& m_ctx;
-};
-
 // The window's side of the annotations: the pointer, frmAddText and picMain, recorded.
-class TextAnnotations : public ::testing::Test {
+class TextAnnotations : public test::CommandFixture {
 protected:
+    TextAnnotations()
+    {
+        window.onOpenTextEntry = [this] {
+            entriesOpened.push_back({doc.textPlacement.TextX, doc.textPlacement.TextY});
+        };
+    }
+
+    // Each change of the pointer over picMain: true for the I-beam.
+    std::vector<bool> textPointers() const
+    {
+        std::vector<bool> changes;
+        for (const ViewPointer pointer : window.pointers)
+            changes.push_back(pointer == ViewPointer::IBeam);
+        return changes;
+    }
+
     void zoomTo(int level)
     {
         view.ZoomLevel = level;
@@ -36,7 +36,7 @@ protected:
 
     void press(double x, double y, Modifiers modifiers = {}, KeysHeld keys = {})
     {
-        traceClick(measuring, MouseButton::Left, modifiers, keys, {x, y});
+        pressOnPicture(doc, services, MouseButton::Left, modifiers, keys, {x, y});
     }
 
     void pressCtrlA(double x, double y)
@@ -52,33 +52,12 @@ protected:
     void armAddText()
     {
         dialogs.answerMessage();
-        addTextCommand(ctx);
+        addTextCommand(doc, services);
     }
 
-    ViewState view;
-    MeasuringSet set;
-    Preferences prefs;
-    Menus menus;
-    StatusBar status;
-    test::RecordingSurface surface;
-    test::ScriptedDialogs dialogs;
-    TextPlacement placement;
-    Canvas canvas;
-    std::vector<bool> textPointers;    // each pointer change: true for the I-beam
+    const TextPlacement& placement = doc.textPlacement;
+    const Canvas& canvas = doc.canvas;
     std::vector<PointF> entriesOpened; // where the next text would go when frmAddText opened
-    TextAnnotationContext ctx{
-        placement,
-        view,
-        set,
-        dialogs,
-        [this](bool textPointer) { textPointers.push_back(textPointer); },
-        [this](const QFont& defaultFont) {
-            EXPECT_EQ(defaultFont, defaultTextFont());
-            entriesOpened.push_back({placement.TextX, placement.TextY});
-        },
-        [this](PointF at, const std::string& text, const TextStyle& style) { canvas.text(at, text, style); }};
-    TextRoutes routes{ctx};
-    MeasuringContext measuring{set, prefs, dialogs, menus, status, surface, routes};
 };
 
 TEST_F(TextAnnotations, AnArmedClickAtTwoToOneKeepsTheTextAtItsImagePoint)
@@ -91,7 +70,7 @@ TEST_F(TextAnnotations, AnArmedClickAtTwoToOneKeepsTheTextAtItsImagePoint)
     EXPECT_EQ(request.text, "Click on the image where you want to\nbegin adding text, then enter your text.");
     EXPECT_EQ(request.icon, MessageIcon::None);
     EXPECT_EQ(request.buttons, MessageButtons::Ok);
-    EXPECT_EQ(textPointers, std::vector<bool>{true});
+    EXPECT_EQ(textPointers(), std::vector<bool>{true});
     EXPECT_TRUE(entriesOpened.empty());
 
     press(100, 50);
@@ -104,9 +83,9 @@ TEST_F(TextAnnotations, AnArmedClickAtTwoToOneKeepsTheTextAtItsImagePoint)
     chosen.setItalic(true);
     chosen.setUnderline(true);
     chosen.setStrikeOut(true);
-    takeTextFont(ctx, chosen);
-    takeTextColor(ctx, QColor(1, 2, 3));
-    confirmText(ctx, QStringLiteral("p arm"));
+    takeTextFont(doc, chosen);
+    takeTextColor(doc, QColor(1, 2, 3));
+    confirmText(doc, services, QStringLiteral("p arm"));
 
     ASSERT_EQ(canvas.size(), 1u);
     EXPECT_EQ(canvas.ops()[0].from, (PointF{102, 44}));
@@ -123,7 +102,7 @@ TEST_F(TextAnnotations, AnArmedClickAtTwoToOneKeepsTheTextAtItsImagePoint)
     EXPECT_TRUE(note.Bold && note.Italic && note.Underline && note.Strikethrough);
     EXPECT_EQ(note.Color, 0x00030201);
     EXPECT_TRUE(set.ProjectChanged);
-    EXPECT_EQ(textPointers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(textPointers(), (std::vector<bool>{true, false}));
 }
 
 TEST_F(TextAnnotations, ACtrlAClickOpensTheEntryWithoutTheCommand)
@@ -132,25 +111,27 @@ TEST_F(TextAnnotations, ACtrlAClickOpensTheEntryWithoutTheCommand)
     EXPECT_EQ(entriesOpened, (std::vector<PointF>{{12, 14}}));
     EXPECT_TRUE(dialogs.prompts().empty());
     EXPECT_EQ(set.markCount(), 0);
+    EXPECT_EQ(set.ChromatinState, 0);
+    EXPECT_EQ(status.text(4), "");
 
-    cancelText(ctx);
+    cancelText(services);
     EXPECT_TRUE(set.TextNotes.empty());
     EXPECT_EQ(canvas.size(), 0u);
     EXPECT_FALSE(set.ProjectChanged);
-    EXPECT_EQ(textPointers, std::vector<bool>{false});
+    EXPECT_EQ(textPointers(), std::vector<bool>{false});
 }
 
 TEST_F(TextAnnotations, AddTextChosenTwiceReopensWhereTheLastTextWent)
 {
     armAddText();
     press(40, 30);
-    confirmText(ctx, QStringLiteral("first"));
+    confirmText(doc, services, QStringLiteral("first"));
     armAddText();
-    addTextCommand(ctx);
+    addTextCommand(doc, services);
 
     EXPECT_FALSE(placement.AddTextArmed);
     EXPECT_EQ(entriesOpened, (std::vector<PointF>{{42, 24}, {42, 24}}));
-    confirmText(ctx, QStringLiteral("second"));
+    confirmText(doc, services, QStringLiteral("second"));
     ASSERT_EQ(set.TextNotes.size(), 2u);
     EXPECT_EQ(set.TextNotes[1].X, set.TextNotes[0].X);
     EXPECT_EQ(set.TextNotes[1].Y, set.TextNotes[0].Y);
@@ -172,10 +153,10 @@ TEST_P(FontSizes, TheViewSizeIsTheChosenTimesTheZoomAndTheStoredOneIsBackAtOneTo
     if (c.chosenPoints > 0) {
         QFont font(QStringLiteral("Serif"));
         font.setPointSizeF(c.chosenPoints);
-        takeTextFont(ctx, font);
+        takeTextFont(doc, font);
     }
     EXPECT_NEAR(view.TextFont.pointSize, c.viewPoints, 1e-5);
-    confirmText(ctx, QStringLiteral("x"));
+    confirmText(doc, services, QStringLiteral("x"));
     EXPECT_EQ(set.TextNotes.back().FontSize, c.storedPoints);
     EXPECT_EQ(set.TextNotes.back().FontName,
               c.chosenPoints > 0 ? "Serif" : defaultTextFont().family().toStdString());
@@ -188,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Zooms, FontSizes,
 
 TEST_F(TextAnnotations, TextOutsidePrintableAsciiNeverReachesARecord)
 {
-    showTextEntryAt(ctx, {0, 0});
-    confirmText(ctx, QString::fromUtf8("Caf\u00e9\tok ") + QString(30, QLatin1Char('x')));
+    showTextEntryAt(doc, services, {0, 0});
+    confirmText(doc, services, QString::fromUtf8("Caf\u00e9\tok ") + QString(30, QLatin1Char('x')));
     const std::string kept = "Cafok " + std::string(19, 'x');
     ASSERT_EQ(set.TextNotes.size(), 1u);
     EXPECT_EQ(set.TextNotes[0].Text, kept);

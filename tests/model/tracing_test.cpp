@@ -1,5 +1,5 @@
-#include "support/engine_fixture.h"
 #include "model/point_marking.h"
+#include "support/engine_fixture.h"
 
 namespace kg::test {
 namespace {
@@ -161,26 +161,6 @@ TEST_F(Tracing, ShiftClickTracesThenMarksTheCentromere)
     EXPECT_FLOAT_EQ(set.EuLength, 0);
     EXPECT_EQ(set.Marks[3].Code, codes::centromere);
     EXPECT_EQ(set.Marks[3].Y, 12);
-}
-
-TEST_F(Tracing, TextClicksTraceNothing)
-{
-    Modifiers ctrl;
-    ctrl.ctrl = true;
-    KeysHeld a;
-    a.a = true;
-    click(10, 20, MouseButton::Right, ctrl, a);
-    ASSERT_EQ(view.textEntries.size(), 1u);
-    EXPECT_EQ(view.textEntries[0], (PointF{12, 14}));
-
-    view.textArmed = true;
-    click(30, 40);
-    ASSERT_EQ(view.textAdds.size(), 1u);
-    EXPECT_EQ(view.textAdds[0], (PointF{32, 34}));
-
-    EXPECT_EQ(set.markCount(), 0);
-    EXPECT_EQ(set.ChromatinState, 0);
-    EXPECT_EQ(status.text(4), "");
 }
 
 TEST_F(Tracing, NeighbouringPointClosesTheTrace)

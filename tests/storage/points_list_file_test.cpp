@@ -1,7 +1,7 @@
 #include "storage/points_list_file.h"
 
-#include "project_fixture.h"
 #include "storage/storage_errors.h"
+#include "support/fixture_files.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,9 @@ bool refused(const std::string& bytes)
     try {
         decodePointsList(bytes);
     } catch (const FormatError& error) {
-        EXPECT_EQ(error.message().title, "Invalid File Format");
-        EXPECT_EQ(error.message().text,
-                  "This file is not a Karyographer points\nlist, or it has become corrupted.");
-        EXPECT_EQ(error.message().icon, MessageIcon::Critical);
+        // Every refusal says why, at an item that is in the file.
+        EXPECT_FALSE(error.reason().empty());
+        EXPECT_LE(error.position(), bytes.size());
         return true;
     }
     return false;

@@ -1,7 +1,7 @@
 #include "storage/project_file.h"
 
-#include "project_fixture.h"
 #include "storage/storage_errors.h"
+#include "support/fixture_files.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +42,36 @@ bool refused(const std::string& bytes, bool commentsAvailable = true)
     try {
         decodeProject(bytes, commentsAvailable);
     } catch (const FormatError& error) {
-        EXPECT_EQ(error.message().title, "Problems opening file");
+        // Every refusal says why, at a position that is in the file.
+        EXPECT_FALSE(error.reason().empty());
+        EXPECT_LE(error.position(), bytes.size());
         return true;
     }
     return false;
+}
+
+TEST(ProjectFile, ARefusalSaysWhyAndWhereTheReaderStopped)
+{
+    const std::string empty = fixtureBytes("empty.kgx");
+    const struct {
+        std::string bytes;
+        std::string reason;
+        std::size_t position;
+    } cases[] = {
+        {"karyographer" + empty.substr(12), "the file does not start with the project magic", 12},
+        {empty.substr(0, 14), "the file ends inside a field", 12},
+        {withCounts(103, 0), "the chromosome count is out of range", emptyCountsOffset + 2},
+        {withCounts(1, 0, 1000), "a count is more than the rest of the file holds", emptyCountsOffset + 8},
+    };
+    for (const auto& c : cases) {
+        try {
+            decodeProject(c.bytes, true);
+            ADD_FAILURE() << "accepted: " << c.reason;
+        } catch (const FormatError& error) {
+            EXPECT_EQ(error.reason(), c.reason);
+            EXPECT_EQ(error.position(), c.position) << c.reason;
+        }
+    }
 }
 
 TEST(ProjectFile, ReadsEveryFieldInItsPlace)

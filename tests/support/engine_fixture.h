@@ -1,10 +1,10 @@
 #pragma once
 
-#include "support/fake_view.h"
 #include "model/measuring_context.h"
+#include "model/tracing.h"
+#include "support/fake_view.h"
 #include "support/recording_surface.h"
 #include "support/scripted_dialogs.h"
-#include "model/tracing.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ protected:
     StatusBar status;
     RecordingSurface surface;
     FakeView view;
-    MeasuringContext ctx{set, prefs, dialogs, menus, status, surface, view};
+    MeasuringContext ctx{set, prefs, dialogs, dialogs, menus, status, surface, view};
 };
 
 } // namespace kg::test

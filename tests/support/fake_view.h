@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/view_hooks.h"
+#include "model/measuring_view.h"
 
 #include <functional>
 #include <vector>
@@ -8,7 +8,7 @@
 namespace kg::test {
 
 // A view with a settable zoom that records what the commands asked of it.
-class FakeView : public ViewHooks {
+class FakeView : public MeasuringView {
 public:
     float zoomFactor() const override { return zoom; }
     void repaint() override { ++repaints; }
@@ -19,18 +19,12 @@ public:
         if (onPopup)
             onPopup();
     }
-    bool textPlacementArmed() const override { return textArmed; }
-    void addTextAt(PointF position) override { textAdds.push_back(position); }
-    void showTextEntryAt(PointF position) override { textEntries.push_back(position); }
 
     float zoom = 1.0f;
-    bool textArmed = false;
     int repaints = 0;
     int popups = 0;
     std::function<void()> onPopup; // the user's choice in the pop-up menu
     std::vector<PointF> autoScrolls;
-    std::vector<PointF> textAdds;
-    std::vector<PointF> textEntries;
 };
 
 } // namespace kg::test

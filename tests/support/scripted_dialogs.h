@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialogs.h"
+#include "commands/prompts.h"
 
 #include <deque>
 #include <optional>
@@ -41,12 +41,21 @@ struct Prompt {
     FileDialogRequest file;         // Kind::OpenFile, Kind::SaveFile
 };
 
-// Dialogs that answer from a queue and record every prompt. A prompt that finds no
+// Every prompt of the program, answered from one queue so that a test scripts them in
+// the order the user meets them; every prompt is recorded. A prompt that finds no
 // answer of its kind at the front of the queue fails the test, and so does an
-// answer left over when the object is destroyed.
-class ScriptedDialogs : public Dialogs {
+// answer left over when the object is destroyed. Only the prompt interfaces are used
+// here, so tests of the lower layers link none of the command code.
+class ScriptedDialogs : public Dialogs,
+                        public MeasuringPrompts,
+                        public ProjectPrompts,
+                        public ZoomPrompts,
+                        public ErrorPrompts {
 public:
     ~ScriptedDialogs() override;
+
+    // This object in every role.
+    Prompts asPrompts() { return Prompts{*this, *this, *this, *this, *this}; }
 
     ScriptedDialogs& answerMessage(MessageAnswer answer = MessageAnswer::Ok);
     ScriptedDialogs& answerInput(std::optional<std::string> text);

@@ -1,6 +1,12 @@
-#include "commands/image_export.h"
 #include "ui/image_view.h"
+
+#include "commands/engine.h"
+#include "commands/image_export.h"
+#include "commands/repaint.h"
+#include "commands/text_annotations.h"
+#include "commands/zoom_commands.h"
 #include "support/scripted_dialogs.h"
+#include "view/bitmap_loading.h"
 
 #include <QApplication>
 #include <QImage>
@@ -66,6 +72,30 @@ protected:
     void keyReleaseEvent(QKeyEvent*) override { ++keyReleases; }
 };
 
+// The main window's side of the view: what the commands ask of the window goes to the view.
+class ViewHost : public HostWindow {
+public:
+    void setPointer(ViewPointer pointer) override { view->setPointer(pointer); }
+    void showPicture(bool shown) override { view->setPictureShown(shown); }
+    void pictureChanged() override
+    {
+        view->pictureChanged();
+        if (afterPictureChanged)
+            afterPictureChanged();
+    }
+    void canvasGrew(std::size_t first) override { view->showOpsFrom(first); }
+    void autoScroll(PointF click) override { view->autoScrollView(click); }
+    void popupMenu(const std::string&) override {}
+    void openTextEntry() override {}
+    void openComments(bool) override {}
+    void closeComments() override {}
+    void showSummary(const std::vector<std::string>&) override {}
+    void closeWindow() override {}
+
+    ImageView* view = nullptr;
+    std::function<void()> afterPictureChanged;
+};
+
 struct Press {
     MouseButton button;
     Modifiers modifiers;
@@ -89,14 +119,18 @@ protected:
         const QString path = dir.filePath(QStringLiteral("spread.bmp"));
         EXPECT_TRUE(bitmap.save(path, "BMP"));
 
-        view = new ImageView(set, prefs, status, dialogs, imageOpen, &window);
+        doc.project.ImageOpen = true;
+        view = new ImageView(doc, &window);
+        host.view = view;
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(view);
         window.resize(320, 240);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        view->loadImage(path.toStdString());
+        loadImageIntoView(path.toStdString(), doc.view, set);
+        host.showPicture(true);
+        repaint(doc, services);
 
         picMain = view->findChild<QWidget*>(QStringLiteral("picMain"));
         hScroll = view->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
@@ -113,16 +147,19 @@ protected:
 
     void zoomTo(int level)
     {
-        while (view->state().ZoomLevel < level)
-            view->zoomIn();
+        while (doc.view.ZoomLevel < level)
+            zoomIn(doc, services);
     }
 
     QTemporaryDir dir;
-    MeasuringSet set;
-    Preferences prefs;
+    Document doc;
+    MeasuringSet& set = doc.set;
+    Preferences& prefs = doc.prefs;
     StatusBar status;
+    Menus menus;
     test::ScriptedDialogs dialogs;
-    bool imageOpen = true;
+    ViewHost host;
+    Services services{dialogs.asPrompts(), menus, status, host};
     WindowStandIn window;
     ImageView* view = nullptr;
     QWidget* picMain = nullptr;
@@ -182,7 +219,7 @@ TEST_F(ImageViewTest, EachZoomKeyReleaseIsOneStepAndGoesNoFurther)
     QTest::keyClick(picMain, Qt::Key_Backspace);
     EXPECT_EQ(undos, 1);
 
-    imageOpen = false;
+    doc.project.ImageOpen = false;
     QTest::keyClick(picMain, Qt::Key_Equal);
     QTest::keyClick(hScroll, Qt::Key_Minus);
     EXPECT_EQ(zoomIns, 3);
@@ -203,7 +240,7 @@ TEST_F(ImageViewTest, PointerFollowsTheUsersStyleTheHourglassAndCtrlA)
     Qt::CursorShape duringRedraw = Qt::ArrowCursor;
     status.setListener([&](int) { duringRedraw = picMain->cursor().shape(); });
     set.Magnification = 1000;
-    view->zoomIn();
+    zoomIn(doc, services);
     EXPECT_EQ(duringRedraw, Qt::WaitCursor);
     EXPECT_EQ(status.text(3), "Mag: 2000 (2:1)   ");
     EXPECT_EQ(picMain->cursor().shape(), Qt::CrossCursor);
@@ -230,7 +267,7 @@ TEST_F(ImageViewTest, ScrollBarsMoveThePictureAndZoomKeepsItsTopLeftPoint)
     hScroll->setValue(100);
     vScroll->setValue(40);
     EXPECT_EQ(picMain->pos(), QPoint(-100, -40));
-    view->zoomIn();
+    zoomIn(doc, services);
     EXPECT_EQ(picMain->size(), QSize(2 * bitmapWidth, 2 * bitmapHeight));
     EXPECT_EQ(hScroll->value(), 200);
     EXPECT_EQ(picMain->pos(), QPoint(-200, -80));
@@ -238,7 +275,7 @@ TEST_F(ImageViewTest, ScrollBarsMoveThePictureAndZoomKeepsItsTopLeftPoint)
     // A click at the right edge scrolls by 2 % of the picture's width.
     view->autoScrollView({200.0 + 300, 80.0 + 100});
     EXPECT_EQ(hScroll->value(), 240);
-    EXPECT_EQ(view->state().ViewLeft, -240);
+    EXPECT_EQ(doc.view.ViewLeft, -240);
 }
 
 TEST_F(ImageViewTest, PaintsTheVisiblePartAtSixToOneWithoutAllocatingThePicture)
@@ -248,7 +285,8 @@ TEST_F(ImageViewTest, PaintsTheVisiblePartAtSixToOneWithoutAllocatingThePicture)
     hScroll->setValue(600);
     vScroll->setValue(300);
     // Tracing draws between repaints in view pixels; the screen shows it at once.
-    view->surface().line({600, 320}, {700, 320}, colors::red, LineStyle::Solid);
+    Engine engine(doc, services);
+    engine.context().surface.line({600, 320}, {700, 320}, colors::red, LineStyle::Solid);
 
     if (allocationHooksInstalled()) {
         largestAllocation = 0;
@@ -272,9 +310,12 @@ TEST_F(ImageViewTest, PaintsTheVisiblePartAtSixToOneWithoutAllocatingThePicture)
 
 TEST_F(ImageViewTest, ANewTextIsDrawnOnThePictureBeforeAnyRepaint)
 {
-    view->drawText({20, 20}, "WW", TextStyle{"", 20, true, false, false, false, colors::red});
-    ASSERT_EQ(view->canvas().size(), 1u);
-    EXPECT_EQ(view->canvas().textAt(0).text, "WW");
+    const std::size_t before = doc.canvas.size();
+    doc.textPlacement.TextX = doc.textPlacement.TextY = 20;
+    doc.view.TextFont = TextStyle{"", 20, true, false, false, false, colors::red};
+    confirmText(doc, services, QStringLiteral("WW"));
+    ASSERT_EQ(doc.canvas.size(), before + 1);
+    EXPECT_EQ(doc.canvas.textAt(before).text, "WW");
     const QImage shown = view->grab(QRect(20, 20, 40, 30)).toImage().convertToFormat(QImage::Format_RGB32);
     bool red = false;
     for (int y = 0; y < shown.height(); ++y) {
@@ -287,25 +328,13 @@ TEST_F(ImageViewTest, ANewTextIsDrawnOnThePictureBeforeAnyRepaint)
 TEST_F(ImageViewTest, ACopyIsDrawnAtOneToOneWhilePicMainIsHiddenThenTheZoomComesBack)
 {
     zoomTo(3);
-    Menus menus;
-    const std::string projectName = "spread";
-    const std::string imagesDir = dir.path().toStdString();
+    doc.project.ProjectName = "spread";
+    prefs.ImagesDir = dir.path().toStdString();
     std::vector<std::pair<QSize, bool>> redraws; // picMain's size and visibility after each
-    ImageExportContext ctx{view->state(),
-                           view->canvas(),
-                           menus,
-                           dialogs,
-                           imageOpen,
-                           projectName,
-                           imagesDir,
-                           [&](int& newLevel, int oldLevel) {
-                               view->redrawImage(newLevel, oldLevel);
-                               redraws.emplace_back(picMain->size(), picMain->isVisible());
-                           },
-                           [&](bool shown) { view->setPictureShown(shown); }};
+    host.afterPictureChanged = [&] { redraws.emplace_back(picMain->size(), picMain->isVisible()); };
     const QString path = dir.filePath(QStringLiteral("copy.bmp"));
     dialogs.answerSaveFile(path.toStdString());
-    saveImageCopy(ctx, ImageCopy::Composite);
+    saveImageCopy(doc, services, ImageCopy::Composite);
 
     EXPECT_EQ(QImage(path).size(), QSize(bitmapWidth, bitmapHeight));
     const QSize zoomed(3 * bitmapWidth, 3 * bitmapHeight);
@@ -313,7 +342,7 @@ TEST_F(ImageViewTest, ACopyIsDrawnAtOneToOneWhilePicMainIsHiddenThenTheZoomComes
               (std::vector<std::pair<QSize, bool>>{{{bitmapWidth, bitmapHeight}, false}, {zoomed, false}}));
     EXPECT_TRUE(picMain->isVisible());
     EXPECT_EQ(picMain->size(), zoomed);
-    EXPECT_EQ(view->state().ZoomLevel, 3);
+    EXPECT_EQ(doc.view.ZoomLevel, 3);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 #include "ui/menu_binder.h"
 
+#include <QMainWindow>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
@@ -11,7 +13,16 @@
 namespace kg {
 namespace {
 
-QStringList visibleBarMenus(MainWindow& window)
+// A bare window whose menu bar the binder builds, running the commands of its own table.
+struct BoundWindow {
+    BoundWindow() : binder(menus, commands, *window.menuBar(), window) {}
+    Menus menus;
+    CommandTable commands;
+    QMainWindow window;
+    MenuBinder binder;
+};
+
+QStringList visibleBarMenus(QMainWindow& window)
 {
     QStringList names;
     for (QAction* action : window.menuBar()->actions()) {
@@ -23,9 +34,10 @@ QStringList visibleBarMenus(MainWindow& window)
 
 TEST(MainWindow, StartsWithOnlyFileAndHelpAndFourEmptyPanels)
 {
+    Document doc;
     Menus menus;
     StatusBar status;
-    MainWindow window(menus, status);
+    MainWindow window(doc, menus, status);
     EXPECT_EQ(window.objectName(), "frmMain");
     EXPECT_EQ(window.windowTitle(), "Karyographer");
     EXPECT_EQ(visibleBarMenus(window), (QStringList{"MnuFile", "mnuHelp"}));
@@ -37,13 +49,13 @@ TEST(MainWindow, StartsWithOnlyFileAndHelpAndFourEmptyPanels)
     EXPECT_EQ(panel->text(), "Chromosome # 3 finished.");
 }
 
-TEST(MainWindow, AcceleratorsOfHiddenMenusDoNothingUntilTheMenuIsShown)
+TEST(MenuBinder, AcceleratorsOfHiddenMenusDoNothingUntilTheMenuIsShown)
 {
-    Menus menus;
-    StatusBar status;
-    MainWindow window(menus, status);
+    BoundWindow bound;
+    Menus& menus = bound.menus;
+    QMainWindow& window = bound.window;
     int finished = 0;
-    window.menuBinder().setCommand("mnuFinish", [&] { ++finished; });
+    bound.commands.add("mnuFinish", [&] { ++finished; });
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -58,9 +70,10 @@ TEST(MainWindow, AcceleratorsOfHiddenMenusDoNothingUntilTheMenuIsShown)
 
 TEST(MainWindow, MenuModelChangesReachTheActions)
 {
+    Document doc;
     Menus menus;
     StatusBar status;
-    MainWindow window(menus, status);
+    MainWindow window(doc, menus, status);
     menus.setCaption("mnuP(1)", "Begin band");
     menus.setVisible("mnuP(1)", true);
     menus.setChecked("mnuEuchromatin", false);
@@ -74,13 +87,12 @@ TEST(MainWindow, MenuModelChangesReachTheActions)
     EXPECT_EQ(binder.action("mnuHetEu")->text(), "Begin Heterochromatin");
 }
 
-TEST(MainWindow, ACheckMarkFollowsTheCommandNotTheClick)
+TEST(MenuBinder, ACheckMarkFollowsTheCommandNotTheClick)
 {
-    Menus menus;
-    StatusBar status;
-    MainWindow window(menus, status);
-    window.menuBinder().setCommand("mnuEuchromatin", [] {}); // refused: nothing changes
-    QAction* euchromatin = window.menuBinder().action("mnuEuchromatin");
+    BoundWindow bound;
+    Menus& menus = bound.menus;
+    bound.commands.add("mnuEuchromatin", [] {}); // refused: nothing changes
+    QAction* euchromatin = bound.binder.action("mnuEuchromatin");
     euchromatin->trigger();
     EXPECT_TRUE(euchromatin->isChecked());
     EXPECT_TRUE(menus.item("mnuEuchromatin").checked);

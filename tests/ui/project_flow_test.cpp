@@ -1,7 +1,8 @@
+#include "commands/start_up.h"
+#include "support/scripted_dialogs.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
 #include "ui/menu_binder.h"
-#include "support/scripted_dialogs.h"
 
 #include <QAction>
 #include <QDialog>
@@ -53,10 +54,11 @@ protected:
 
     QTemporaryDir folder;
     std::string bitmapPath;
+    Document doc;
     Menus menus;
     StatusBar status;
     ScriptedDialogs dialogs;
-    MainWindow window{menus, status, dialogs};
+    MainWindow window{doc, menus, status, dialogs.asPrompts()};
 };
 
 TEST_F(ProjectFlow, NewProjectTraceAtTwoZoomsSaveAndReopen)
@@ -69,8 +71,8 @@ TEST_F(ProjectFlow, NewProjectTraceAtTwoZoomsSaveAndReopen)
     EXPECT_EQ(dialogs.prompts().at(1).projectName, "cell01");
     EXPECT_TRUE(dialogs.prompts().at(1).modal);
 
-    MeasuringSet& set = window.set();
-    EXPECT_TRUE(window.project().ImageOpen);
+    MeasuringSet& set = doc.set;
+    EXPECT_TRUE(doc.project.ImageOpen);
     EXPECT_FLOAT_EQ(set.ImageResolution, 100);
     EXPECT_EQ(set.ChromosomeNumber, 1);
     EXPECT_EQ(status.text(1), "Project: (Not saved)   ");
@@ -109,7 +111,7 @@ TEST_F(ProjectFlow, NewProjectTraceAtTwoZoomsSaveAndReopen)
         EXPECT_EQ(set.Marks[i + 1].Y, marks[i].Y);
         EXPECT_EQ(set.Marks[i + 1].Code, marks[i].Code);
     }
-    EXPECT_EQ(window.imageView().state().ZoomLevel, 1);
+    EXPECT_EQ(doc.view.ZoomLevel, 1);
     EXPECT_EQ(status.text(4), "Current chromosome:  1 of  1   ");
 }
 
@@ -120,7 +122,7 @@ TEST_F(ProjectFlow, AfterADoubleClickTheNextClickStartsANewChromosome)
     click(10, 40);
     QTest::mouseDClick(picture(), Qt::LeftButton, {}, QPoint(10, 40));
     click(60, 10);
-    const MeasuringSet& set = window.set();
+    const MeasuringSet& set = doc.set;
     EXPECT_EQ(set.ChromosomeNumber, 2);
     EXPECT_EQ(set.Marks.back().Code, codes::chromosomeStart);
     EXPECT_FLOAT_EQ(set.TraceLength, 0);
@@ -134,7 +136,7 @@ TEST_F(ProjectFlow, AnnotationsCommentsAndExportSurviveASaveAndReopen)
     click(40, 10);
     QTest::mouseDClick(picture(), Qt::LeftButton, {}, QPoint(40, 10));
 
-    window.set().ProjectChanged = false;
+    doc.set.ProjectChanged = false;
     QTest::keyPress(picture(), Qt::Key_A, Qt::ControlModifier);
     QTest::mouseClick(picture(), Qt::LeftButton, Qt::ControlModifier, QPoint(100, 50));
     QTest::keyRelease(picture(), Qt::Key_A, Qt::ControlModifier);
@@ -143,24 +145,24 @@ TEST_F(ProjectFlow, AnnotationsCommentsAndExportSurviveASaveAndReopen)
     ASSERT_TRUE(entry->isVisible());
     QTest::keyClicks(entry, "Chr 1");
     window.findChild<QDialog*>("frmAddText")->findChild<QPushButton*>("cmdOK")->click();
-    ASSERT_EQ(window.set().TextNotes.size(), 1u);
-    EXPECT_EQ(window.set().TextNotes[0].Text, "Chr 1");
-    EXPECT_FLOAT_EQ(window.set().TextNotes[0].X, 102);
-    EXPECT_TRUE(window.set().ProjectChanged);
+    ASSERT_EQ(doc.set.TextNotes.size(), 1u);
+    EXPECT_EQ(doc.set.TextNotes[0].Text, "Chr 1");
+    EXPECT_FLOAT_EQ(doc.set.TextNotes[0].X, 102);
+    EXPECT_TRUE(doc.set.ProjectChanged);
 
-    window.comments().setPlainText("Banding is faint on the left arm.");
+    doc.comments.setPlainText("Banding is faint on the left arm.");
     dialogs.answerSaveFile(projectPath("cell01.kgx"));
     trigger("mnuSaveProject");
-    ASSERT_FALSE(window.set().ProjectChanged);
+    ASSERT_FALSE(doc.set.ProjectChanged);
 
-    window.comments().clear();
-    window.set().ProjectChanged = false;
+    doc.comments.clear();
+    doc.set.ProjectChanged = false;
     dialogs.answerOpenFile(projectPath("cell01.kgx"));
     trigger("mnuOpenProject");
-    ASSERT_EQ(window.set().TextNotes.size(), 1u);
-    EXPECT_EQ(window.set().TextNotes[0].Text, "Chr 1");
-    EXPECT_EQ(window.comments().toPlainText(), "Banding is faint on the left arm.");
-    EXPECT_FALSE(window.set().ProjectChanged);
+    ASSERT_EQ(doc.set.TextNotes.size(), 1u);
+    EXPECT_EQ(doc.set.TextNotes[0].Text, "Chr 1");
+    EXPECT_EQ(doc.comments.toPlainText(), "Banding is faint on the left arm.");
+    EXPECT_FALSE(doc.set.ProjectChanged);
 
     trigger("mnuZoomIn");
     const std::string copy = projectPath("Tracing of cell01.bmp");
@@ -172,7 +174,7 @@ TEST_F(ProjectFlow, AnnotationsCommentsAndExportSurviveASaveAndReopen)
     EXPECT_EQ(written.pixelColor(25, 10), QColor(0, 255, 255)); // the traced segment, on white
     EXPECT_EQ(written.pixelColor(150, 140), QColor(Qt::white));
     EXPECT_EQ(written.dotsPerMeterX(), 10000);
-    EXPECT_EQ(window.imageView().state().ZoomLevel, 2);
+    EXPECT_EQ(doc.view.ZoomLevel, 2);
 }
 
 TEST_F(ProjectFlow, AMovedBitmapIsFoundThroughTheMissingFileDialogs)
@@ -189,9 +191,9 @@ TEST_F(ProjectFlow, AMovedBitmapIsFoundThroughTheMissingFileDialogs)
     dialogs.answerOpenFile(projectPath("cell01.kgx")).answerLocateMissingFile(moved.toStdString());
     trigger("mnuOpenProject");
     EXPECT_EQ(dialogs.prompts().back().path, bitmapPath);
-    EXPECT_EQ(window.set().ImagePath, moved.toStdString());
-    EXPECT_TRUE(window.project().ImageOpen);
-    EXPECT_FALSE(window.set().ProjectChanged); // the new place reaches the file with the next save
+    EXPECT_EQ(doc.set.ImagePath, moved.toStdString());
+    EXPECT_TRUE(doc.project.ImageOpen);
+    EXPECT_FALSE(doc.set.ProjectChanged); // the new place reaches the file with the next save
 }
 
 TEST_F(ProjectFlow, TheCommandLineOpensOnlyExistingProjectFiles)
@@ -202,16 +204,17 @@ TEST_F(ProjectFlow, TheCommandLineOpensOnlyExistingProjectFiles)
     QFile::copy(QString::fromStdString(projectPath("set1.KGX")),
                 QString::fromStdString(projectPath("set1.kgx.bak")));
 
+    Document otherDoc;
     Menus otherMenus;
     StatusBar otherStatus;
     ScriptedDialogs otherDialogs;
-    MainWindow other(otherMenus, otherStatus, otherDialogs);
-    other.openFromCommandLine(QString::fromStdString(projectPath("set1.kgx.bak")));
-    other.openFromCommandLine(QString::fromStdString(projectPath("missing.kgx")));
-    EXPECT_FALSE(other.project().ImageOpen);
-    other.openFromCommandLine(QString::fromStdString(projectPath("set1.KGX")));
-    EXPECT_TRUE(other.project().ImageOpen);
-    EXPECT_EQ(other.set().SetID, "set A");
+    MainWindow other(otherDoc, otherMenus, otherStatus, otherDialogs.asPrompts());
+    openFromCommandLine(otherDoc, other.services(), projectPath("set1.kgx.bak"));
+    openFromCommandLine(otherDoc, other.services(), projectPath("missing.kgx"));
+    EXPECT_FALSE(otherDoc.project.ImageOpen);
+    openFromCommandLine(otherDoc, other.services(), projectPath("set1.KGX"));
+    EXPECT_TRUE(otherDoc.project.ImageOpen);
+    EXPECT_EQ(otherDoc.set.SetID, "set A");
 }
 
 TEST_F(ProjectFlow, ClicksNearTheRightEdgeScrollTheViewWhenAutoScrollIsOn)
@@ -227,31 +230,32 @@ TEST_F(ProjectFlow, ClicksNearTheRightEdgeScrollTheViewWhenAutoScrollIsOn)
     trigger("mnuAutoScroll");
     EXPECT_EQ(menus.item("mnuAutoScroll").caption, "Enable A&utomatic Scrolling");
     click(width - 30, 100);
-    EXPECT_EQ(window.imageView().state().ViewLeft, 0);
+    EXPECT_EQ(doc.view.ViewLeft, 0);
 
     trigger("mnuAutoScroll");
     EXPECT_EQ(menus.item("mnuAutoScroll").caption, "Disable A&utomatic Scrolling");
     click(width - 30, 100);
-    EXPECT_EQ(window.imageView().state().ViewLeft, -40); // 2 % of the picture's width
+    EXPECT_EQ(doc.view.ViewLeft, -40); // 2 % of the picture's width
 }
 
 TEST(ProjectFlowComments, CommentsNeedAProjectAndEditingThemChangesIt)
 {
+    Document doc;
     Menus menus;
     StatusBar status;
     ScriptedDialogs dialogs;
-    auto window = std::make_unique<MainWindow>(menus, status, dialogs);
+    auto window = std::make_unique<MainWindow>(doc, menus, status, dialogs.asPrompts());
     dialogs.answerMessage();
     window->menuBinder().action("mnuNotes")->trigger();
     EXPECT_EQ(dialogs.messages().at(0).text, "You must create or open a \nproject before entering notes.");
 
-    window->project().ImageOpen = true;
+    doc.project.ImageOpen = true;
     window->menuBinder().action("mnuNotes")->trigger();
     auto* editor = window->findChild<QTextEdit*>("oleNotes");
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "faint bands");
-    EXPECT_TRUE(window->set().ProjectChanged);
-    EXPECT_EQ(window->project().Comments.kind, CommentsBlock::Kind::RichText);
+    EXPECT_TRUE(doc.set.ProjectChanged);
+    EXPECT_EQ(doc.project.Comments.kind, CommentsBlock::Kind::RichText);
     window.reset(); // with its comments window still open
 }
 
@@ -267,7 +271,7 @@ TEST_F(ProjectFlow, ClosingWithAChromosomeInProgressFinishesItBeforeSaving)
 
     dialogs.answerMessage(MessageAnswer::Yes).answerSaveFile(std::nullopt);
     EXPECT_FALSE(window.close()); // the save did not happen, so nothing is discarded
-    EXPECT_EQ(window.set().ChromosomeNumber, 2);
+    EXPECT_EQ(doc.set.ChromosomeNumber, 2);
 
     dialogs.answerMessage(MessageAnswer::Yes).answerSaveFile(projectPath("kept.kgx"));
     EXPECT_TRUE(window.close());
@@ -277,13 +281,13 @@ TEST_F(ProjectFlow, ClosingWithAChromosomeInProgressFinishesItBeforeSaving)
 TEST_F(ProjectFlow, ZoomKeysWorkOnlyWithAnImage)
 {
     QTest::keyClick(&window, Qt::Key_Equal);
-    EXPECT_EQ(window.imageView().state().ZoomLevel, 1);
+    EXPECT_EQ(doc.view.ZoomLevel, 1);
     createProject();
     QTest::keyClick(&window, Qt::Key_Equal);
-    EXPECT_EQ(window.imageView().state().ZoomLevel, 2);
+    EXPECT_EQ(doc.view.ZoomLevel, 2);
     QTest::keyClick(&window, Qt::Key_Minus);
     QTest::keyClick(&window, Qt::Key_Minus);
-    EXPECT_EQ(window.imageView().state().ZoomLevel, -2);
+    EXPECT_EQ(doc.view.ZoomLevel, -2);
 }
 
 TEST_F(ProjectFlow, AFileThatIsNotABitmapLeavesTheOpenProjectAlone)
@@ -297,12 +301,12 @@ TEST_F(ProjectFlow, AFileThatIsNotABitmapLeavesTheOpenProjectAlone)
 
     dialogs.answerMessage(MessageAnswer::No).answerOpenFile(folder.filePath("notes.bmp").toStdString());
     dialogs.answerMessage();
-    window.set().ProjectChanged = true;
+    doc.set.ProjectChanged = true;
     trigger("mnuNewProject");
     EXPECT_EQ(dialogs.messages().back().text, "Sorry, this is not a valid Windows bitmap file.");
-    EXPECT_EQ(window.set().ImagePath, bitmapPath);
-    EXPECT_TRUE(window.project().ImageOpen);
-    EXPECT_EQ(window.set().markCount(), 1);
+    EXPECT_EQ(doc.set.ImagePath, bitmapPath);
+    EXPECT_TRUE(doc.project.ImageOpen);
+    EXPECT_EQ(doc.set.markCount(), 1);
 }
 
 } // namespace

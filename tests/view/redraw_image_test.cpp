@@ -1,6 +1,5 @@
 #include "model/palette.h"
 #include "view/redraw_image.h"
-#include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -44,16 +43,13 @@ protected:
     void redraw(int level)
     {
         view.ZoomLevel = level;
-        redrawImage(ctx, view.ZoomLevel, view.ZoomLevel);
+        redrawImage(view, canvas, set, prefs, view.ZoomLevel, view.ZoomLevel);
     }
 
     ViewState view;
     Canvas canvas;
     MeasuringSet set;
     Preferences prefs;
-    StatusBar status;
-    test::ScriptedDialogs dialogs;
-    RedrawContext ctx{view, canvas, set, prefs, status, dialogs};
 };
 
 struct ReplayCase {
@@ -184,28 +180,6 @@ TEST_F(RedrawImageTest, ZoomKeepsThePenAndTheTopLeftImagePoint)
     EXPECT_EQ(set.LastY, 6.0f);
 }
 
-TEST_F(RedrawImageTest, MagnificationPanelShowsTheZoomedValueAndTheUsersZoom)
-{
-    set.Magnification = 1000;
-    redraw(2);
-    EXPECT_EQ(view.ZoomCaption, "(2:1)");
-    EXPECT_EQ(status.text(3), "Mag: 2000 (2:1)   ");
-    redraw(-3);
-    EXPECT_EQ(status.text(3), "Mag: 333.3333 (1:3)   ");
-
-    // A copy at 1:1 passes levels of its own; the caption keeps the user's zoom.
-    view.ZoomLevel = 3;
-    int copyLevel = 1;
-    redrawImage(ctx, copyLevel, 1);
-    EXPECT_EQ(view.ZoomFactor, 1.0f);
-    EXPECT_EQ(view.ZoomLevel, 3);
-    EXPECT_EQ(status.text(3), "Mag: 1000 (3:1)   ");
-
-    set.Magnification = -1.0f;
-    redraw(4);
-    EXPECT_EQ(status.text(3), "Mag: 1000 (3:1)   ");
-}
-
 TEST_F(RedrawImageTest, TracingOnlyLeavesTheBitmapOut)
 {
     view.TracingOnly = true;
@@ -223,15 +197,10 @@ TEST_F(RedrawImageTest, APictureTooLargeForTheZoomFallsBackToTheZoomBefore)
     set.appendMark(markAt(1, codes::chromosomeStart, 4, 0));
     redraw(2);
     set.LastX = 8;
-    dialogs.answerMessage();
     view.PreviousZoomLevel = 2;
     view.ZoomLevel = 6;
-    redrawImage(ctx, view.ZoomLevel, view.PreviousZoomLevel);
+    EXPECT_FALSE(redrawImage(view, canvas, set, prefs, view.ZoomLevel, view.PreviousZoomLevel));
 
-    ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages()[0].text,
-              "Sorry, an error was encountered.  This\nimage file may be too large to magnify.");
-    EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Critical);
     EXPECT_EQ(view.ZoomLevel, 2);
     EXPECT_EQ(view.ZoomFactor, 2.0f);
     EXPECT_EQ(view.ZoomCaption, "(2:1)");

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "commands/document.h"
+#include "commands/engine.h"
+#include "commands/host_window.h"
+#include "commands/services.h"
+#include "support/fixture_files.h"
+#include "support/scripted_dialogs.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace kg::test {
+
+// The main window as the commands see it, recording what they asked of it.
+class FakeHostWindow : public HostWindow {
+public:
+    void setPointer(ViewPointer shape) override
+    {
+        pointer = shape;
+        pointers.push_back(shape);
+    }
+    void showPicture(bool shown) override { pictureShown.push_back(shown); }
+    void pictureChanged() override
+    {
+        ++pictureChanges;
+        if (onPictureChanged)
+            onPictureChanged();
+    }
+    void canvasGrew(std::size_t first) override { grownFrom.push_back(first); }
+    void autoScroll(PointF click) override { autoScrolls.push_back(click); }
+    void popupMenu(const std::string& name) override { popups.push_back(name); }
+    void openTextEntry() override
+    {
+        ++textEntries;
+        if (onOpenTextEntry)
+            onOpenTextEntry();
+    }
+    void openComments(bool olderFormat) override { commentsOpened.push_back(olderFormat); }
+    void closeComments() override { ++commentsClosed; }
+    void showSummary(const std::vector<std::string>& lines) override { summary = lines; }
+    void closeWindow() override { ++closes; }
+
+    // How often picMain was shown or hidden.
+    int shows() const { return static_cast<int>(std::count(pictureShown.begin(), pictureShown.end(), true)); }
+    int hides() const
+    {
+        return static_cast<int>(std::count(pictureShown.begin(), pictureShown.end(), false));
+    }
+    bool busy() const { return pointer == ViewPointer::Hourglass; }
+
+    ViewPointer pointer = ViewPointer::CursorStyle;
+    std::vector<ViewPointer> pointers; // every change, in order
+    std::vector<bool> pictureShown;
+    int pictureChanges = 0;
+    std::function<void()> onPictureChanged;
+    std::vector<std::size_t> grownFrom;
+    std::vector<PointF> autoScrolls;
+    std::vector<std::string> popups;
+    int textEntries = 0;
+    std::function<void()> onOpenTextEntry;
+    std::vector<bool> commentsOpened;
+    int commentsClosed = 0;
+    std::vector<std::string> summary;
+    int closes = 0;
+};
+
+// An open document with scripted prompts, a recording window and a temporary folder.
+class CommandFixture : public ::testing::Test {
+protected:
+    CommandFixture();
+
+    std::string tempPath(const std::string& name) const;
+
+    Document doc;
+    MeasuringSet& set = doc.set;
+    Preferences& prefs = doc.prefs;
+    ProjectState& project = doc.project;
+    ViewState& view = doc.view;
+    ScriptedDialogs dialogs;
+    Menus menus;
+    StatusBar status;
+    FakeHostWindow window;
+    Services services{dialogs.asPrompts(), menus, status, window};
+    // The engine at work on the document, as a command has it.
+    Engine engine{doc, services};
+    MeasuringContext& measuring = engine.context();
+    QTemporaryDir dir;
+};
+
+} // namespace kg::test
