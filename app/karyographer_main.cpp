@@ -1,9 +1,9 @@
 #include "commands/document.h"
 #include "commands/start_up.h"
-#include "ui/main_window.h"
 #include "platform/menus.h"
-#include "ui/splash_window.h"
 #include "platform/status_bar.h"
+#include "ui/main_window.h"
+#include "ui/splash_window.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
 #include "model/completion.h"
-#include "support/fake_view.h"
 #include "model/point_marking.h"
 #include "model/ranking.h"
-#include "support/recording_surface.h"
 #include "model/tracing.h"
 #include "model/unattended_dialogs.h"
+#include "support/fake_view.h"
+#include "support/recording_surface.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,12 +6,12 @@
 #include "model/completion.h"
 #include "model/measuring_context.h"
 #include "model/point_marking.h"
-#include "storage/points_list_file.h"
-#include "storage/project_file.h"
-#include "sample_spread_layout.h"
-#include "storage/save_file.h"
 #include "model/tracing.h"
 #include "model/unattended_dialogs.h"
+#include "sample_spread_layout.h"
+#include "storage/points_list_file.h"
+#include "storage/project_file.h"
+#include "storage/save_file.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,5 +1,5 @@
-#include "subcommand.h"
-#include "tool_output.h"
+#include "kgtool/subcommand.h"
+#include "kgtool/tool_output.h"
 
 #include "commands/file_messages.h"
 #include "platform/app_error.h"

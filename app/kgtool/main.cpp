@@ -1,4 +1,4 @@
-#include "subcommand.h"
+#include "kgtool/subcommand.h"
 
 #include <exception>
 #include <iomanip>

@@ -1,4 +1,4 @@
-#include "subcommand.h"
+#include "kgtool/subcommand.h"
 
 #include <algorithm>
 
@@ -18,8 +18,9 @@ std::vector<Subcommand>& registry()
 SubcommandRegistration::SubcommandRegistration(Subcommand subcommand)
 {
     std::vector<Subcommand>& all = registry();
-    const auto at = std::lower_bound(all.begin(), all.end(), subcommand.name,
-                                     [](const Subcommand& one, const std::string& name) { return one.name < name; });
+    const auto at =
+        std::lower_bound(all.begin(), all.end(), subcommand.name,
+                         [](const Subcommand& one, const std::string& name) { return one.name < name; });
     all.insert(at, std::move(subcommand));
 }
 

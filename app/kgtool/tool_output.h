@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kgtool/subcommand.h"
 #include "platform/dialogs.h"
 #include "storage/storage_errors.h"
-#include "subcommand.h"
 
 #include <iostream>
 

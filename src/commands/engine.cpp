@@ -5,9 +5,14 @@
 namespace kg {
 
 Engine::Engine(Document& doc, Services& services)
-    : m_doc(doc), m_services(services),
-      m_context{doc.set,        doc.prefs,        services.prompts.dialogs, services.prompts.measuring,
-                services.menus, services.status, *this,                    *this}
+    : m_doc(doc), m_services(services), m_context{doc.set,
+                                                  doc.prefs,
+                                                  services.prompts.dialogs,
+                                                  services.prompts.measuring,
+                                                  services.menus,
+                                                  services.status,
+                                                  *this,
+                                                  *this}
 {
 }
 

@@ -2,10 +2,10 @@
 
 #include "commands/engine.h"
 #include "commands/file_messages.h"
-#include "storage/file_bytes.h"
+#include "model/point_marking.h"
 #include "platform/file_name_of.h"
 #include "platform/menu_tree.h"
-#include "model/point_marking.h"
+#include "storage/file_bytes.h"
 #include "storage/points_list_file.h"
 #include "storage/project_file.h"
 #include "storage/save_file.h"

@@ -2,19 +2,19 @@
 
 #include "commands/engine.h"
 #include "commands/file_messages.h"
-#include "commands/project_menu_commands.h"
-#include "commands/repaint.h"
-#include "storage/file_bytes.h"
-#include "model/completion.h"
-#include "model/measuring_texts.h"
-#include "view/bitmap_loading.h"
-#include "model/point_marking.h"
 #include "commands/points_list_commands.h"
-#include "storage/project_file.h"
+#include "commands/project_menu_commands.h"
 #include "commands/project_menus.h"
 #include "commands/project_texts.h"
+#include "commands/repaint.h"
+#include "model/completion.h"
+#include "model/measuring_texts.h"
+#include "model/point_marking.h"
+#include "storage/file_bytes.h"
+#include "storage/project_file.h"
 #include "storage/save_file.h"
 #include "storage/storage_errors.h"
+#include "view/bitmap_loading.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +26,10 @@ namespace {
 // The hourglass for the length of a command, however it ends.
 class BusyPointer {
 public:
-    explicit BusyPointer(HostWindow& window) : m_window(window) { m_window.setPointer(ViewPointer::Hourglass); }
+    explicit BusyPointer(HostWindow& window) : m_window(window)
+    {
+        m_window.setPointer(ViewPointer::Hourglass);
+    }
     ~BusyPointer() { m_window.setPointer(ViewPointer::CursorStyle); }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;

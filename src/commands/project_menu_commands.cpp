@@ -3,17 +3,17 @@
 #include "commands/check_bitmap_header.h"
 #include "commands/engine.h"
 #include "commands/main_command.h"
-#include "model/completion.h"
-#include "platform/file_name_of.h"
-#include "model/number_text.h"
-#include "model/point_marking.h"
 #include "commands/points_list_commands.h"
 #include "commands/project_commands.h"
 #include "commands/project_menus.h"
 #include "commands/project_texts.h"
 #include "commands/report_error.h"
-#include "storage/storage_errors.h"
 #include "commands/typed_text.h"
+#include "model/completion.h"
+#include "model/number_text.h"
+#include "model/point_marking.h"
+#include "platform/file_name_of.h"
+#include "storage/storage_errors.h"
 
 namespace kg {
 
@@ -119,9 +119,9 @@ bool readyToSave(Document& doc, Services& services)
 bool writeProjectAs(Document& doc, Services& services)
 {
     MeasuringSet& set = doc.set;
-    const std::optional<std::string> path =
-        askToSave(services.prompts.dialogs, "Choose a folder and enter a name for this project:", projectFilter,
-                  doc.prefs.ProjectsDir, doc.project.ProjectName);
+    const std::optional<std::string> path = askToSave(
+        services.prompts.dialogs, "Choose a folder and enter a name for this project:", projectFilter,
+        doc.prefs.ProjectsDir, doc.project.ProjectName);
     if (!path)
         return false;
 
@@ -186,20 +186,22 @@ bool saveProject(Document& doc, Services& services)
 
 bool saveProjectAs(Document& doc, Services& services)
 {
-    return trappedSave(services, [&doc, &services] { return readyToSave(doc, services) && writeProjectAs(doc, services); });
+    return trappedSave(
+        services, [&doc, &services] { return readyToSave(doc, services) && writeProjectAs(doc, services); });
 }
 
 void openProject(Document& doc, Services& services)
 {
     if (!saveProjectIfWanted(doc, services, "Do you want to save the\ncurrent project?", false))
         return;
-    const std::optional<std::string> path = askToOpen(
-        services.prompts.dialogs, "Open project file:", projectFilter, doc.prefs.ProjectsDir);
+    const std::optional<std::string> path =
+        askToOpen(services.prompts.dialogs, "Open project file:", projectFilter, doc.prefs.ProjectsDir);
     if (!path)
         return;
     doc.project.OpenPath = *path;
     doc.project.ProjectName = baseNameOf(*path);
-    runTrapped(services.prompts, "frmMain", [&doc, &services] { readProject(doc, services, doc.project.OpenPath); });
+    runTrapped(services.prompts, "frmMain",
+               [&doc, &services] { readProject(doc, services, doc.project.OpenPath); });
 }
 
 void newProject(Document& doc, Services& services)
@@ -253,7 +255,8 @@ bool savePoints(Document& doc, Services& services)
     const std::string path = doc.set.PointsFilePath;
     if (!hasPointsFile(path))
         return savePointsCopy(doc, services);
-    return trappedSave(services, [&doc, &services, path] { return writePointsList(doc, services, path, false); });
+    return trappedSave(services,
+                       [&doc, &services, path] { return writePointsList(doc, services, path, false); });
 }
 
 bool savePointsCopy(Document& doc, Services& services)
@@ -263,7 +266,8 @@ bool savePointsCopy(Document& doc, Services& services)
                   "Point list (*.pnt)|*.pnt|All Files (*.*)|*.*", doc.prefs.PointsDir, "");
     if (!path)
         return false;
-    return trappedSave(services, [&doc, &services, &path] { return writePointsList(doc, services, *path, true); });
+    return trappedSave(services,
+                       [&doc, &services, &path] { return writePointsList(doc, services, *path, true); });
 }
 
 void openPointsList(Document& doc, Services& services)
@@ -287,9 +291,11 @@ void openPointsList(Document& doc, Services& services)
 void showInitialSettings(Document& doc, Services& services, bool modal)
 {
     const MeasuringSet& set = doc.set;
-    services.prompts.project.initialSettings(
-        InitialSettingsValues{set.SetID, set.Magnification}, doc.project.ProjectName, modal,
-        [&doc, &services](const InitialSettingsValues& values) { applyInitialSettings(doc, services, values); });
+    services.prompts.project.initialSettings(InitialSettingsValues{set.SetID, set.Magnification},
+                                             doc.project.ProjectName, modal,
+                                             [&doc, &services](const InitialSettingsValues& values) {
+                                                 applyInitialSettings(doc, services, values);
+                                             });
 }
 
 void applyInitialSettings(Document& doc, Services& services, const InitialSettingsValues& values)
@@ -303,8 +309,7 @@ void applyInitialSettings(Document& doc, Services& services, const InitialSettin
     StatusBar& status = services.status;
     status.setText(1, "Project: (Not saved)   ");
     status.setText(2, setIdPanelText(set.SetID));
-    status.setText(3, magnificationPanelText(set.Magnification, doc.view.ZoomFactor,
-                                             doc.view.ZoomCaption));
+    status.setText(3, magnificationPanelText(set.Magnification, doc.view.ZoomFactor, doc.view.ZoomCaption));
 }
 
 bool confirmLeaving(Document& doc, Services& services)

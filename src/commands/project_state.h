@@ -1,7 +1,7 @@
 #pragma once
 
-#include "storage/comments_block.h"
 #include "model/report_format.h"
+#include "storage/comments_block.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "commands/project_texts.h"
 
-#include "platform/file_name_of.h"
 #include "model/number_text.h"
+#include "platform/file_name_of.h"
 
 namespace kg {
 

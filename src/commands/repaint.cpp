@@ -23,7 +23,8 @@ void redraw(Document& doc, Services& services, int& newLevel, int oldLevel)
     if (doc.set.Magnification != -1.0f) {
         const float magnification = static_cast<float>(static_cast<double>(doc.set.Magnification) *
                                                        static_cast<double>(doc.view.ZoomFactor));
-        services.status.setText(3, "Mag: " + sevenDigitText(magnification) + " " + doc.view.ZoomCaption + "   ");
+        services.status.setText(3,
+                                "Mag: " + sevenDigitText(magnification) + " " + doc.view.ZoomCaption + "   ");
     }
     window.pictureChanged();
     window.setPointer(ViewPointer::CursorStyle);

@@ -1,7 +1,7 @@
 #include "commands/report_error.h"
 
-#include "platform/app_error.h"
 #include "model/number_text.h"
+#include "platform/app_error.h"
 
 #include <array>
 #include <ios>
@@ -11,7 +11,10 @@ namespace kg {
 
 namespace {
 
-std::string errorCaption(int number) { return "Error: #" + signedText(number); }
+std::string errorCaption(int number)
+{
+    return "Error: #" + signedText(number);
+}
 
 bool cancelIsSilentOn(const std::string& formName)
 {
@@ -28,26 +31,28 @@ bool cancelIsSilentOn(const std::string& formName)
 void ReportError(const Prompts& prompts, const std::string& formName, int errorNumber)
 {
     if (errorNumber == errorNumbers::fileNotFound) {
-        prompts.errors.errorWindow(errorCaption(errorNumber), "File not found",
-                            "This file cannot be found.  Verify that the directory and file name are correct.");
+        prompts.errors.errorWindow(
+            errorCaption(errorNumber), "File not found",
+            "This file cannot be found.  Verify that the directory and file name are correct.");
         return;
     }
     if (formName == "frmMain" && errorNumber == errorNumbers::documentComponent) {
-        prompts.errors.errorWindow(
-            errorCaption(errorNumber), "WordPad is not properly installed",
-            "Karyographer uses the application WordPad for comments.  WordPad is one of the accessories included "
-            "with Microsoft Windows 95 and Windows NT 4.0.  Please verify that WordPad (wordpad.exe) is installed "
-            "correctly on your computer.");
+        prompts.errors.errorWindow(errorCaption(errorNumber), "WordPad is not properly installed",
+                                   "Karyographer uses the application WordPad for comments.  WordPad is one "
+                                   "of the accessories included "
+                                   "with Microsoft Windows 95 and Windows NT 4.0.  Please verify that "
+                                   "WordPad (wordpad.exe) is installed "
+                                   "correctly on your computer.");
         return;
     }
     if (errorNumber == errorNumbers::dialogCancelled && cancelIsSilentOn(formName))
         return;
     prompts.dialogs.message(Message{"Error encountered",
-                            "Form '" + formName + "' caused an error: " + signedText(errorNumber) +
-                                "\nWrite down what you were trying to do, which form\n"
-                                "caused the error, and what the error number is.  Then\n"
-                                "contact the developers with this information.",
-                            MessageIcon::Critical, MessageButtons::Ok});
+                                    "Form '" + formName + "' caused an error: " + signedText(errorNumber) +
+                                        "\nWrite down what you were trying to do, which form\n"
+                                        "caused the error, and what the error number is.  Then\n"
+                                        "contact the developers with this information.",
+                                    MessageIcon::Critical, MessageButtons::Ok});
 }
 
 int errorNumberOf(const std::exception& failure)

@@ -23,7 +23,8 @@ void startUp(Document& doc, Services& services)
 void openFromCommandLine(Document& doc, Services& services, const std::string& argument)
 {
     const QString path = QString::fromStdString(argument);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !path.right(3).toLower().endsWith(QStringLiteral("kgx")))
+    if (path.isEmpty() || !QFileInfo(path).isFile() ||
+        !path.right(3).toLower().endsWith(QStringLiteral("kgx")))
         return;
     doc.project.OpenPath = argument;
     runTrapped(services.prompts, "frmMain", [&] { readProject(doc, services, doc.project.OpenPath); });

@@ -54,8 +54,8 @@ void addTextCommand(Document& doc, Services& services)
     TextPlacement& placement = doc.textPlacement;
     if (!placement.AddTextArmed) {
         services.prompts.dialogs.message(programMessage("Click on the image where you want to\n"
-                                    "begin adding text, then enter your text.",
-                                    MessageIcon::None, MessageButtons::Ok));
+                                                        "begin adding text, then enter your text.",
+                                                        MessageIcon::None, MessageButtons::Ok));
         services.window.setPointer(ViewPointer::IBeam);
         placement.AddTextArmed = true;
         return;

@@ -203,15 +203,15 @@ void restartChromosome(MeasuringContext& ctx)
         set.RestartingCurrent = true;
         set.RemeasureFinished = false;
         ctx.dialogs.message(programMessage("Remeasure chromosome" + signedText(set.ChromosomeNumber),
-                                    MessageIcon::Information, MessageButtons::Ok));
+                                           MessageIcon::Information, MessageButtons::Ok));
         deleteChromosomeMarks(set, set.ChromosomeNumber);
         ctx.view.repaint();
         prepareChromosome(ctx);
     } else {
         const int finished = set.ChromosomeCount - 1;
         if (finished <= 0) {
-            ctx.dialogs.message(programMessage("There are no chromosomes to remeasure",
-                                        MessageIcon::Critical, MessageButtons::Ok));
+            ctx.dialogs.message(programMessage("There are no chromosomes to remeasure", MessageIcon::Critical,
+                                               MessageButtons::Ok));
             return;
         }
         const std::optional<int> chosen = askChromosomeToRemeasure(ctx, finished);

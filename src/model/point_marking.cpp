@@ -2,9 +2,9 @@
 
 #include "model/mark_builder.h"
 #include "model/measuring_texts.h"
-#include "platform/menu_tree.h"
 #include "model/palette.h"
 #include "model/undo_ring.h"
+#include "platform/menu_tree.h"
 
 namespace kg {
 

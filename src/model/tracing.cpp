@@ -1,10 +1,10 @@
 #include "model/tracing.h"
 
 #include "model/completion.h"
-#include "model/measuring_texts.h"
-#include "model/point_marking.h"
 #include "model/image_pixels.h"
 #include "model/mark_builder.h"
+#include "model/measuring_texts.h"
+#include "model/point_marking.h"
 #include "model/undo_ring.h"
 
 #include <cmath>

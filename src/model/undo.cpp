@@ -18,8 +18,9 @@ void undoSegment(MeasuringContext& ctx, const UndoEntry& entry)
     } else if (entry.Operation == 1) {
         set.HetLength -= entry.Length;
     } else {
-        ctx.dialogs.message(programMessage("Unexpected value for Undo(UndoTop).Operation: \n" + signedText(entry.Operation),
-            MessageIcon::Critical, MessageButtons::Ok));
+        ctx.dialogs.message(
+            programMessage("Unexpected value for Undo(UndoTop).Operation: \n" + signedText(entry.Operation),
+                           MessageIcon::Critical, MessageButtons::Ok));
     }
     if (entry.Operation == 0 || entry.Operation == 1) {
         set.TraceLength -= entry.Length;

@@ -1,7 +1,7 @@
 #include "storage/points_list_file.h"
 
-#include "storage/file_text.h"
 #include "model/number_text.h"
+#include "storage/file_text.h"
 #include "storage/storage_errors.h"
 #include "storage/windows1252.h"
 

@@ -1,9 +1,9 @@
 #include "storage/project_file.h"
 
+#include "model/number_text.h"
 #include "storage/byte_reader.h"
 #include "storage/byte_writer.h"
 #include "storage/file_text.h"
-#include "model/number_text.h"
 #include "storage/storage_errors.h"
 #include "storage/windows1252.h"
 

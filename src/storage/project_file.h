@@ -1,7 +1,7 @@
 #pragma once
 
-#include "storage/comments_block.h"
 #include "model/measuring_set.h"
+#include "storage/comments_block.h"
 
 #include <string>
 #include <string_view>

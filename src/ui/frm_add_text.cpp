@@ -1,8 +1,8 @@
 #include "ui/frm_add_text.h"
 
+#include "commands/text_annotations.h"
 #include "ui/dialog_buttons.h"
 #include "ui/select_all_text.h"
-#include "commands/text_annotations.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -121,7 +121,7 @@ bool FrmBrowseDirectory::openFolder(const QString& folder)
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable()) {
         m_dialogs.message(programMessage("Cannot access selected drive.  Is a disk properly inserted?",
-                                  MessageIcon::Critical, MessageButtons::Ok));
+                                         MessageIcon::Critical, MessageButtons::Ok));
         return false;
     }
     m_folder = QDir::cleanPath(dir.absolutePath());

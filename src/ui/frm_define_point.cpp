@@ -132,7 +132,7 @@ void FrmDefinePoint::acceptIfComplete()
     const QString description = m_description->text();
     if (description.isEmpty()) {
         m_dialogs.message(programMessage("Please enter a description for this new point or segment type",
-                                  MessageIcon::Exclamation, MessageButtons::Ok));
+                                         MessageIcon::Exclamation, MessageButtons::Ok));
         return;
     }
     if (const std::optional<std::string> refusal = m_checkDescription(description.toStdString())) {

@@ -1,7 +1,7 @@
 #include "ui/frm_init.h"
 
-#include "ui/dialog_buttons.h"
 #include "model/number_text.h"
+#include "ui/dialog_buttons.h"
 #include "ui/select_all_text.h"
 
 #include <QHBoxLayout>
@@ -73,7 +73,7 @@ void FrmInit::acceptIfValid()
     const double magnification = leadingNumber(m_magnification->text().toStdString());
     if (!(magnification > 0)) {
         m_dialogs.message(programMessage("Please enter a valid magnification setting.",
-                                  MessageIcon::Exclamation, MessageButtons::Ok));
+                                         MessageIcon::Exclamation, MessageButtons::Ok));
         m_magnification->setFocus();
         return;
     }

@@ -1,7 +1,7 @@
 #include "ui/frm_zoom.h"
 
-#include "ui/dialog_buttons.h"
 #include "model/number_text.h"
+#include "ui/dialog_buttons.h"
 #include "ui/select_all_text.h"
 
 #include <QButtonGroup>
@@ -65,7 +65,7 @@ void FrmZoom::acceptIfValid()
         zoomLevelFromEntry(m_factor->text().toStdString(), m_magnify->isChecked());
     if (!level) {
         m_dialogs.message(programMessage("Please enter an integer value between 1 and 6.",
-                                  MessageIcon::Exclamation, MessageButtons::Ok));
+                                         MessageIcon::Exclamation, MessageButtons::Ok));
         return;
     }
     m_level = *level;

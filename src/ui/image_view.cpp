@@ -123,8 +123,8 @@ ImageView::ImageView(Document& doc, QWidget* parent) : QWidget(parent), m_doc(do
 
 void ImageView::autoScrollView(PointF click)
 {
-    const ScrollValues values =
-        kg::autoScrollView(click, viewArea(), pictureSize(), {m_doc.view.ViewLeft, m_doc.view.ViewTop}, m_layout);
+    const ScrollValues values = kg::autoScrollView(click, viewArea(), pictureSize(),
+                                                   {m_doc.view.ViewLeft, m_doc.view.ViewTop}, m_layout);
     m_hScroll->setValue(values.h);
     m_vScroll->setValue(values.v);
 }
@@ -191,8 +191,8 @@ QSize ImageView::pictureSize() const
 void ImageView::layOut()
 {
     const QSize picture = pictureSize();
-    m_layout = formResize(viewArea(), picture, {m_doc.view.ViewLeft, m_doc.view.ViewTop}, m_doc.project.ImageOpen,
-                          m_vScroll->height());
+    m_layout = formResize(viewArea(), picture, {m_doc.view.ViewLeft, m_doc.view.ViewTop},
+                          m_doc.project.ImageOpen, m_vScroll->height());
     const auto place = [](QScrollBar& bar, const ScrollBarLayout& layout) {
         // The view follows the values below itself; a change signal here would move it halfway.
         const QSignalBlocker blocker(bar);

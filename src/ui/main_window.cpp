@@ -33,13 +33,16 @@ MainWindow::MainWindow(Document& doc, Menus& menus, StatusBar& status, QWidget* 
 {
 }
 
-MainWindow::MainWindow(Document& doc, Menus& menus, StatusBar& status, const Prompts& prompts, QWidget* parent)
+MainWindow::MainWindow(Document& doc, Menus& menus, StatusBar& status, const Prompts& prompts,
+                       QWidget* parent)
     : MainWindow(doc, menus, status, &prompts, parent)
 {
 }
 
-MainWindow::MainWindow(Document& doc, Menus& menus, StatusBar& status, const Prompts* prompts, QWidget* parent)
-    : QMainWindow(parent), m_doc(doc), m_qtPrompts(prompts != nullptr ? nullptr : std::make_unique<QtPrompts>(this)),
+MainWindow::MainWindow(Document& doc, Menus& menus, StatusBar& status, const Prompts* prompts,
+                       QWidget* parent)
+    : QMainWindow(parent), m_doc(doc),
+      m_qtPrompts(prompts != nullptr ? nullptr : std::make_unique<QtPrompts>(this)),
       m_services{prompts != nullptr ? *prompts : m_qtPrompts->prompts(), menus, status, *this},
       m_imageView(new ImageView(doc, this))
 {

@@ -13,7 +13,7 @@ QString qs(const std::string& text)
 namespace kg {
 
 void QtErrorPrompts::errorWindow(const std::string& caption, const std::string& title,
-                            const std::string& description)
+                                 const std::string& description)
 {
     FrmErrorMessage dialog(qs(caption), qs(title), qs(description), m_mainWindow);
     dialog.adjustSize();

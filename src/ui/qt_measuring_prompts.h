@@ -13,7 +13,9 @@ class Dialogs;
 // The measuring commands' dialogs as Qt windows over the main window.
 class QtMeasuringPrompts : public MeasuringPrompts {
 public:
-    QtMeasuringPrompts(QWidget* mainWindow, Dialogs& dialogs) : m_mainWindow(mainWindow), m_dialogs(dialogs) {}
+    QtMeasuringPrompts(QWidget* mainWindow, Dialogs& dialogs) : m_mainWindow(mainWindow), m_dialogs(dialogs)
+    {
+    }
 
     bool replaceCentromere() override;
     std::optional<PointTypeDefinition> definePointType(int number) override;

@@ -45,7 +45,7 @@ bool QtProjectPrompts::savePointsListFirst()
 }
 
 void QtProjectPrompts::initialSettings(const InitialSettingsValues& shown, const std::string& projectName,
-                                bool modal, std::function<void(const InitialSettingsValues&)> onOk)
+                                       bool modal, std::function<void(const InitialSettingsValues&)> onOk)
 {
     auto checkSetId = [](const std::string& text) { return projectTextRefusal(text, "The set ID"); };
     auto* dialog = new FrmInit(shown, projectName, m_dialogs, checkSetId, m_mainWindow);

@@ -12,9 +12,9 @@ constexpr std::size_t resolutionEnd = 46;
 std::int32_t int32At(const BitmapHeader& header, std::size_t offset)
 {
     const auto& b = header.bytes;
-    const std::uint32_t value = static_cast<std::uint32_t>(b[offset]) | static_cast<std::uint32_t>(b[offset + 1]) << 8 |
-                                static_cast<std::uint32_t>(b[offset + 2]) << 16 |
-                                static_cast<std::uint32_t>(b[offset + 3]) << 24;
+    const std::uint32_t value =
+        static_cast<std::uint32_t>(b[offset]) | static_cast<std::uint32_t>(b[offset + 1]) << 8 |
+        static_cast<std::uint32_t>(b[offset + 2]) << 16 | static_cast<std::uint32_t>(b[offset + 3]) << 24;
     return static_cast<std::int32_t>(value);
 }
 } // namespace
@@ -25,7 +25,8 @@ std::optional<BitmapHeader> readBitmapHeader(const std::string& path)
     if (!file)
         return std::nullopt;
     BitmapHeader header;
-    file.read(reinterpret_cast<char*>(header.bytes.data()), static_cast<std::streamsize>(header.bytes.size()));
+    file.read(reinterpret_cast<char*>(header.bytes.data()),
+              static_cast<std::streamsize>(header.bytes.size()));
     header.length = static_cast<std::size_t>(file.gcount());
     return header;
 }

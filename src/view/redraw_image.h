@@ -1,8 +1,8 @@
 #pragma once
 
-#include "view/canvas.h"
 #include "model/measuring_set.h"
 #include "model/preferences.h"
+#include "view/canvas.h"
 #include "view/view_state.h"
 
 namespace kg {

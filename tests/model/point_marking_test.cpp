@@ -1,6 +1,6 @@
-#include "support/engine_fixture.h"
 #include "model/palette.h"
 #include "model/point_marking.h"
+#include "support/engine_fixture.h"
 
 namespace kg::test {
 namespace {

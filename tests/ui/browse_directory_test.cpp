@@ -1,5 +1,5 @@
-#include "ui/frm_browse_directory.h"
 #include "support/scripted_dialogs.h"
+#include "ui/frm_browse_directory.h"
 
 #include <QDir>
 #include <QFile>

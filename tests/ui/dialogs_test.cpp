@@ -1,3 +1,4 @@
+#include "support/scripted_dialogs.h"
 #include "ui/center_form.h"
 #include "ui/frm_add_text.h"
 #include "ui/frm_define_point.h"
@@ -6,7 +7,6 @@
 #include "ui/frm_init.h"
 #include "ui/frm_summary.h"
 #include "ui/frm_zoom.h"
-#include "support/scripted_dialogs.h"
 
 #include <QCheckBox>
 #include <QLabel>

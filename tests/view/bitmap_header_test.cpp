@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HeaderCase{"EqualFields", headerWith("BM", 10000, 10000, 58), true, 100.0f},
                       HeaderCase{"DifferentFields", headerWith("BM", 10000, 9999, 58), true, std::nullopt},
                       HeaderCase{"ZeroFields", headerWith("BM", 0, 0, 58), true, std::nullopt},
-                      HeaderCase{"ShorterThanTheFields", headerWith("BM", 10000, 10000, 45), true, std::nullopt},
+                      HeaderCase{"ShorterThanTheFields", headerWith("BM", 10000, 10000, 45), true,
+                                 std::nullopt},
                       HeaderCase{"NotABitmap", headerWith("PK", 10000, 10000, 58), false, std::nullopt},
                       HeaderCase{"OneByte", headerWith("BM", 0, 0, 1), false, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
