@@ -100,7 +100,10 @@ bool readyToSave(Document& doc, Services& services)
             dialogs.input("Please enter the magnification of this image.", programTitle, "");
         if (!answer || answer->empty())
             return false;
-        set.Magnification = static_cast<float>(leadingNumber(*answer));
+        if (const std::optional<float> magnification = typedMagnification(*answer))
+            set.Magnification = *magnification;
+        else
+            notice(dialogs, invalidMagnificationText());
     }
     while (set.SetID.empty()) {
         const std::optional<std::string> answer =

@@ -1,9 +1,13 @@
 #include "commands/typed_text.h"
 
+#include "model/number_text.h"
+
 #include "storage/file_text.h"
 #include "storage/points_list_file.h"
 #include "storage/project_file.h"
 #include "storage/storage_errors.h"
+
+#include <cmath>
 
 namespace kg {
 
@@ -28,6 +32,19 @@ std::optional<std::string> projectTextRefusal(const std::string& text, const std
 std::optional<std::string> pointsListTextRefusal(const std::string& text, const std::string& subject)
 {
     return refusalOf(text, pointsListFormat::unstorable, subject, "points-list file");
+}
+
+std::optional<float> typedMagnification(const std::string& text)
+{
+    const auto magnification = static_cast<float>(leadingNumber(text));
+    if (!std::isfinite(magnification) || !(magnification > 0))
+        return std::nullopt;
+    return magnification;
+}
+
+std::string invalidMagnificationText()
+{
+    return "Please enter a valid magnification setting.";
 }
 
 } // namespace kg

@@ -14,4 +14,11 @@ std::optional<std::string> projectTextRefusal(const std::string& text, const std
 // Text of the points list: type descriptions, report format names.
 std::optional<std::string> pointsListTextRefusal(const std::string& text, const std::string& subject);
 
+// A typed magnification: the number the text starts with, as the 32-bit value the set
+// keeps; nothing unless that is finite and greater than 0.
+std::optional<float> typedMagnification(const std::string& text);
+
+// What the user is told about a magnification that typedMagnification refuses.
+std::string invalidMagnificationText();
+
 } // namespace kg

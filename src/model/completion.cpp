@@ -50,18 +50,10 @@ void abandonOpenStretch(MeasuringContext& ctx)
 // Reads the answer to the remeasure question: nothing to stop, else the rounded number.
 std::optional<long long> parseChromosomeAnswer(const std::string& text)
 {
-    const char* begin = text.c_str();
-    while (*begin == ' ' || *begin == '\t')
-        ++begin;
-    if (*begin == '\0')
+    const std::optional<double> value = wholeNumber(text);
+    if (!value || !std::isfinite(*value) || std::fabs(*value) > 1e9)
         return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(begin, &end);
-    while (*end == ' ' || *end == '\t')
-        ++end;
-    if (*end != '\0' || !std::isfinite(value) || std::fabs(value) > 1e9)
-        return std::nullopt;
-    return static_cast<long long>(std::nearbyint(value)); // halves to even
+    return static_cast<long long>(std::nearbyint(*value)); // halves to even
 }
 
 std::optional<int> askChromosomeToRemeasure(MeasuringContext& ctx, int finished)

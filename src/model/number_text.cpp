@@ -1,11 +1,57 @@
 #include "model/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <system_error>
 
 namespace kg {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Reads a decimal number at the start of `text`: the characters it took, 0 when none.
+// A leading "+" is allowed as users type it; from_chars alone would refuse it.
+std::size_t readNumber(std::string_view text, double& value)
+{
+    std::size_t sign = 0;
+    if (!text.empty() && text.front() == '+')
+        sign = 1;
+    // "+-1" is no number, and from_chars would take the "-".
+    if (sign == 1 && text.size() > 1 && text[1] == '-')
+        return 0;
+    const char* first = text.data() + sign;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+    if (error == std::errc::invalid_argument)
+        return 0;
+    if (error == std::errc::result_out_of_range) {
+        // Beyond a double's range, as strtod answers: infinite, or zero when too small.
+        const bool negative = *first == '-';
+        const char* exponent = std::find_if(first, end, [](char c) { return c == 'e' || c == 'E'; });
+        const bool underflow = exponent != end
+                                   ? exponent + 1 < end && exponent[1] == '-'
+                                   : std::all_of(first + (negative ? 1 : 0), std::find(first, end, '.'),
+                                                 [](char c) { return c == '0'; });
+        const double magnitude = underflow ? 0.0 : std::numeric_limits<double>::infinity();
+        value = negative ? -magnitude : magnitude;
+    }
+    return static_cast<std::size_t>(end - text.data());
+}
+
+} // namespace
 
 std::string signedText(long long value)
 {
@@ -15,9 +61,12 @@ std::string signedText(long long value)
 
 std::string sevenDigitText(double value)
 {
-    std::array<char, 40> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.7G", value);
-    return buffer.data();
+    std::array<char, 64> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 7);
+    std::string text(buffer.data(), result.ptr);
+    std::replace(text.begin(), text.end(), 'e', 'E');
+    return text;
 }
 
 std::string signedSevenDigitText(double value)
@@ -26,55 +75,78 @@ std::string signedSevenDigitText(double value)
     return value >= 0 ? " " + text : text;
 }
 
-std::string generalText(float value)
+std::string roundTripText(float value)
 {
-    std::array<char, 40> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
 }
 
 std::string fixedText(double value, int decimals)
 {
-    std::array<char, 64> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
-    return buffer.data();
+    if (!std::isfinite(value))
+        return sevenDigitText(value);
+    // The shortest fixed text of a double has at most 310 digits before the point and
+    // 330 after it.
+    std::array<char, 700> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                      std::chars_format::fixed);
+    std::string digits(buffer.data(), result.ptr);
+    const std::size_t point = digits.find('.');
+    std::string whole = point == std::string::npos ? digits : digits.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
+
+    const auto kept = static_cast<std::size_t>(std::max(decimals, 0));
+    const bool roundUp = fraction.size() > kept && fraction[kept] >= '5';
+    fraction.resize(kept, '0');
+    std::string number = whole + fraction;
+    if (roundUp) {
+        std::size_t i = number.size();
+        while (i > 0 && number[i - 1] == '9')
+            number[--i] = '0';
+        if (i == 0)
+            number.insert(number.begin(), '1');
+        else
+            ++number[i - 1];
+    }
+    std::string text = number.substr(0, number.size() - kept);
+    if (kept > 0)
+        text += "." + number.substr(number.size() - kept);
+    const bool zero = std::all_of(number.begin(), number.end(), [](char c) { return c == '0'; });
+    return value < 0 && !zero ? "-" + text : text;
 }
 
 double leadingNumber(const std::string& text)
 {
     std::size_t i = 0;
-    auto digitAt = [&text](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+    while (i < text.size() && isBlank(text[i]))
         ++i;
-    const std::size_t start = i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        ++i;
-    bool digits = false;
-    while (digitAt(i)) {
-        ++i;
-        digits = true;
-    }
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (digitAt(i)) {
-            ++i;
-            digits = true;
-        }
-    }
-    if (!digits)
+    // Only plain decimal numbers count: no "inf", "nan" or hexadecimal.
+    std::size_t j = i;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+        ++j;
+    if (j >= text.size() ||
+        !(isDigit(text[j]) || (text[j] == '.' && j + 1 < text.size() && isDigit(text[j + 1]))))
         return 0;
-    // An exponent counts only when digits follow it.
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-            ++j;
-        if (digitAt(j)) {
-            while (digitAt(j))
-                ++j;
-            i = j;
-        }
-    }
-    return std::strtod(text.substr(start, i - start).c_str(), nullptr);
+    double value = 0;
+    return readNumber(std::string_view(text).substr(i), value) > 0 ? value : 0;
+}
+
+std::optional<double> wholeNumber(const std::string& text)
+{
+    std::string_view rest(text);
+    while (!rest.empty() && isBlank(rest.front()))
+        rest.remove_prefix(1);
+    double value = 0;
+    const std::size_t taken = readNumber(rest, value);
+    if (taken == 0)
+        return std::nullopt;
+    rest.remove_prefix(taken);
+    while (!rest.empty() && isBlank(rest.front()))
+        rest.remove_prefix(1);
+    if (!rest.empty())
+        return std::nullopt;
+    return value;
 }
 
 } // namespace kg

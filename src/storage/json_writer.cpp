@@ -111,7 +111,7 @@ void JsonWriter::real(float value)
     if (std::isinf(value))
         return string(value > 0 ? "Infinity" : "-Infinity");
     beforeItem();
-    m_out.append(generalText(value));
+    m_out.append(roundTripText(value));
 }
 
 std::string JsonWriter::take()

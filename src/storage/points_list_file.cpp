@@ -182,7 +182,7 @@ std::string encodePointsList(const MeasuringSet& set, std::span<const ReportForm
 
     ItemWriter items;
     items.line("\"" + std::string(pointsListFormat::magic) + "\"");
-    items.line(generalText(pointsListFormat::version));
+    items.line(roundTripText(pointsListFormat::version));
     items.integer(set.PointTypeCount);
     for (int t = 1; t <= set.PointTypeCount; ++t) {
         const PointType& type = set.pointType(t);

@@ -1,5 +1,6 @@
 #include "ui/frm_init.h"
 
+#include "commands/typed_text.h"
 #include "model/number_text.h"
 #include "ui/dialog_buttons.h"
 #include "ui/select_all_text.h"
@@ -70,15 +71,14 @@ void FrmInit::acceptIfValid()
         m_setId->setFocus();
         return;
     }
-    const double magnification = leadingNumber(m_magnification->text().toStdString());
-    if (!(magnification > 0)) {
-        m_dialogs.message(programMessage("Please enter a valid magnification setting.",
-                                         MessageIcon::Exclamation, MessageButtons::Ok));
+    const std::optional<float> magnification = typedMagnification(m_magnification->text().toStdString());
+    if (!magnification) {
+        m_dialogs.message(programMessage(invalidMagnificationText(), MessageIcon::Exclamation));
         m_magnification->setFocus();
         return;
     }
     m_values.setId = setId;
-    m_values.magnification = static_cast<float>(magnification);
+    m_values.magnification = *magnification;
     accept();
 }
 

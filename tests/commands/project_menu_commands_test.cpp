@@ -63,10 +63,15 @@ TEST_F(ProjectMenuCommands, SaveRefusesWithoutAProjectOrWithAChromosomeInProgres
 TEST_F(ProjectMenuCommands, SaveAsksForTheMagnificationUntilItIsPositive)
 {
     set.Magnification = -1;
-    dialogs.answerInput(std::string("0")).answerInput(std::string("x")).answerInput(std::nullopt);
+    // Each refused answer is told, among them one beyond the range of the stored value.
+    for (const char* refused : {"0", "x", "1e39", "1e-50"})
+        dialogs.answerInput(std::string(refused)).answerMessage();
+    dialogs.answerInput(std::nullopt);
     EXPECT_FALSE(saveProject(doc, services));
-    EXPECT_EQ(dialogs.prompts().size(), 3u);
+    EXPECT_EQ(dialogs.prompts().size(), 9u);
     EXPECT_EQ(dialogs.prompts()[0].prompt, "Please enter the magnification of this image.");
+    EXPECT_EQ(dialogs.messages().at(2).text, "Please enter a valid magnification setting.");
+    EXPECT_EQ(set.Magnification, -1.0f);
 
     const std::string path = tempPath("a.kgx");
     dialogs.answerInput(std::string("1250.5 x")).answerSaveFile(path);

@@ -1,9 +1,61 @@
 #include "model/number_text.h"
 
+#include <array>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 namespace kg {
 namespace {
+
+// The C library's locale for the life of the object, as QApplication sets it from the
+// environment; "C" again afterwards.
+class CLocale {
+public:
+    explicit CLocale(const char* name) : m_active(std::setlocale(LC_ALL, name) != nullptr) {}
+    ~CLocale() { std::setlocale(LC_ALL, "C"); }
+    CLocale(const CLocale&) = delete;
+    CLocale& operator=(const CLocale&) = delete;
+    bool active() const { return m_active; }
+
+private:
+    bool m_active;
+};
+
+constexpr const char* commaLocale = "de_DE.UTF-8";
+
+// Every text and every typed number of the module, checked under the C locale and under
+// a decimal-comma one, where the C library itself writes and reads a comma.
+TEST(NumberText, TextsAndTypedNumbersUseAPointWhateverTheLocale)
+{
+    for (const char* locale : {"C", commaLocale}) {
+        SCOPED_TRACE(locale);
+        const CLocale set(locale);
+        // glibc falls back to "C" silently when a locale is not installed, which would prove nothing.
+        ASSERT_TRUE(set.active()) << locale << " is not installed; scripts/bootstrap makes it available";
+        if (std::string(locale) == commaLocale) {
+            std::array<char, 16> written{};
+            std::snprintf(written.data(), written.size(), "%.1f", 2.5);
+            ASSERT_STREQ(written.data(), "2,5") << "the locale does not use a decimal comma";
+        }
+
+        EXPECT_EQ(sevenDigitText(2000.5f), "2000.5");
+        EXPECT_EQ(sevenDigitText(1.0f / 3.0f), "0.3333333");
+        EXPECT_EQ(sevenDigitText(1000.0f / 3.0f), "333.3333");
+        EXPECT_EQ(sevenDigitText(2000.0f), "2000");
+        EXPECT_EQ(sevenDigitText(1e-7f), "1E-07");
+        EXPECT_EQ(signedSevenDigitText(1000.5f), " 1000.5");
+        EXPECT_EQ(signedSevenDigitText(-1.0f), "-1");
+        EXPECT_EQ(roundTripText(0.1f), "0.1");
+        EXPECT_EQ(fixedText(1.125, 2), "1.13");
+        EXPECT_DOUBLE_EQ(leadingNumber("1000.5"), 1000.5);
+        EXPECT_EQ(wholeNumber(" 2.5 "), 2.5);
+        EXPECT_EQ(wholeNumber("2,5"), std::nullopt);
+    }
+}
 
 TEST(NumberText, SignedTextHasALeadingBlankForNonNegativeValues)
 {
@@ -12,34 +64,62 @@ TEST(NumberText, SignedTextHasALeadingBlankForNonNegativeValues)
     EXPECT_EQ(signedText(-3), "-3");
 }
 
-TEST(NumberText, SevenDigitTextDropsTrailingZeros)
-{
-    EXPECT_EQ(sevenDigitText(2000.0f), "2000");
-    EXPECT_EQ(sevenDigitText(1.5f), "1.5");
-    EXPECT_EQ(sevenDigitText(1.0f / 3.0f), "0.3333333");
-    EXPECT_EQ(signedSevenDigitText(-1.0f), "-1");
-    EXPECT_EQ(signedSevenDigitText(250.0f), " 250");
-}
-
-TEST(NumberText, GeneralTextReadsBackToTheSameFloat)
+TEST(NumberText, RoundTripTextReadsBackToTheSameFloat)
 {
     for (float value : {0.0f, 30.0f, 0.1f, 1234.5677f, 1.0f / 3.0f, 1e-7f}) {
-        const std::string text = generalText(value);
+        const std::string text = roundTripText(value);
         EXPECT_EQ(std::stof(text), value) << text;
     }
-    EXPECT_EQ(generalText(30.0f), "30");
-    EXPECT_EQ(fixedText(3.0, 2), "3.00");
-    EXPECT_EQ(fixedText(2.0 / 3.0, 2), "0.67");
+    EXPECT_EQ(roundTripText(30.0f), "30");
+    EXPECT_EQ(roundTripText(1.0f / 3.0f), "0.33333334");
+}
+
+TEST(NumberText, FixedTextRoundsHalvesAwayFromZero)
+{
+    const std::pair<double, const char*> cases[] = {
+        {45.0 / 40.0, "1.13"}, {-1.125, "-1.13"}, {1.124, "1.12"},
+        {2.0 / 3.0, "0.67"},   {3.0, "3.00"},     {9.995, "10.00"},
+        {0.005, "0.01"},       {-0.001, "0.00"},  {1e20, "100000000000000000000.00"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(fixedText(value, 2), text) << value;
+    EXPECT_EQ(fixedText(2.5, 0), "3");
 }
 
 TEST(NumberText, LeadingNumberReadsWhatTheTextStartsWith)
 {
+    const double infinity = std::numeric_limits<double>::infinity();
     const std::pair<const char*, double> cases[] = {
-        {"2.5", 2.5},  {" 1000x", 1000}, {"x", 0},  {"", 0},  {"(Not defined)", 0}, {"-3", -3}, {".5", 0.5},
-        {"1e3", 1000}, {"1e", 1},        {"7.", 7}, {"+", 0},
+        {"2.5", 2.5},
+        {" 1000x", 1000},
+        {"x", 0},
+        {"", 0},
+        {"(Not defined)", 0},
+        {"-3", -3},
+        {".5", 0.5},
+        {"1e3", 1000},
+        {"1e", 1},
+        {"7.", 7},
+        {"+", 0},
+        {"+4", 4},
+        {"inf", 0},
+        {"0x10", 0},
+        {"1e999", infinity},
+        {"-1e999", -infinity},
+        {"1e-999", 0},
     };
     for (const auto& [text, value] : cases)
-        EXPECT_DOUBLE_EQ(leadingNumber(text), value) << text;
+        EXPECT_EQ(leadingNumber(text), value) << text;
+}
+
+TEST(NumberText, WholeNumberTakesOnlyAnAnswerThatIsOneNumber)
+{
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"3", 3.0},           {" 2.5\t", 2.5},      {"+7", 7.0},           {"", std::nullopt},
+        {"  ", std::nullopt}, {"3x", std::nullopt}, {"3 4", std::nullopt}, {"+-3", std::nullopt},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(wholeNumber(text), value) << text;
 }
 
 } // namespace

@@ -208,15 +208,18 @@ TEST(FrmInit, ValidatesTheSetIdAndTheMagnification)
     EXPECT_EQ(setId->selectedText(), "cell01");
 
     auto* ok = child<QPushButton>(form, "BtnOK");
-    dialogs.answerMessage().answerMessage().answerMessage();
+    dialogs.answerMessage().answerMessage().answerMessage().answerMessage();
     setId->clear();
     ok->click();
     setId->setText("cell \"1\"");
     ok->click();
     setId->setText("cell 1");
-    ok->click(); // "(Not defined)" reads as 0
+    ok->click();                    // "(Not defined)" reads as 0
+    magnification->setText("1e39"); // beyond the stored 32-bit value
+    ok->click();
     const std::vector<Message> messages = dialogs.messages();
-    ASSERT_EQ(messages.size(), 3u);
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[3].text, "Please enter a valid magnification setting.");
     EXPECT_EQ(messages[0].title, "Please enter a name");
     EXPECT_EQ(messages[0].text, "A project name is required.");
     EXPECT_EQ(messages[1].text, "cannot store");
