@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QVBoxLayout>
@@ -78,10 +80,10 @@ FrmBrowseDirectory::FrmBrowseDirectory(const QString& fileName, const QString& s
     auto* ok = dialogButton(*this, "cmdOK", QStringLiteral("OK"), true);
     auto* cancel = dialogButton(*this, "cmdCancel", QStringLiteral("Cancel"));
 
-    connect(m_directories, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { openFolder(item->data(folderRole).toString()); });
-    connect(m_directories, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { openFolder(item->data(folderRole).toString()); });
+    // A single click only selects, whatever the style's habit: entering on the first click
+    // of a double click would take the second into whatever took the folder's place.
+    m_directories->installEventFilter(this);
+    m_directories->viewport()->installEventFilter(this);
     connect(m_drives, &QComboBox::activated, this, &FrmBrowseDirectory::chooseDrive);
     connect(ok, &QPushButton::clicked, this, [this] {
         m_inputText = joinedPath();
@@ -131,6 +133,31 @@ bool FrmBrowseDirectory::openFolder(const QString& folder)
     fillDirectoryList();
     showVerdict();
     return true;
+}
+
+bool FrmBrowseDirectory::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_directories->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            enterItem(m_directories->itemAt(mouse->position().toPoint()));
+        return true;
+    }
+    // Enter opens the selected folder here rather than pressing OK.
+    if (watched == m_directories && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            enterItem(m_directories->currentItem());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FrmBrowseDirectory::enterItem(const QListWidgetItem* item)
+{
+    if (item != nullptr)
+        openFolder(item->data(folderRole).toString());
 }
 
 void FrmBrowseDirectory::chooseDrive(int index)

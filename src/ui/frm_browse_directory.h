@@ -8,6 +8,7 @@
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 
 namespace kg {
 
@@ -32,7 +33,12 @@ public:
     // The places the drive list offers on this machine.
     static QStringList defaultDrives();
 
+protected:
+    // The directory list enters a folder on a double click or Enter only.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void enterItem(const QListWidgetItem* item);
     void fillDirectoryList();
     void showVerdict();
     QString joinedPath() const;

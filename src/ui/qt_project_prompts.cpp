@@ -25,7 +25,9 @@ std::optional<std::string> QtProjectPrompts::locateMissingFile(const std::string
     if (notice.exec() != QDialog::Accepted)
         return std::nullopt;
     const QString missing = qs(missingPath);
-    const QString folder = QFileInfo(QString(missing).replace('\\', '/')).absolutePath();
+    const QString folder = QFileInfo(m_lastFoundFolder).isDir()
+                               ? m_lastFoundFolder
+                               : QFileInfo(QString(missing).replace('\\', '/')).absolutePath();
     FrmBrowseDirectory browser(qs(FileNameOf(missingPath)), folder, FrmBrowseDirectory::defaultDrives(),
                                m_dialogs, m_mainWindow);
     browser.adjustSize();
@@ -33,6 +35,7 @@ std::optional<std::string> QtProjectPrompts::locateMissingFile(const std::string
     browser.exec();
     if (browser.inputText().isEmpty())
         return std::nullopt;
+    m_lastFoundFolder = QFileInfo(browser.inputText()).absolutePath();
     return browser.inputText().toStdString();
 }
 

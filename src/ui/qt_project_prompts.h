@@ -2,6 +2,8 @@
 
 #include "commands/project_prompts.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace kg {
@@ -21,6 +23,9 @@ public:
 private:
     QWidget* m_mainWindow;
     Dialogs& m_dialogs;
+    // Where the user last found a missing file: a project's other missing files are
+    // usually beside it.
+    QString m_lastFoundFolder;
 };
 
 } // namespace kg
