@@ -77,6 +77,8 @@ std::optional<int> askChromosomeToRemeasure(MeasuringContext& ctx, int finished)
 void finishCommand(MeasuringContext& ctx)
 {
     MeasuringSet& set = ctx.set;
+    if (keptUntilTracing(set))
+        return;
     ChromosomeRecord& record = set.current();
     if (record.CentromereMarked != 1) {
         record.LongEu += set.EuLength;
@@ -170,6 +172,11 @@ void prepareChromosome(MeasuringContext& ctx)
     resetCurrentRecord(set);
 }
 
+bool keptUntilTracing(const MeasuringSet& set)
+{
+    return set.SetFull;
+}
+
 void resetCurrentRecord(MeasuringSet& set)
 {
     ChromosomeRecord& record = set.current();
@@ -233,6 +240,8 @@ void restartSet(MeasuringContext& ctx)
     abandonOpenStretch(ctx);
     ctx.view.repaint();
     prepareChromosome(ctx);
+    // Nothing is traced yet: saving, remeasuring and leaving must not see a chromosome in progress.
+    ctx.set.ChromosomeDone = true;
     ctx.status.setText(4, "Current chromosome: 0 of 0   ");
 }
 

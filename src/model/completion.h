@@ -13,6 +13,11 @@ void finishChromosome(MeasuringContext& ctx);
 // Empties the accumulators and resets the record of the chromosome to trace next.
 void prepareChromosome(MeasuringContext& ctx);
 
+// Whether the current record is the last chromosome of a full set, kept as measured until
+// a click starts tracing over it: until then the commands that write the current record
+// (Finish, the centromere, points) leave it alone.
+bool keptUntilTracing(const MeasuringSet& set);
+
 // Empties the record of chromosome ChromosomeNumber for a new trace.
 void resetCurrentRecord(MeasuringSet& set);
 

@@ -1,5 +1,6 @@
 #include "model/point_marking.h"
 
+#include "model/completion.h"
 #include "model/mark_builder.h"
 #include "model/measuring_texts.h"
 #include "model/palette.h"
@@ -104,6 +105,8 @@ void recordPoint(MeasuringContext& ctx, int code)
 void placePoint(MeasuringContext& ctx, int type)
 {
     MeasuringSet& set = ctx.set;
+    if (keptUntilTracing(set))
+        return;
     const int open = set.CurrentSegmentType;
     if (open != 0 && open != type && set.pointType(type).IsSegment)
         recordPoint(ctx, open);
@@ -143,6 +146,8 @@ void toggleChromatin(MeasuringContext& ctx)
 void markCentromere(MeasuringContext& ctx)
 {
     MeasuringSet& set = ctx.set;
+    if (keptUntilTracing(set))
+        return;
     const int c = set.ChromosomeNumber;
 
     if (set.current().CentromereMarked == 1) {

@@ -155,6 +155,48 @@ TEST_F(Completion, TheHundredAndSecondChromosomeOverwritesTheLast)
     EXPECT_EQ(set.finishedChromosomes(), 100);
 }
 
+struct KeptCase {
+    const char* name;
+    void (*command)(MeasuringContext&);
+    friend void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FullSet : public EngineFixture, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(FullSet, CommandsBeforeTheNextClickLeaveTheKeptChromosomeAsMeasured)
+{
+    definePoint("band");
+    for (int i = 1; i <= 100; ++i)
+        finishCommand(ctx);
+    traceWithCentromere(*this, ctx, 0, 10, 30);
+    dialogs.answerMessage();
+    finishCommand(ctx);
+    ASSERT_TRUE(set.SetFull);
+    const ChromosomeRecord kept = set.Chromosomes[101];
+    const int marks = set.markCount();
+    const int events = set.TraceEventCount;
+    const std::size_t prompts = dialogs.prompts().size();
+
+    GetParam().command(ctx);
+    const ChromosomeRecord& now = set.Chromosomes[101];
+    EXPECT_FLOAT_EQ(now.TotalLength, 40);
+    EXPECT_FLOAT_EQ(now.ShortEu, 10);
+    EXPECT_FLOAT_EQ(now.LongEu, 30);
+    EXPECT_EQ(now.CentromereMarked, 1);
+    EXPECT_FLOAT_EQ(now.CentromerePos, kept.CentromerePos);
+    EXPECT_EQ(set.markCount(), marks);
+    EXPECT_EQ(set.TraceEventCount, events);
+    EXPECT_EQ(dialogs.prompts().size(), prompts) << "nothing to ask about before tracing";
+    EXPECT_EQ(set.finishedChromosomes(), 101);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WritingCommands, FullSet,
+    ::testing::Values(KeptCase{"Finish", finishCommand}, KeptCase{"Centromere", markCentromere},
+                      KeptCase{"Point", [](MeasuringContext& c) { placePoint(c, 1); }},
+                      KeptCase{"Heterochromatin", heterochromatinSwitch}),
+    [](const ::testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
+
 TEST_F(Completion, DuringARemeasureEveryMeasuredChromosomeCountsAsFinished)
 {
     for (int i = 1; i <= 4; ++i)
@@ -269,6 +311,20 @@ TEST_F(Completion, RestartSet)
     EXPECT_TRUE(set.TextNotes.empty());
     EXPECT_FALSE(set.ProjectChanged);
     EXPECT_EQ(status.text(4), "Current chromosome: 0 of 0   ");
+}
+
+TEST_F(Completion, ARestartedSetHasNoChromosomeInProgress)
+{
+    traceStraight(ctx, 0, 10);
+    click(20, 0); // a chromosome in progress when the set is restarted
+    dialogs.answerMessage(MessageAnswer::Yes);
+    restartSet(ctx);
+    EXPECT_TRUE(set.ChromosomeDone);
+
+    dialogs.answerMessage();
+    restartChromosome(ctx);
+    EXPECT_EQ(dialogs.messages().back().text, "There are no chromosomes to remeasure");
+    EXPECT_FALSE(set.Remeasuring);
 }
 
 TEST_F(Completion, RestartSetDuringARemeasureStartsAgainAtOne)
