@@ -85,8 +85,15 @@ protected:
         m_view.paintPicture(painter, event->rect());
     }
     void mousePressEvent(QMouseEvent* event) override { m_view.pressOnPicture(event); }
-    // Takes the place of the second press of a double click.
-    void mouseDoubleClickEvent(QMouseEvent*) override { emit m_view.doubleClicked(); }
+    // A left double click takes the place of its second press and finishes; another
+    // button's second press is an ordinary one, so two quick right clicks switch twice.
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            emit m_view.doubleClicked();
+        else
+            m_view.pressOnPicture(event);
+    }
 
 private:
     ImageView& m_view;

@@ -226,11 +226,21 @@ TEST_F(ImageViewTest, EachZoomKeyReleaseIsOneStepAndGoesNoFurther)
     EXPECT_EQ(zoomOuts, 2);
 }
 
-TEST_F(ImageViewTest, TheSecondPressOfADoubleClickOnlyFinishes)
+TEST_F(ImageViewTest, OnlyALeftDoubleClickFinishesAnotherButtonPressesTwice)
 {
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, picMain->mapTo(&window, QPoint(20, 20)));
+    const QPoint at = picMain->mapTo(&window, QPoint(20, 20));
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, at);
     EXPECT_EQ(presses.size(), 1u);
     EXPECT_EQ(doubleClicks, 1);
+
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        presses.clear();
+        QTest::mouseDClick(window.windowHandle(), button, {}, at);
+        EXPECT_EQ(presses.size(), 2u) << button;
+        EXPECT_EQ(doubleClicks, 1) << button;
+    }
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[1].button, MouseButton::Middle);
 }
 
 TEST_F(ImageViewTest, PointerFollowsTheUsersStyleTheHourglassAndCtrlA)
