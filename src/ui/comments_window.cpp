@@ -1,13 +1,17 @@
 #include "ui/comments_window.h"
 
+#include "ui/dialog_buttons.h"
+
 #include <QAction>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace kg {
 
@@ -19,28 +23,44 @@ CommentsWindow::CommentsWindow(QTextDocument& document, bool olderVersion, QWidg
     setAttribute(Qt::WA_DeleteOnClose);
     resize(640, 480);
 
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
     if (olderVersion) {
         auto* notice =
             new QLabel(QStringLiteral("These comments were made with an older version of Karyographer "
                                       "and cannot be shown here.  They are kept unchanged in the "
                                       "project file."),
-                       this);
+                       central);
         notice->setObjectName(QStringLiteral("lblOlderComments"));
         notice->setWordWrap(true);
         notice->setAlignment(Qt::AlignCenter);
         notice->setMargin(24);
-        setCentralWidget(notice);
-        return;
+        layout->addWidget(notice, 1);
+    } else {
+        m_editor = new QTextEdit(central);
+        m_editor->setObjectName(QStringLiteral("oleNotes"));
+        m_editor->setDocument(&document);
+        m_editor->setAcceptRichText(true);
+        layout->addWidget(m_editor, 1);
+        buildToolBar();
+        connect(m_editor, &QTextEdit::currentCharFormatChanged, this, &CommentsWindow::showFormat);
+        showFormat();
     }
+    addCloseControls(*layout);
+    setCentralWidget(central);
+}
 
-    m_editor = new QTextEdit(this);
-    m_editor->setObjectName(QStringLiteral("oleNotes"));
-    m_editor->setDocument(&document);
-    m_editor->setAcceptRichText(true);
-    setCentralWidget(m_editor);
-    buildToolBar();
-    connect(m_editor, &QTextEdit::currentCharFormatChanged, this, &CommentsWindow::showFormat);
-    showFormat();
+void CommentsWindow::addCloseControls(QVBoxLayout& layout)
+{
+    // The editor writes straight into the project's comments, so closing loses nothing.
+    QPushButton* button = dialogButton(*layout.parentWidget(), "cmdClose", QStringLiteral("Close"));
+    connect(button, &QPushButton::clicked, this, &QWidget::close);
+    layout.addLayout(buttonRow({button}));
+
+    auto* shortcut = new QAction(QStringLiteral("Close"), this);
+    shortcut->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(shortcut, &QAction::triggered, this, &QWidget::close);
+    addAction(shortcut);
 }
 
 void CommentsWindow::buildToolBar()

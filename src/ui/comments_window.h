@@ -9,11 +9,13 @@ class QTextEdit;
 class QFontComboBox;
 class QComboBox;
 class QAction;
+class QVBoxLayout;
 
 namespace kg {
 
 // The project's comments: a rich-text editor on the document the main window keeps.
 // Comments written by an older version, which cannot be shown, are left untouched.
+// The Close button, Esc and Ctrl+W close it.
 class CommentsWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -23,6 +25,7 @@ public:
 
 private:
     void buildToolBar();
+    void addCloseControls(QVBoxLayout& layout);
     void showFormat();
     void mergeFormat(const std::function<void(QTextCharFormat&)>& change);
 
