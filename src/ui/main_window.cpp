@@ -90,7 +90,7 @@ void MainWindow::registerCommands()
     registerProjectCommands(m_commands, m_doc, m_services);
     registerMeasuringCommands(m_commands, m_doc, m_services);
     registerViewCommands(m_commands, m_doc, m_services);
-    registerHelpCommands(m_commands, *this);
+    registerHelpCommands(m_commands, *this, m_services.prompts.dialogs);
 }
 
 void MainWindow::run(const std::string& name)
