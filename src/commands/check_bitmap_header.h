@@ -5,6 +5,8 @@
 #include "platform/dialogs.h"
 #include "view/view_state.h"
 
+#include <QImage>
+#include <optional>
 #include <string>
 
 namespace kg {
@@ -16,8 +18,13 @@ namespace kg {
 void checkBitmapHeader(const std::string& path, ViewState& view, bool& ImageOpen, float& ImageResolution,
                        Dialogs& dialogs);
 
-// The check New Project makes of the file chosen for a new project: false when it is not
-// a bitmap, and then the open project is left as it was, its bitmap header included.
-bool acceptsBitmap(Document& doc, Services& services, const std::string& path);
+// Decodes the bitmap a project is to show. One the program does not take is told to the
+// user and gives nothing, so the caller can stop before the open project changes.
+std::optional<QImage> decodeProjectBitmap(Services& services, const std::string& path);
+
+// The file chosen for a new project, checked by its header and decoded. Nothing when it
+// is refused, and then the open project is left as it was, its bitmap header and
+// resolution included.
+std::optional<QImage> acceptedBitmap(Document& doc, Services& services, const std::string& path);
 
 } // namespace kg

@@ -1,5 +1,7 @@
 #include "commands/file_messages.h"
 
+#include <string>
+
 namespace kg {
 
 Message problemsOpeningFileMessage()
@@ -22,6 +24,25 @@ Message invalidPointsFileMessage()
 Message notABitmapMessage()
 {
     return programMessage("Sorry, this is not a valid Windows bitmap file.", MessageIcon::Critical);
+}
+
+Message refusedBitmapMessage(const BitmapRefused& refusal)
+{
+    switch (refusal.reason()) {
+    case BitmapRefused::Reason::CutShort:
+        return programMessage("This bitmap file is incomplete: it ends before its picture does.\n"
+                              "It cannot be opened.",
+                              MessageIcon::Critical);
+    case BitmapRefused::Reason::TooLarge:
+        return programMessage("This bitmap is too large to open (" + std::to_string(refusal.width()) + " x " +
+                                  std::to_string(refusal.height()) +
+                                  " pixels).\nThe largest bitmap Karyographer opens has " +
+                                  std::to_string(maxBitmapPixels) + " pixels (16384 x 16384).",
+                              MessageIcon::Critical);
+    case BitmapRefused::Reason::Undecodable:
+        break;
+    }
+    return notABitmapMessage();
 }
 
 Message oldProjectFormatMessage()

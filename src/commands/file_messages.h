@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialogs.h"
+#include "view/bitmap_loading.h"
 
 namespace kg {
 
@@ -15,6 +16,9 @@ Message invalidPointsFileMessage();
 
 // A file chosen as a project's image that is not a Windows bitmap.
 Message notABitmapMessage();
+
+// A bitmap that passed the header check but that the program does not take.
+Message refusedBitmapMessage(const BitmapRefused& refusal);
 
 // The notice shown before an old project file is read.
 Message oldProjectFormatMessage();

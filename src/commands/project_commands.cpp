@@ -1,5 +1,6 @@
 #include "commands/project_commands.h"
 
+#include "commands/check_bitmap_header.h"
 #include "commands/engine.h"
 #include "commands/file_messages.h"
 #include "commands/points_list_commands.h"
@@ -68,6 +69,15 @@ void resolveFromProjectFolder(std::string& path, const std::string& projectPath)
     path = QFileInfo(QString::fromStdString(projectPath)).dir().filePath(relative).toStdString();
 }
 
+// A project that could not be read leaves none open: no hidden picture with the panels
+// and menus of the one before, which could be neither seen nor saved.
+void closeUnreadProject(Document& doc, Services& services)
+{
+    clearProject(doc, services);
+    hideProjectMenus(services.menus, services.status);
+    doc.project.ImageOpen = false;
+}
+
 } // namespace
 
 void clearProject(Document& doc, Services& services)
@@ -101,9 +111,9 @@ void clearProject(Document& doc, Services& services)
     services.status.setText(4, "");
 }
 
-void loadProjectImage(Document& doc, Services& services)
+void loadProjectImage(Document& doc, Services& services, QImage bitmap)
 {
-    loadImageIntoView(doc.set.ImagePath, doc.view, doc.set);
+    loadImageIntoView(std::move(bitmap), doc.set.ImagePath, doc.view, doc.set);
     services.window.showPicture(true);
     repaint(doc, services);
     services.window.closeComments();
@@ -135,6 +145,7 @@ void readProject(Document& doc, Services& services, const std::string& path)
             file = decodeProject(bytes, doc.project.CommentsAvailable);
         } catch (const FormatError&) {
             dialogs.message(problemsOpeningFileMessage());
+            closeUnreadProject(doc, services);
             return;
         }
     }
@@ -150,8 +161,12 @@ void readProject(Document& doc, Services& services, const std::string& path)
         resolveFromProjectFolder(set.PointsFilePath, path);
     ProjectPrompts& prompts = services.prompts.project;
     if (!locate(prompts, set.ImagePath) || (usesPointsFile && !locate(prompts, set.PointsFilePath))) {
-        clearProject(doc, services);
-        hideProjectMenus(menus, services.status);
+        closeUnreadProject(doc, services);
+        return;
+    }
+    std::optional<QImage> bitmap = decodeProjectBitmap(services, set.ImagePath);
+    if (!bitmap) {
+        closeUnreadProject(doc, services);
         return;
     }
     if (usesPointsFile) {
@@ -167,7 +182,7 @@ void readProject(Document& doc, Services& services, const std::string& path)
     doc.project.ImageOpen = true;
     doc.project.NewProjectPending = false;
     set.ProjectHasFile = true;
-    loadProjectImage(doc, services);
+    loadProjectImage(doc, services, std::move(*bitmap));
 
     StatusBar& status = services.status;
     status.setText(1, projectPanelText(set.ProjectPath));

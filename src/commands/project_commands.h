@@ -3,6 +3,7 @@
 #include "commands/document.h"
 #include "commands/services.h"
 
+#include <QImage>
 #include <string>
 
 namespace kg {
@@ -22,9 +23,9 @@ bool writeProject(Document& doc, Services& services);
 // and the point types stay.
 void clearProject(Document& doc, Services& services);
 
-// Loads the bitmap at ImagePath into the view at 1:1 and shows it with the project's
-// comments; a new project then asks for its initial settings. As every image load
-// ends, the next chromosome is prepared.
-void loadProjectImage(Document& doc, Services& services);
+// Puts `bitmap`, decoded from ImagePath, into the view at 1:1 and shows it with the
+// project's comments; a new project then asks for its initial settings. As every image
+// load ends, the next chromosome is prepared.
+void loadProjectImage(Document& doc, Services& services, QImage bitmap);
 
 } // namespace kg

@@ -235,8 +235,10 @@ void newProject(Document& doc, Services& services)
                   doc.prefs.ImagesDir);
     if (!path)
         return;
-    // A file that is not a bitmap is refused before anything of the open project changes.
-    if (!acceptsBitmap(doc, services, *path))
+    // A file that is not a bitmap, or one that cannot be decoded, is refused before
+    // anything of the open project changes.
+    std::optional<QImage> bitmap = acceptedBitmap(doc, services, *path);
+    if (!bitmap)
         return;
 
     set.ImagePath = *path;
@@ -250,7 +252,7 @@ void newProject(Document& doc, Services& services)
         doc.project.Comments = CommentsBlock{};
     else
         menus.setEnabled("mnuNotes", false);
-    loadProjectImage(doc, services);
+    loadProjectImage(doc, services, std::move(*bitmap));
 }
 
 bool savePoints(Document& doc, Services& services)

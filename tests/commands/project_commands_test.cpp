@@ -151,9 +151,35 @@ TEST_F(ProjectCommands, AFileThatIsNotAProjectIsReportedAndLeavesItCleared)
               "or it is not a Karyographer project.  This file\ncannot be opened.");
     EXPECT_EQ(error.icon, MessageIcon::Critical);
     expectNothingOpen();
-    EXPECT_EQ(set.ProjectPath, path);
+    EXPECT_FALSE(menus.item("mnuChromosome").visible);
     EXPECT_EQ(window.hides(), 1);
 }
+
+// full.kgx naming a bitmap that passes no decoder, opened over an open project.
+class UnreadableBitmaps : public ProjectCommands, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableBitmaps, AProjectWhoseBitmapCannotBeDecodedLeavesNoProjectOpen)
+{
+    readProject(doc, services, writeFullProject());
+    ASSERT_TRUE(project.ImageOpen);
+    window.pictureShown.clear();
+    const std::string bitmap = fixtureBytes("cell.bmp");
+    const std::string damaged = GetParam() == std::string("cut") ? bitmap.substr(0, bitmap.size() - 4)
+                                                                 : "BM" + std::string(60, '\x7f');
+    const std::string path = writeFullProject("second.kgx");
+    writeBytes(bitmapPath, damaged);
+
+    dialogs.answerMessage();
+    readProject(doc, services, path);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Critical);
+    expectNothingOpen();
+    EXPECT_FALSE(menus.item("mnuChromosome").visible);
+    for (int panel = 1; panel <= 4; ++panel)
+        EXPECT_EQ(status.text(panel), "") << panel;
+}
+
+INSTANTIATE_TEST_SUITE_P(CutOrUndecodable, UnreadableBitmaps, ::testing::Values("cut", "undecodable"));
 
 TEST_F(ProjectCommands, AMissingFileIsLocatedUntilTheUserFindsIt)
 {

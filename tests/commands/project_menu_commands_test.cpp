@@ -6,6 +6,7 @@
 #include "model/point_marking.h"
 #include "model/tracing.h"
 #include "storage/project_file.h"
+#include "view/bitmap_loading.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ protected:
         project.ImageOpen = true;
         set.ImagePath = tempPath("cell01.bmp");
         writeBytes(set.ImagePath, test::fixtureBytes("cell.bmp"));
-        loadProjectImage(doc, services);
+        loadProjectImage(doc, services, readBitmap(set.ImagePath));
         traceClick(measuring, MouseButton::Left, {}, {}, {0, 0});
         traceClick(measuring, MouseButton::Left, {}, {}, {0, 25});
         finishCommand(measuring);
@@ -210,6 +211,30 @@ TEST_F(ProjectMenuCommands, NewProjectWithANonBitmapChangesNothing)
     EXPECT_EQ(set.ImagePath, image);
     EXPECT_TRUE(project.ImageOpen);
     EXPECT_EQ(set.ChromosomeNumber, 2);
+    EXPECT_EQ(window.shows(), 0);
+}
+
+TEST_F(ProjectMenuCommands, NewProjectWithABitmapThatCannotBeDecodedChangesNothing)
+{
+    const std::string bitmap = test::fixtureBytes("cell.bmp");
+    const std::string cut = tempPath("cut.bmp");
+    writeBytes(cut, bitmap.substr(0, bitmap.size() - 4)); // its header passes the check
+    set.ImageResolution = 55;
+    const BitmapHeader header = view.BitmapHeader;
+    const std::string image = set.ImagePath;
+    set.ProjectChanged = false;
+    dialogs.answerOpenFile(cut).answerMessage();
+    newProject(doc, services);
+
+    EXPECT_EQ(messageTexts().back(), "This bitmap file is incomplete: it ends before its picture does.\n"
+                                     "It cannot be opened.");
+    EXPECT_EQ(set.ImagePath, image);
+    EXPECT_EQ(set.ImageResolution, 55);
+    EXPECT_EQ(view.BitmapHeader.bytes, header.bytes);
+    EXPECT_TRUE(project.ImageOpen);
+    EXPECT_EQ(set.ChromosomeNumber, 2);
+    EXPECT_EQ(set.Chromosomes[1].TotalLength, 25);
+    EXPECT_EQ(project.ProjectName, "cell01");
     EXPECT_EQ(window.shows(), 0);
 }
 

@@ -205,5 +205,41 @@ TEST_F(BitmapLoadingTest, AFileThatCannotBeReadLeavesTheViewAsItWas)
     EXPECT_EQ(view.BitmapHeader.length, 0u);
 }
 
+BitmapRefused::Reason refusalOf(const std::string& path)
+{
+    try {
+        readBitmap(path);
+    } catch (const BitmapRefused& refusal) {
+        return refusal.reason();
+    }
+    ADD_FAILURE() << "accepted " << path;
+    return BitmapRefused::Reason::Undecodable;
+}
+
+// Qt's reader would make up the missing rows from whatever memory holds.
+TEST_P(BitmapFormats, AFileCutInsideItsPixelDataIsRefused)
+{
+    QByteArray cut = GetParam().file;
+    cut.chop(2); // the last bytes of the last row, or a stream's end-of-bitmap code
+    EXPECT_EQ(refusalOf(write(cut)), BitmapRefused::Reason::CutShort);
+}
+
+TEST_F(BitmapLoadingTest, ABitmapBeyondTheLargestIsRefusedAsTooLarge)
+{
+    QByteArray file = fileCases()[0].file;
+    QByteArray size;
+    put32(size, 20000);
+    put32(size, -20000); // rows top down count the same
+    file.replace(18, 8, size);
+    try {
+        readBitmap(write(file));
+        ADD_FAILURE() << "accepted";
+    } catch (const BitmapRefused& refusal) {
+        EXPECT_EQ(refusal.reason(), BitmapRefused::Reason::TooLarge);
+        EXPECT_EQ(refusal.width(), 20000);
+        EXPECT_EQ(refusal.height(), 20000);
+    }
+}
+
 } // namespace
 } // namespace kg
