@@ -28,7 +28,8 @@ bool cancelIsSilentOn(const std::string& formName)
 
 } // namespace
 
-void ReportError(const Prompts& prompts, const std::string& formName, int errorNumber)
+void ReportError(const Prompts& prompts, const std::string& formName, int errorNumber,
+                 const std::string& detail)
 {
     if (errorNumber == errorNumbers::fileNotFound) {
         prompts.errors.errorWindow(
@@ -51,7 +52,8 @@ void ReportError(const Prompts& prompts, const std::string& formName, int errorN
                                     "Form '" + formName + "' caused an error: " + signedText(errorNumber) +
                                         "\nWrite down what you were trying to do, which form\n"
                                         "caused the error, and what the error number is.  Then\n"
-                                        "contact the developers with this information.",
+                                        "contact the developers with this information." +
+                                        (detail.empty() ? std::string() : "\n" + detail),
                                     MessageIcon::Critical, MessageButtons::Ok});
 }
 
@@ -72,7 +74,9 @@ bool runTrapped(const Prompts& prompts, const std::string& formName, const std::
         command();
         return true;
     } catch (const std::exception& failure) {
-        ReportError(prompts, formName, errorNumberOf(failure));
+        const auto* own = dynamic_cast<const AppError*>(&failure);
+        ReportError(prompts, formName, errorNumberOf(failure),
+                    own != nullptr ? own->detail() : std::string());
     }
     return false;
 }

@@ -12,6 +12,10 @@ public:
     AppError(int number, const std::string& what) : std::runtime_error(what), m_number(number) {}
     int number() const { return m_number; }
 
+    // What the user is told besides the error number, in a line of its own; empty when
+    // the number says all there is.
+    virtual std::string detail() const { return {}; }
+
 private:
     int m_number;
 };
@@ -26,10 +30,12 @@ constexpr int documentComponent = 336;
 constexpr int dialogCancelled = 32755;
 } // namespace errorNumbers
 
-// A file could not be opened, written or renamed into place.
+// A file could not be opened, written or renamed into place. what() names the file and
+// the cause ("Could not save /a/b.kgx: No space left on device"), for the user too.
 class FileAccessError : public AppError {
 public:
     explicit FileAccessError(const std::string& what) : AppError(errorNumbers::fileAccess, what) {}
+    std::string detail() const override { return what(); }
 };
 
 class FileNotFoundError : public AppError {

@@ -69,5 +69,16 @@ TEST(ReportError, TrappedCommandsReportTheirFailureAndEnd)
     EXPECT_FALSE(runTrapped(dialogs.asPrompts(), "frmMain", [] { throw DialogCancelledError(); }));
 }
 
+TEST(ReportError, AFileThatCouldNotBeWrittenIsNamedWithTheCauseInALineOfItsOwn)
+{
+    ScriptedDialogs dialogs;
+    dialogs.answerMessage();
+    runTrapped(dialogs.asPrompts(), "frmMain",
+               [] { throw FileAccessError("Could not save /cells/a.kgx: No space left on device"); });
+    EXPECT_EQ(dialogs.messages().at(0).text, std::string("Form 'frmMain' caused an error:  75") +
+                                                 generalTail +
+                                                 "\nCould not save /cells/a.kgx: No space left on device");
+}
+
 } // namespace
 } // namespace kg
