@@ -32,15 +32,41 @@ std::string helpText()
     return text.str();
 }
 
+bool isHelp(const std::string& word)
+{
+    return word == "--help" || word == "-h" || word == "help";
+}
+
+std::string countOf(std::size_t count)
+{
+    if (count == 0)
+        return "no arguments";
+    return std::to_string(count) + (count == 1 ? " argument" : " arguments");
+}
+
+// What is wrong with a command line that runs nothing, in one line.
+std::string usageProblem(const std::vector<std::string>& args)
+{
+    if (args.empty())
+        return "no command given";
+    const std::size_t given = args.size() - 1;
+    if (isHelp(args[0]))
+        return args[0] + " takes " + countOf(0) + ", not " + std::to_string(given);
+    const Subcommand* subcommand = findSubcommand(args[0]);
+    if (subcommand == nullptr)
+        return "unknown command '" + args[0] + "'";
+    return args[0] + " takes " + countOf(subcommand->argumentCount) + ", not " + std::to_string(given);
+}
+
 int run(const std::vector<std::string>& args)
 {
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+    if (args.size() == 1 && isHelp(args[0])) {
         std::cout << helpText();
         return succeeded;
     }
     const Subcommand* subcommand = args.empty() ? nullptr : findSubcommand(args[0]);
     if (subcommand == nullptr || args.size() != subcommand->argumentCount + 1) {
-        std::cerr << helpText();
+        std::cerr << "kgtool: " << usageProblem(args) << '\n' << helpText();
         return usageError;
     }
     return subcommand->run(std::vector<std::string>(args.begin() + 1, args.end()));

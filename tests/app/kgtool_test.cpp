@@ -126,5 +126,26 @@ TEST(Kgtool, HelpNamesEverySubcommandAndWrongUseFails)
     EXPECT_EQ(kgtool({"info", fixture("no such file.kgx")}).status, 2);
 }
 
+TEST(Kgtool, WrongUseSaysWhatIsWrongBeforeTheUsage)
+{
+    const struct {
+        QStringList arguments;
+        const char* problem;
+    } cases[] = {
+        {{"info", "a.kgx", "b.kgx"}, "kgtool: info takes 1 argument, not 2\n"},
+        {{"resave", "a.kgx"}, "kgtool: resave takes 2 arguments, not 1\n"},
+        {{"check-bitmap"}, "kgtool: check-bitmap takes 1 argument, not 0\n"},
+        {{"x", "a.kgx"}, "kgtool: unknown command 'x'\n"},
+        {{"--help", "info"}, "kgtool: --help takes no arguments, not 1\n"},
+        {{}, "kgtool: no command given\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = kgtool(c.arguments);
+        EXPECT_EQ(run.status, 1) << c.problem;
+        EXPECT_EQ(run.err.rfind(std::string(c.problem) + "Usage: kgtool ", 0), 0u) << run.err;
+        EXPECT_EQ(run.out, "") << c.problem;
+    }
+}
+
 } // namespace
 } // namespace kg
