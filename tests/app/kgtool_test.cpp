@@ -6,7 +6,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace kg {
 namespace {
@@ -114,6 +118,39 @@ TEST(Kgtool, CheckBitmapGivesTheVerdictAndResolution)
     const QJsonObject verdict = json(run.out);
     EXPECT_TRUE(verdict["valid"].toBool());
     EXPECT_EQ(verdict["resolution"].toDouble(), 100.0);
+}
+
+// A path that exists but that no one can open for reading, root included: a socket.
+QString unopenableFile(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath("socket.bmp");
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    EXPECT_LT(static_cast<std::size_t>(name.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(socketFd);
+    return path;
+}
+
+TEST(Kgtool, CheckBitmapCountsAFileItCannotOpenAsValidAndAMissingOneAsNotFound)
+{
+    QTemporaryDir dir;
+    const QString unopenable = unopenableFile(dir);
+    const ToolRun unread = kgtool({"check-bitmap", unopenable});
+    EXPECT_EQ(unread.status, 0) << unread.err;
+    const QJsonObject verdict = json(unread.out);
+    EXPECT_EQ(verdict["valid"], QJsonValue(true));
+    EXPECT_TRUE(verdict["resolution"].isNull());
+    EXPECT_NE(unread.err.find("could not read " + unopenable.toStdString()), std::string::npos) << unread.err;
+
+    const QString missing = dir.filePath("gone.bmp");
+    const ToolRun notFound = kgtool({"check-bitmap", missing});
+    EXPECT_EQ(notFound.status, 2);
+    EXPECT_EQ(notFound.out, "");
+    EXPECT_EQ(notFound.err, "kgtool: file not found: " + missing.toStdString() + "\n");
 }
 
 TEST(Kgtool, HelpNamesEverySubcommandAndWrongUseFails)
