@@ -49,13 +49,11 @@ std::string usageProblem(const std::vector<std::string>& args)
 {
     if (args.empty())
         return "no command given";
-    const std::size_t given = args.size() - 1;
-    if (isHelp(args[0]))
-        return args[0] + " takes " + countOf(0) + ", not " + std::to_string(given);
     const Subcommand* subcommand = findSubcommand(args[0]);
-    if (subcommand == nullptr)
+    if (subcommand == nullptr && !isHelp(args[0]))
         return "unknown command '" + args[0] + "'";
-    return args[0] + " takes " + countOf(subcommand->argumentCount) + ", not " + std::to_string(given);
+    const std::size_t expected = subcommand != nullptr ? subcommand->argumentCount : 0;
+    return args[0] + " takes " + countOf(expected) + ", not " + std::to_string(args.size() - 1);
 }
 
 int run(const std::vector<std::string>& args)
