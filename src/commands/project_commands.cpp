@@ -169,11 +169,14 @@ void readProject(Document& doc, Services& services, const std::string& path)
         closeUnreadProject(doc, services);
         return;
     }
-    if (usesPointsFile) {
-        readPointsList(doc, services, set.PointsFilePath);
+    // A list the reader refused keeps no path: saving the points must never write a
+    // points list over a file that is not one, or over one of a newer version.
+    if (usesPointsFile && readPointsList(doc, services, set.PointsFilePath)) {
         menus.setCaption("mnuSavePoints", savePointsCaption(set.PointsFilePath));
         menus.setVisible("mnuOpenPoints", false);
     } else {
+        if (usesPointsFile)
+            set.PointsFilePath.clear();
         menus.setVisible("mnuSavePoints", false);
         menus.setVisible("mnuOpenPoints", true);
     }

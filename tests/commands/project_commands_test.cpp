@@ -5,6 +5,7 @@
 
 #include "command_fixture.h"
 #include "commands/points_list_commands.h"
+#include "commands/project_menu_commands.h"
 #include "storage/project_file.h"
 #include "storage/save_file.h"
 
@@ -180,6 +181,26 @@ TEST_P(UnreadableBitmaps, AProjectWhoseBitmapCannotBeDecodedLeavesNoProjectOpen)
 }
 
 INSTANTIATE_TEST_SUITE_P(CutOrUndecodable, UnreadableBitmaps, ::testing::Values("cut", "undecodable"));
+
+TEST_F(ProjectCommands, APointsListTheReaderRefusedIsNeverWrittenOver)
+{
+    const std::string path = writeFullProject();
+    const std::string notes = "my own notes, not a points list\r\n";
+    writeBytes(pointsPath, notes);
+    dialogs.answerMessage();
+    readProject(doc, services, path);
+    EXPECT_EQ(dialogs.messages().at(0).title, "Invalid File Format");
+    EXPECT_TRUE(project.ImageOpen);
+    EXPECT_EQ(set.PointsFilePath, "");
+    EXPECT_TRUE(menus.item("mnuOpenPoints").visible);
+
+    // Saving the points asks for a file of their own.
+    set.PointsChanged = true;
+    dialogs.answerSaveFile(std::nullopt);
+    EXPECT_FALSE(savePoints(doc, services));
+    EXPECT_EQ(dialogs.prompts().back().kind, Prompt::Kind::SaveFile);
+    EXPECT_EQ(fileBytes(pointsPath), notes);
+}
 
 TEST_F(ProjectCommands, AMissingFileIsLocatedUntilTheUserFindsIt)
 {
