@@ -13,11 +13,13 @@
 #include "storage/project_file.h"
 #include "storage/save_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <numbers>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,42 +41,81 @@ public:
     void popupMouseMenu() override {}
 };
 
+// What the user marks on a chromosome besides its centromere.
 enum class Extra { None, Heterochromatin, Signal, Band };
 
-// The point `along` (0 to 1) of the chromosome's axis, from its first end.
-PointF onAxis(const SampleChromosome& c, double along)
+// One click on the axis and what the user does right after it.
+struct Stop {
+    double along = 0; // 0 to 1 from the first end
+    bool centromere = false;
+    void (*then)(MeasuringContext&) = nullptr;
+};
+
+void openOrCloseBand(MeasuringContext& ctx)
 {
-    const double radians = c.angle * std::numbers::pi / 180.0;
-    const double offset = (along - 0.5) * (c.length - c.width);
-    return {std::round(c.centreX + offset * std::cos(radians)),
-            std::round(c.centreY + offset * std::sin(radians))};
+    placePoint(ctx, 2);
+}
+void placeSignal(MeasuringContext& ctx)
+{
+    placePoint(ctx, 1);
+}
+
+// The dark band whose middle lies nearest `along`, on the long arm.
+const sample::Band& longArmBandNear(const SampleChromosome& c, double along)
+{
+    const sample::Band* best = nullptr;
+    for (const sample::Band& band : c.bands) {
+        const double middle = (band.from + band.to) / 2;
+        if (band.from > c.heterochromatinEnd &&
+            (!best || std::abs(middle - along) < std::abs((best->from + best->to) / 2 - along)))
+            best = &band;
+    }
+    if (!best)
+        throw std::runtime_error("no band on the long arm of pair " + std::to_string(c.pair));
+    return *best;
+}
+
+// The clicks from the tip of the short arm to the other tip: at the centromere, at what
+// is marked, and in between close enough for the trace to follow the bent axis.
+std::vector<Stop> stops(const SampleChromosome& c, Extra extra)
+{
+    std::vector<Stop> stops{{0}, {c.centromere, true}, {1}};
+    if (extra == Extra::Heterochromatin) {
+        stops[1].then = heterochromatinSwitch;
+        stops.push_back({c.heterochromatinEnd, false, euchromatinSwitch});
+    } else if (extra == Extra::Signal) {
+        const sample::Band& band = longArmBandNear(c, 0.7);
+        stops.push_back({(band.from + band.to) / 2, false, placeSignal});
+    } else if (extra == Extra::Band) {
+        const sample::Band& band = longArmBandNear(c, 0.6);
+        stops.push_back({band.from, false, openOrCloseBand});
+        stops.push_back({band.to, false, openOrCloseBand});
+    }
+    std::ranges::sort(stops, {}, &Stop::along);
+
+    constexpr double longestStep = 30; // pixels
+    std::vector<Stop> all;
+    for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
+        all.push_back(stops[i]);
+        const double gap = stops[i + 1].along - stops[i].along;
+        const int between = static_cast<int>(std::ceil(gap * c.length / longestStep)) - 1;
+        for (int k = 1; k <= between; ++k)
+            all.push_back({stops[i].along + gap * k / (between + 1)});
+    }
+    all.push_back(stops.back());
+    return all;
 }
 
 void trace(MeasuringContext& ctx, const SampleChromosome& c, Extra extra)
 {
-    auto click = [&ctx, &c](double along, bool shift = false) {
+    for (const Stop& stop : stops(c, extra)) {
         Modifiers modifiers;
-        modifiers.shift = shift;
-        traceClick(ctx, MouseButton::Left, modifiers, {}, onAxis(c, along));
-    };
-    click(0);
-    click(0.15);
-    if (extra == Extra::Heterochromatin)
-        heterochromatinSwitch(ctx);
-    click(c.centromere * 0.6);
-    if (extra == Extra::Heterochromatin)
-        euchromatinSwitch(ctx);
-    click(c.centromere, true);
-    click(0.55);
-    if (extra == Extra::Band)
-        placePoint(ctx, 2);
-    click(0.75);
-    if (extra == Extra::Signal)
-        placePoint(ctx, 1);
-    click(0.9);
-    if (extra == Extra::Band)
-        placePoint(ctx, 2);
-    click(1);
+        modifiers.shift = stop.centromere;
+        const sample::AxisPoint at = sample::axisPoint(c, stop.along);
+        traceClick(ctx, MouseButton::Left, modifiers, {}, {std::round(at.x), std::round(at.y)});
+        if (stop.then)
+            stop.then(ctx);
+    }
     finishCommand(ctx);
 }
 
@@ -118,18 +159,26 @@ int main(int argc, char* argv[])
         defineType(ctx, DefineOrigin::PointsMenu);
 
         prepareChromosome(ctx);
-        const std::vector<SampleChromosome> layout = sample::sampleSpreadLayout();
-        const Extra extras[] = {
-            Extra::None, Extra::Heterochromatin, Extra::None,   Extra::Signal, Extra::None, Extra::Band,
-            Extra::None, Extra::Heterochromatin, Extra::Signal, Extra::None,   Extra::None, Extra::None};
-        for (std::size_t i = 0; i < std::size(extras); ++i)
-            trace(ctx, layout[i], extras[i]);
+        // Both homologues of six pairs, from the longest to the smallest.
+        struct Traced {
+            int pair;
+            Extra extra;
+        };
+        const Traced traced[] = {{1, Extra::Heterochromatin}, {3, Extra::Signal}, {9, Extra::Heterochromatin},
+                                 {13, Extra::Band},           {18, Extra::None},  {21, Extra::None}};
+        const std::vector<SampleChromosome> layout = sample::sampleSpreadLayout().chromosomes;
+        for (const Traced& t : traced) {
+            for (int homologue = 0; homologue < 2; ++homologue)
+                trace(ctx, layout[static_cast<std::size_t>(sample::chromosomeIndex(t.pair, homologue))],
+                      t.extra);
+        }
 
         const CommentsBlock comments{
             CommentsBlock::Kind::RichText,
-            "<p>A sample set: twelve chromosomes of the generated spread, traced with "
-            "their centromeres, two heterochromatin stretches, two signals and one "
-            "band.</p>"};
+            "<p>A sample set: both homologues of pairs 1, 3, 9, 13, 18 and 21 of the generated "
+            "spread, traced from the tip of the short arm with their centromeres, the "
+            "heterochromatin blocks of pairs 1 and 9, a signal on pair 3 and a band on "
+            "pair 13.</p>"};
         saveFile(folder + "/sample_types.pnt", encodePointsList(set, {}));
         saveFile(folder + "/sample_set.kgx", encodeProject(set, &comments));
     } catch (const std::exception& failure) {

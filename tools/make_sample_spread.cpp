@@ -1,73 +1,262 @@
-// Draws the sample metaphase spread of examples/: two dozen banded chromosomes with
-// centromere constrictions on a noisy light background, as an 8-bit grey bitmap whose
-// header carries a resolution.
+// Draws the sample metaphase spread of examples/: the banded chromosomes of the layout,
+// each with its centromere constriction and two chromatids, and two interphase nuclei
+// on an unevenly lit, noisy grey background, as an 8-bit grey bitmap whose header
+// carries a resolution.
 
 #include "sample_spread_layout.h"
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <vector>
 
 namespace {
 
-using kg::sample::SampleChromosome;
-using kg::sample::Sequence;
+using namespace kg::sample;
 
-void drawChromosome(QPainter& painter, Sequence& random, const SampleChromosome& c)
+double square(double x)
 {
-    painter.save();
-    painter.translate(c.centreX, c.centreY);
-    painter.rotate(c.angle);
+    return x * x;
+}
 
-    QPainterPath body;
-    const double half = c.length / 2;
-    const double pinch = -half + c.centromere * c.length;
-    const double w = c.width;
-    body.addRoundedRect(QRectF(-half, -w / 2, pinch + half + 0.5, w), w / 2, w / 2);
-    body.addRoundedRect(QRectF(pinch - 0.5, -w / 2, half - pinch + 0.5, w), w / 2, w / 2);
-    body.addRect(QRectF(pinch - 2, -w * 0.25, 4, w * 0.5));
-    body.setFillRule(Qt::WindingFill);
-    painter.fillPath(body, QColor(70, 70, 70));
+double smoothstep(double from, double to, double x)
+{
+    const double t = std::clamp((x - from) / (to - from), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
 
-    // Darker bands across the arms.
-    painter.setClipPath(body);
-    for (double x = -half + random.between(2, 5); x < half; x += random.between(4, 9))
-        painter.fillRect(QRectF(x, -w, random.between(1.2, 2.5), 2 * w), QColor(35, 35, 35));
-    painter.restore();
+// How much light each pixel lets through: 1 where nothing lies on the slide. What lies
+// on it absorbs, so overlapping stains multiply.
+class Slide {
+public:
+    Slide() : m_light(static_cast<std::size_t>(spreadWidth) * spreadHeight, 1.0) {}
+    void absorb(int x, int y, double opacity)
+    {
+        if (x >= 0 && y >= 0 && x < spreadWidth && y < spreadHeight)
+            m_light[index(x, y)] *= 1 - opacity;
+    }
+    double light(int x, int y) const { return m_light[index(x, y)]; }
+
+private:
+    static std::size_t index(int x, int y) { return static_cast<std::size_t>(y) * spreadWidth + x; }
+    std::vector<double> m_light;
+};
+
+// Smooth noise in [0, 1] whose features are about `cell` pixels across: a hashed value at
+// each corner of a grid, blended smoothly between them.
+double valueNoise(double x, double y, double cell, std::uint32_t seed)
+{
+    auto corner = [seed](std::int64_t i, std::int64_t j) {
+        std::uint32_t h = static_cast<std::uint32_t>(i) * 374761393u +
+                          static_cast<std::uint32_t>(j) * 668265263u + seed * 2246822519u;
+        h = (h ^ (h >> 13)) * 1274126177u;
+        return static_cast<double>(h ^ (h >> 16)) / 4294967295.0;
+    };
+    const double u = x / cell;
+    const double v = y / cell;
+    const auto i = static_cast<std::int64_t>(std::floor(u));
+    const auto j = static_cast<std::int64_t>(std::floor(v));
+    const double fu = smoothstep(0, 1, u - static_cast<double>(i));
+    const double fv = smoothstep(0, 1, v - static_cast<double>(j));
+    const double top = corner(i, j) + (corner(i + 1, j) - corner(i, j)) * fu;
+    const double bottom = corner(i, j + 1) + (corner(i + 1, j + 1) - corner(i, j + 1)) * fu;
+    return top + (bottom - top) * fv;
+}
+
+// Where a pixel lies against a chromosome's axis: how far along it from the first end,
+// and how far off it.
+struct AxisOffset {
+    double along = 0;
+    double off = 0;
+};
+
+AxisOffset nearestOnAxis(const std::vector<AxisPoint>& axis, double step, double x, double y)
+{
+    AxisOffset best{0, 1e9};
+    for (std::size_t i = 0; i + 1 < axis.size(); ++i) {
+        const AxisPoint a = axis[i];
+        const double dx = axis[i + 1].x - a.x;
+        const double dy = axis[i + 1].y - a.y;
+        const double t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        const double off = std::hypot(x - a.x - t * dx, y - a.y - t * dy);
+        if (off < best.off)
+            best = {(static_cast<double>(i) + t) * step, off};
+    }
+    return best;
+}
+
+// 0 for pale chromatin to 1 for the darkest, `along` pixels from the first end.
+double bandLevel(const SampleChromosome& c, double along)
+{
+    double level = 0;
+    for (const Band& band : c.bands) {
+        const double from = band.from * c.length;
+        const double to = band.to * c.length;
+        level = std::max(level, band.darkness * smoothstep(from - 0.8, from + 0.8, along) *
+                                    (1 - smoothstep(to - 0.8, to + 0.8, along)));
+    }
+    const double blockFrom = c.centromere * c.length + 2;
+    const double blockTo = c.heterochromatinEnd * c.length;
+    if (blockTo > blockFrom)
+        level = std::max(level, smoothstep(blockFrom - 1, blockFrom + 1, along) *
+                                    (1 - smoothstep(blockTo - 1, blockTo + 1, along)));
+    return level;
+}
+
+void drawChromosome(Slide& slide, const SampleChromosome& c)
+{
+    const int steps = static_cast<int>(c.length * 2);
+    const double step = c.length / steps;
+    std::vector<AxisPoint> axis;
+    double left = spreadWidth, top = spreadHeight, right = 0, bottom = 0;
+    for (int i = 0; i <= steps; ++i) {
+        const AxisPoint p = axisPoint(c, static_cast<double>(i) / steps);
+        axis.push_back(p);
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
+    }
+
+    const double radius = c.width / 2;
+    const double centromere = c.centromere * c.length;
+    for (int y = static_cast<int>(top - c.width); y <= static_cast<int>(bottom + c.width); ++y) {
+        for (int x = static_cast<int>(left - c.width); x <= static_cast<int>(right + c.width); ++x) {
+            const AxisOffset at = nearestOnAxis(axis, step, x, y);
+            if (at.off > radius + 1)
+                continue;
+            // Round ends, and the constriction at the centromere.
+            const double fromTip = std::max(0.0, std::min(at.along, c.length - at.along));
+            double halfWidth =
+                fromTip < radius ? std::sqrt(square(radius) - square(radius - fromTip)) : radius;
+            const double nearCentromere = std::exp(-square((at.along - centromere) / (0.45 * c.width)));
+            halfWidth *= 1 - 0.3 * nearCentromere;
+            const double coverage = std::clamp(halfWidth - at.off + 0.5, 0.0, 1.0);
+            if (coverage <= 0)
+                continue;
+            // Thicker along the middle, with a faint groove between the sister chromatids
+            // that closes at the centromere.
+            const double across = std::sqrt(std::max(0.0, 1 - square(at.off / std::max(halfWidth, 0.5))));
+            const double groove =
+                1 - 0.22 * std::exp(-square(at.off / (0.09 * c.width))) * (1 - nearCentromere);
+            const double density = (0.55 + 0.45 * across) * groove;
+            slide.absorb(x, y, coverage * density * (0.36 + 0.5 * bandLevel(c, at.along)));
+        }
+    }
+}
+
+// A round, slightly irregular nucleus with grainy chromatin, a denser rim and a couple
+// of pale nucleoli.
+void drawNucleus(Slide& slide, const SampleNucleus& n, Sequence& random)
+{
+    const auto seed = static_cast<std::uint32_t>(random.between(1, 1e6));
+    const double phase3 = random.between(0, 6.3);
+    const double phase5 = random.between(0, 6.3);
+    struct Nucleolus {
+        double x, y, radius;
+    };
+    std::vector<Nucleolus> nucleoli;
+    for (int i = 0; i < 2; ++i) {
+        nucleoli.push_back({n.centreX + random.between(-0.45, 0.45) * n.radiusX,
+                            n.centreY + random.between(-0.45, 0.45) * n.radiusY, random.between(9, 16)});
+    }
+
+    const double soft = 1.5 / std::min(n.radiusX, n.radiusY);
+    for (int y = static_cast<int>(n.centreY - n.radiusY * 1.1); y <= n.centreY + n.radiusY * 1.1; ++y) {
+        for (int x = static_cast<int>(n.centreX - n.radiusX * 1.1); x <= n.centreX + n.radiusX * 1.1; ++x) {
+            const double u = (x - n.centreX) / n.radiusX;
+            const double v = (y - n.centreY) / n.radiusY;
+            const double rho = std::hypot(u, v);
+            const double theta = std::atan2(v, u);
+            const double edge = 1 + 0.02 * std::sin(3 * theta + phase3) + 0.02 * std::sin(5 * theta + phase5);
+            const double coverage = std::clamp((edge - rho) / soft + 0.5, 0.0, 1.0);
+            if (coverage <= 0)
+                continue;
+            const double grain = 0.6 * valueNoise(x, y, 4, seed) + 0.4 * valueNoise(x, y, 13, seed + 1);
+            const double rim = 0.85 + 0.15 * smoothstep(0.7, 1.0, rho / edge);
+            double nucleolus = 0;
+            for (const Nucleolus& spot : nucleoli)
+                nucleolus = std::max(nucleolus, 1 - smoothstep(spot.radius - 3, spot.radius + 3,
+                                                               std::hypot(x - spot.x, y - spot.y)));
+            slide.absorb(x, y, coverage * (0.35 + 0.35 * grain) * rim * (1 - 0.45 * nucleolus));
+        }
+    }
+}
+
+// The lamp lights the middle best, and not quite evenly.
+double illumination(int x, int y)
+{
+    const double offCentre =
+        square((x - spreadWidth / 2.0) / spreadWidth) + square((y - spreadHeight / 2.0) / spreadHeight);
+    return 212 - 30 * offCentre + 10 * (valueNoise(x, y, 320, 77) - 0.5);
+}
+
+// A 1-2-1 blur of the picture along (dx, dy).
+std::vector<double> blurred(const std::vector<double>& picture, int dx, int dy)
+{
+    auto at = [&picture](int x, int y) {
+        x = std::clamp(x, 0, spreadWidth - 1);
+        y = std::clamp(y, 0, spreadHeight - 1);
+        return picture[static_cast<std::size_t>(y) * spreadWidth + x];
+    };
+    std::vector<double> result(picture.size());
+    for (int y = 0; y < spreadHeight; ++y)
+        for (int x = 0; x < spreadWidth; ++x)
+            result[static_cast<std::size_t>(y) * spreadWidth + x] =
+                (at(x - dx, y - dy) + 2 * at(x, y) + at(x + dx, y + dy)) / 4;
+    return result;
+}
+
+// The grey picture of the slide: lit, a little out of focus, with the camera's noise.
+QImage photograph(const Slide& slide, Sequence& random)
+{
+    std::vector<double> lit(static_cast<std::size_t>(spreadWidth) * spreadHeight);
+    for (int y = 0; y < spreadHeight; ++y)
+        for (int x = 0; x < spreadWidth; ++x)
+            lit[static_cast<std::size_t>(y) * spreadWidth + x] = illumination(x, y) * slide.light(x, y);
+    const std::vector<double> soft = blurred(blurred(lit, 1, 0), 0, 1);
+
+    QImage picture(spreadWidth, spreadHeight, QImage::Format_Grayscale8);
+    for (int y = 0; y < spreadHeight; ++y) {
+        uchar* line = picture.scanLine(y);
+        for (int x = 0; x < spreadWidth; ++x) {
+            const double noise = random.between(-6, 6) + random.between(-6, 6);
+            const double grey = soft[static_cast<std::size_t>(y) * spreadWidth + x] + noise;
+            line[x] = static_cast<uchar>(std::clamp(std::lround(grey), 0L, 255L));
+        }
+    }
+    return picture;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_sample_spread OUTPUT.bmp\n");
         return 2;
     }
+    try {
+        const SampleSpread spread = sampleSpreadLayout();
+        Slide slide;
+        Sequence random(1224);
+        for (const SampleNucleus& nucleus : spread.nuclei)
+            drawNucleus(slide, nucleus, random);
+        for (const SampleChromosome& chromosome : spread.chromosomes)
+            drawChromosome(slide, chromosome);
 
-    using namespace kg::sample;
-    QImage picture(spreadWidth, spreadHeight, QImage::Format_RGB32);
-    Sequence random(1224);
-    for (int y = 0; y < spreadHeight; ++y) {
-        for (int x = 0; x < spreadWidth; ++x) {
-            const int grey = 214 + static_cast<int>(random.between(-10, 10));
-            picture.setPixel(x, y, qRgb(grey, grey, grey));
+        QImage grey = photograph(slide, random).convertToFormat(QImage::Format_Indexed8);
+        grey.setDotsPerMeterX(pixelsPerMetre);
+        grey.setDotsPerMeterY(pixelsPerMetre);
+        if (!grey.save(QString::fromLocal8Bit(argv[1]), "BMP")) {
+            std::fprintf(stderr, "cannot write %s\n", argv[1]);
+            return 1;
         }
-    }
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const SampleChromosome& chromosome : sampleSpreadLayout())
-        drawChromosome(painter, random, chromosome);
-    painter.end();
-
-    QImage grey = picture.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_Indexed8);
-    grey.setDotsPerMeterX(pixelsPerMetre);
-    grey.setDotsPerMeterY(pixelsPerMetre);
-    if (!grey.save(QString::fromLocal8Bit(argv[1]), "BMP")) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "make_sample_spread: %s\n", failure.what());
         return 1;
     }
     return 0;
