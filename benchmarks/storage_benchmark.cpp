@@ -92,7 +92,9 @@ void BM_ReadProject(benchmark::State& state)
     const SavedProject& saved = SavedProject::instance();
     MeasuringSet set;
     for (auto _ : state) {
-        applyProjectFile(decodeProject(readFileBytes(saved.path()), true), set);
+        applyProjectFile(
+            decodeProject(readOwnFile(saved.path(), projectFormat::magic, projectFormat::largestFile), true),
+            set);
         benchmark::DoNotOptimize(set.Marks.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(saved.bytes().size()));

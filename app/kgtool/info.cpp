@@ -15,8 +15,8 @@ namespace {
 // Comments are our own rich text, so they are always available here.
 int info(const std::vector<std::string>& arguments)
 {
-    const std::string bytes = readFileBytes(arguments[0]);
     try {
+        const std::string bytes = readOwnFile(arguments[0], projectFormat::magic, projectFormat::largestFile);
         std::cout << projectJson(decodeProject(bytes, true));
     } catch (const FormatError& error) {
         return refuseFile(problemsOpeningFileMessage(), error);

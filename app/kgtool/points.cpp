@@ -14,8 +14,9 @@ namespace {
 
 int points(const std::vector<std::string>& arguments)
 {
-    const std::string bytes = readFileBytes(arguments[0]);
     try {
+        const std::string bytes =
+            readOwnFile(arguments[0], pointsListFormat::firstLine, pointsListFormat::largestFile);
         std::cout << pointsListJson(decodePointsList(bytes));
     } catch (const FormatError& error) {
         return refuseFile(invalidPointsFileMessage(), error);

@@ -26,9 +26,10 @@ int resave(const std::vector<std::string>& arguments)
 {
     const std::string& in = arguments[0];
     const std::string& out = arguments[1];
-    const std::string bytes = readFileBytes(in);
     if (isPointsList(in)) {
         try {
+            const std::string bytes =
+                readOwnFile(in, pointsListFormat::firstLine, pointsListFormat::largestFile);
             saveFile(out, resavedPointsList(bytes));
         } catch (const FormatError& error) {
             return refuseFile(invalidPointsFileMessage(), error);
@@ -36,6 +37,7 @@ int resave(const std::vector<std::string>& arguments)
         return succeeded;
     }
     try {
+        const std::string bytes = readOwnFile(in, projectFormat::magic, projectFormat::largestFile);
         if (projectVersionOf(bytes) == ProjectVersion::Old)
             printMessage(oldProjectFormatMessage());
         saveFile(out, resavedProject(bytes));

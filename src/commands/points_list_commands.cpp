@@ -25,10 +25,10 @@ std::string savePointsCaption(const std::string& pointsFilePath)
 
 bool readPointsList(Document& doc, Services& services, const std::string& path)
 {
-    const std::string bytes = readFileBytes(path);
     PointsListFile file;
     try {
-        file = decodePointsList(bytes);
+        file =
+            decodePointsList(readOwnFile(path, pointsListFormat::firstLine, pointsListFormat::largestFile));
     } catch (const FormatError&) {
         services.prompts.dialogs.message(invalidPointsFileMessage());
         return false;

@@ -138,8 +138,8 @@ void readProject(Document& doc, Services& services, const std::string& path)
 
     ProjectFile file;
     {
-        const std::string bytes = readFileBytes(path);
         try {
+            const std::string bytes = readOwnFile(path, projectFormat::magic, projectFormat::largestFile);
             if (projectVersionOf(bytes) == ProjectVersion::Old)
                 dialogs.message(oldProjectFormatMessage());
             file = decodeProject(bytes, doc.project.CommentsAvailable);

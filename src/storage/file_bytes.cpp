@@ -2,37 +2,44 @@
 
 #include "platform/app_error.h"
 
-#include <QFile>
+#include "storage/storage_errors.h"
 
-#include <algorithm>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
 
 namespace kg {
 
-std::string readFileBytes(const std::string& path)
+std::string readOwnFile(const std::string& path, std::string_view magic, std::uint64_t largest)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.exists())
+    const QFileInfo info(QString::fromStdString(path));
+    if (!info.exists())
         throw FileNotFoundError(path);
+    if (!info.isFile())
+        throw FormatError("not a regular file", 0);
+    if (static_cast<std::uint64_t>(info.size()) > largest)
+        throw FormatError("larger than any such file can be", 0);
+    QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly))
         throw FileAccessError("Could not open " + path + ": " + file.errorString().toStdString());
-
-    // The size is a hint only: the file may change while it is read, and special
-    // files report none, so read until the end.
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)) + 1);
-    std::size_t filled = 0;
+    const QByteArray start = file.read(static_cast<qint64>(magic.size()));
+    if (std::string_view(start.constData(), static_cast<std::size_t>(start.size())) != magic)
+        throw FormatError("the file does not start with the magic of its kind", 0);
+    std::string bytes(start.constData(), static_cast<std::size_t>(start.size()));
+    bytes.reserve(static_cast<std::size_t>(info.size()));
+    std::array<char, 1 << 16> chunk{};
     for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const qint64 got = file.read(bytes.data() + filled, static_cast<qint64>(bytes.size() - filled));
+        const qint64 got = file.read(chunk.data(), static_cast<qint64>(chunk.size()));
         if (got < 0)
             throw FileAccessError("Could not read " + path + ": " + file.errorString().toStdString());
         if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
+            return bytes;
+        bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        // The file may have grown since its size was seen.
+        if (bytes.size() > largest)
+            throw FormatError("larger than any such file can be", largest);
     }
-    bytes.resize(filled);
-    return bytes;
 }
 
 } // namespace kg

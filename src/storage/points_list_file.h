@@ -3,6 +3,7 @@
 #include "model/measuring_set.h"
 #include "model/report_format.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ constexpr std::string_view magic = "KaryographerPoints";
 constexpr float version = 3.0f;
 // Text items are quoted without escaping and stand one to a line.
 constexpr std::u32string_view unstorable = U"\"\r\n";
+// The first item as the file holds it.
+constexpr std::string_view firstLine = "\"KaryographerPoints\"";
+// Nine types and twenty-five formats fit many times over.
+constexpr std::uint64_t largestFile = std::uint64_t{1} << 20;
 } // namespace pointsListFormat
 
 // The content of a points-list file.

@@ -3,6 +3,7 @@
 #include "model/measuring_set.h"
 #include "storage/comments_block.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ constexpr float oldVersion = 3.0f;
 constexpr std::string_view none = "(None)";
 // Strings end at the byte E9 ("é"), so text cannot hold that character.
 constexpr std::u32string_view unstorable = U"\u00E9";
+// No project comes near this: it would hold some thirteen million marks. A larger file
+// is refused before it is read, so a stray huge file costs neither time nor memory.
+constexpr std::uint64_t largestFile = std::uint64_t{256} << 20;
 } // namespace projectFormat
 
 // The content of a project file as the reader finds it. Tables are indexed from 1
