@@ -158,7 +158,10 @@ bool saveIfWanted(Dialogs& dialogs, bool unsaved, const std::string& question,
 
 bool saveProjectIfWanted(Document& doc, Services& services, const std::string& question, bool finishFirst)
 {
-    return saveIfWanted(services.prompts.dialogs, doc.set.ProjectChanged, question,
+    // Clicks do not mark the project changed, yet a chromosome in progress is work that
+    // leaving would lose.
+    const bool inProgress = finishFirst && doc.project.ImageOpen && !doc.set.ChromosomeDone;
+    return saveIfWanted(services.prompts.dialogs, doc.set.ProjectChanged || inProgress, question,
                         [&doc, &services, finishFirst] {
                             if (finishFirst && !doc.set.ChromosomeDone) {
                                 Engine engine(doc, services);

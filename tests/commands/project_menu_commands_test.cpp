@@ -252,6 +252,24 @@ TEST_F(ProjectMenuCommands, LeavingFinishesTheChromosomeBeforeSaving)
     EXPECT_FALSE(confirmLeaving(doc, services));
 }
 
+TEST_F(ProjectMenuCommands, LeavingAsksToSaveAChromosomeInProgressEvenWhenNothingElseChanged)
+{
+    const std::string path = tempPath("first.kgx");
+    dialogs.answerSaveFile(path);
+    ASSERT_TRUE(saveProject(doc, services));
+    traceClick(measuring, MouseButton::Left, {}, {}, {40, 0});
+    traceClick(measuring, MouseButton::Left, {}, {}, {40, 10});
+    ASSERT_FALSE(set.ProjectChanged);
+
+    dialogs.answerMessage(MessageAnswer::Yes);
+    EXPECT_TRUE(confirmLeaving(doc, services));
+    EXPECT_EQ(dialogs.messages().back().text, "Save project?");
+    EXPECT_FLOAT_EQ(set.Chromosomes[2].TotalLength, 10);
+    EXPECT_FALSE(set.ProjectChanged);
+    EXPECT_EQ(decodeProject(fileBytes(path), true).ChromosomeNumber, 3)
+        << "the finished chromosome was saved";
+}
+
 TEST_F(ProjectMenuCommands, InitialSettingsMarkTheProjectChangedOnlyWhenTheyChange)
 {
     set.ProjectChanged = false;
