@@ -5,6 +5,7 @@
 #include "storage/storage_errors.h"
 #include "storage/windows1252.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -63,16 +64,17 @@ public:
 
 private:
     // Lines end in CR LF as written; a bare LF, as left by tools that convert line
-    // ends, is accepted too. A line without its end was cut short, like a file that
-    // ends before an item.
+    // ends, is accepted too, and so is a last line without its end, as editors leave
+    // it. A file that ends before an item was cut short.
     std::string_view line()
     {
         m_itemStart = m_position;
-        const std::size_t end = m_bytes.find('\n', m_position);
-        if (end == std::string_view::npos)
-            fail("the file ends inside an item");
+        if (m_position >= m_bytes.size())
+            fail("the file ends before an item");
+        const std::size_t found = m_bytes.find('\n', m_position);
+        const std::size_t end = found == std::string_view::npos ? m_bytes.size() : found;
         std::string_view item = m_bytes.substr(m_position, end - m_position);
-        m_position = end + 1;
+        m_position = std::min(end + 1, m_bytes.size());
         if (item.ends_with('\r'))
             item.remove_suffix(1);
         // No item the writer writes holds a carriage return.

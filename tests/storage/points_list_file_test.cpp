@@ -114,9 +114,20 @@ TEST(PointsListFile, RefusesWhatIsNotAPointsList)
     for (const auto& c : cases)
         EXPECT_TRUE(refused(c.bytes)) << c.name;
 
-    // A file that ends early, anywhere.
-    for (std::size_t length = 0; length < valid.size(); ++length)
+    // A file that ends early, anywhere before its last item (which may lack its line end).
+    const std::size_t lastItem = valid.rfind("\r\n", valid.size() - 3) + 2;
+    for (std::size_t length = 0; length < lastItem; ++length)
         EXPECT_TRUE(refused(valid.substr(0, length))) << "cut after " << length << " bytes";
+}
+
+TEST(PointsListFile, TheLastLineMayLackItsLineEnd)
+{
+    const std::string valid = fixtureBytes("full.pnt");
+    for (const std::size_t cut : {1, 2}) {
+        const std::string edited = valid.substr(0, valid.size() - cut);
+        EXPECT_FALSE(refused(edited)) << cut;
+        EXPECT_EQ(resavedPointsList(edited), valid) << "written with its line ends, as before";
+    }
 }
 
 TEST(PointsListFile, AcceptsBareLineFeeds)
