@@ -141,6 +141,8 @@ struct CopyCase {
     const char* filter;
     const char* presetName;
     QRgb background;
+    // GoogleTest would otherwise print the bytes, padding included, which valgrind flags.
+    friend void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.presetName; }
 };
 
 class ImageCopies : public ImageExport, public ::testing::WithParamInterface<CopyCase> {};
@@ -186,6 +188,11 @@ struct OverlayCase {
     bool hideText;
     bool textInCopy;
     bool textStaysHidden;
+    friend void PrintTo(const OverlayCase& c, std::ostream* os)
+    {
+        *os << (c.copy == ImageCopy::Composite ? "composite" : "tracing")
+            << (c.hideText ? ", text hidden" : "");
+    }
 };
 
 class CopyOverlays : public ImageExport, public ::testing::WithParamInterface<OverlayCase> {};

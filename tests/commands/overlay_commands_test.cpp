@@ -11,6 +11,10 @@ struct ToggleCase {
     Overlay overlay;
     const char* item;
     bool checkedBefore;
+    friend void PrintTo(const ToggleCase& c, std::ostream* os)
+    {
+        *os << c.item << (c.checkedBefore ? " checked" : " unchecked");
+    }
 };
 
 class OverlayToggle : public test::CommandFixture, public ::testing::WithParamInterface<ToggleCase> {};

@@ -142,6 +142,10 @@ struct FontSizeCase {
     double chosenPoints; // 0: no font chosen
     double viewPoints;
     int storedPoints;
+    friend void PrintTo(const FontSizeCase& c, std::ostream* os)
+    {
+        *os << c.chosenPoints << " pt at level " << c.zoomLevel;
+    }
 };
 
 class FontSizes : public TextAnnotations, public ::testing::WithParamInterface<FontSizeCase> {};

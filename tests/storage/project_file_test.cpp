@@ -182,6 +182,7 @@ struct CountCase {
     const char* name;
     std::string bytes;
     bool accepted;
+    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ProjectCounts : public ::testing::TestWithParam<CountCase> {};
