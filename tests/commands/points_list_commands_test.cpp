@@ -53,8 +53,10 @@ TEST_F(PointsListCommands, AnInvalidListIsReportedAndChangesNothing)
     set.PointsChanged = true;
     project.ReportFormats.resize(1);
     const std::string path = tempPath("bad.pnt");
-    std::string bytes = fixtureBytes("full.pnt");
-    writeBytes(path, bytes.substr(0, bytes.size() - 3));
+    // Cut inside the item before the last, so that the last one is missing.
+    const std::string bytes = fixtureBytes("full.pnt");
+    const std::size_t lastLine = bytes.rfind("\r\n", bytes.size() - 3) + 2;
+    writeBytes(path, bytes.substr(0, lastLine - 3));
 
     dialogs.answerMessage();
     EXPECT_FALSE(readPointsList(doc, services, path));
