@@ -2,11 +2,13 @@
 #include "commands/start_up.h"
 #include "platform/menus.h"
 #include "platform/status_bar.h"
+#include "storage/qt_settings_store.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
 
 #include <QApplication>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -56,8 +58,9 @@ int main(int argc, char* argv[])
     kg::Document document;
     kg::Menus menus;
     kg::StatusBar status;
-    kg::MainWindow window(document, menus, status);
-    window.centerOnScreen();
+    const std::unique_ptr<kg::QtSettingsStore> settings = kg::QtSettingsStore::forUser();
+    const std::unique_ptr<kg::QtSettingsStore> olderSettings = kg::QtSettingsStore::olderMachineSettings();
+    kg::MainWindow window(document, menus, status, *settings, olderSettings.get());
     window.show();
     splash.raise();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/profile_state.h"
 #include "commands/project_state.h"
 #include "commands/text_placement.h"
 #include "model/measuring_set.h"
@@ -29,6 +30,7 @@ public:
     ViewState view;
     Canvas canvas; // the display list the repaint fills and tracing adds to
     TextPlacement textPlacement;
+    ProfileState profiles;
     // The comment editor's document; the project's comments follow every edit.
     QTextDocument comments;
 };

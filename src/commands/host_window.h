@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/window_placement.h"
 #include "platform/surface.h"
 
 #include <cstddef>
@@ -50,8 +51,14 @@ public:
     // frmSummary with these lines.
     virtual void showSummary(const std::vector<std::string>& lines) = 0;
 
-    // Closes the main window, which asks to save first.
+    // Closes the main window once leaving was agreed to: nothing more is asked.
     virtual void closeWindow() = 0;
+
+    // The window's placement, and the screen's width, in twips of the screen's logical
+    // resolution; and placing the window as start-up decided.
+    virtual WindowPlacement windowPlacement() const = 0;
+    virtual int screenWidthTwips() const = 0;
+    virtual void placeWindow(const StartPlacement& placement) = 0;
 };
 
 } // namespace kg

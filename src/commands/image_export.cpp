@@ -3,6 +3,7 @@
 #include "commands/overlay_commands.h"
 #include "commands/repaint.h"
 #include "commands/report_error.h"
+#include "commands/user_profiles.h"
 #include "storage/save_file.h"
 #include "view/bitmap_file.h"
 #include "view/view_renderer.h"
@@ -21,7 +22,7 @@ FileDialogRequest copyDialog(const Document& doc, ImageCopy copy)
     request.title = "Please choose a folder and enter a file name:";
     request.filter = composite ? "Windows Bitmap (*.bmp)|*.bmp" : "Bitmap Image (*.bmp)|*.bmp|";
     request.filterIndex = 1;
-    request.initialFolder = doc.prefs.ImagesDir;
+    request.initialFolder = startFolder(doc.prefs.ImagesDir);
     request.presetName = (composite ? "Copy of " : "Tracing of ") + doc.project.ProjectName;
     request.confirmOverwrite = true;
     return request;

@@ -4,11 +4,13 @@
 #include "commands/engine.h"
 #include "commands/main_command.h"
 #include "commands/points_list_commands.h"
+#include "commands/preferences_editor.h"
 #include "commands/project_commands.h"
 #include "commands/project_menus.h"
 #include "commands/project_texts.h"
 #include "commands/report_error.h"
 #include "commands/typed_text.h"
+#include "commands/user_profiles.h"
 #include "model/completion.h"
 #include "model/number_text.h"
 #include "model/point_marking.h"
@@ -124,7 +126,7 @@ bool writeProjectAs(Document& doc, Services& services)
     MeasuringSet& set = doc.set;
     const std::optional<std::string> path = askToSave(
         services.prompts.dialogs, "Choose a folder and enter a name for this project:", projectFilter,
-        doc.prefs.ProjectsDir, doc.project.ProjectName);
+        startFolder(doc.prefs.ProjectsDir), doc.project.ProjectName);
     if (!path)
         return false;
 
@@ -200,8 +202,8 @@ void openProject(Document& doc, Services& services)
 {
     if (!saveProjectIfWanted(doc, services, "Do you want to save the\ncurrent project?", false))
         return;
-    const std::optional<std::string> path =
-        askToOpen(services.prompts.dialogs, "Open project file:", projectFilter, doc.prefs.ProjectsDir);
+    const std::optional<std::string> path = askToOpen(
+        services.prompts.dialogs, "Open project file:", projectFilter, startFolder(doc.prefs.ProjectsDir));
     if (!path)
         return;
     doc.project.OpenPath = *path;
@@ -235,7 +237,7 @@ void newProject(Document& doc, Services& services)
 
     const std::optional<std::string> path =
         askToOpen(dialogs, "Select an image file for this project:", "Windows Bitmap (*.bmp)|*.bmp",
-                  doc.prefs.ImagesDir);
+                  startFolder(doc.prefs.ImagesDir));
     if (!path)
         return;
     // A file that is not a bitmap, or one that cannot be decoded, is refused before
@@ -271,7 +273,7 @@ bool savePointsCopy(Document& doc, Services& services)
 {
     const std::optional<std::string> path =
         askToSave(services.prompts.dialogs, "Choose a folder and enter a name for this points list:",
-                  "Point list (*.pnt)|*.pnt|All Files (*.*)|*.*", doc.prefs.PointsDir, "");
+                  "Point list (*.pnt)|*.pnt|All Files (*.*)|*.*", startFolder(doc.prefs.PointsDir), "");
     if (!path)
         return false;
     return trappedSave(services,
@@ -285,7 +287,7 @@ void openPointsList(Document& doc, Services& services)
     const std::optional<std::string> path =
         askToOpen(services.prompts.dialogs,
                   "Select a points list to open:", "Points list (*.pnt)|*.pnt|All Files (*.*)|*.*",
-                  doc.prefs.PointsDir);
+                  startFolder(doc.prefs.PointsDir));
     if (!path)
         return;
     runTrapped(services.prompts, "frmMain", [&doc, &services, &path] {
@@ -339,6 +341,13 @@ void openNotes(Document& doc, Services& services)
 void registerProjectCommands(CommandTable& table, Document& doc, Services& services)
 {
     const std::pair<const char*, DocumentCommand> commands[] = {
+        {"mnuPrefs",
+         [](Document& d, Services& s) {
+             // The dialog opens on the current profile, loaded afresh.
+             PreferencesEditor editor(d, s);
+             editor.load();
+             s.prompts.preferences.showPreferences(editor);
+         }},
         {"mnuNewProject", newProject},
         {"mnuOpenProject", openProject},
         {"mnuSaveProject", [](Document& d, Services& s) { saveProject(d, s); }},
@@ -348,7 +357,11 @@ void registerProjectCommands(CommandTable& table, Document& doc, Services& servi
         {"mnuSavePointsAs", [](Document& d, Services& s) { savePointsCopy(d, s); }},
         {"MnuInit", [](Document& d, Services& s) { showInitialSettings(d, s, false); }},
         {"mnuNotes", openNotes},
-        {"mnuExit", [](Document&, Services& s) { s.window.closeWindow(); }},
+        {"mnuExit",
+         [](Document& d, Services& s) {
+             if (leaveByExit(d, s))
+                 s.window.closeWindow();
+         }},
     };
     for (const auto& [name, command] : commands)
         table.add(name, mainCommand(doc, services, command));

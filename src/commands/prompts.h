@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/error_prompts.h"
+#include "commands/preferences_prompts.h"
 #include "commands/project_prompts.h"
 #include "commands/zoom_prompts.h"
 #include "model/measuring_prompts.h"
@@ -16,6 +17,7 @@ struct Prompts {
     ProjectPrompts& project;
     ZoomPrompts& zoom;
     ErrorPrompts& errors;
+    PreferencesPrompts& preferences;
 };
 
 } // namespace kg

@@ -3,6 +3,7 @@
 #include "commands/host_window.h"
 #include "commands/prompts.h"
 #include "platform/menus.h"
+#include "platform/settings_store.h"
 #include "platform/status_bar.h"
 
 namespace kg {
@@ -14,6 +15,7 @@ struct Services {
     Menus& menus;
     StatusBar& status;
     HostWindow& window;
+    SettingsStore& settings; // the user profiles and the window placement
 };
 
 } // namespace kg

@@ -2,21 +2,16 @@
 
 #include "commands/project_commands.h"
 #include "commands/report_error.h"
-#include "commands/view_commands.h"
+#include "commands/user_profiles.h"
 #include "model/measuring_set.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace kg {
 
-void startUp(Document& doc, Services& services)
+void startUp(Document& doc, Services& services, SettingsStore* olderSettings)
 {
-    const std::string home = QDir::homePath().toStdString();
-    doc.prefs.ImagesDir = home;
-    doc.prefs.PointsDir = home;
-    doc.prefs.ProjectsDir = home;
-    services.menus.setCaption("mnuAutoScroll", autoScrollCaption(doc.prefs.AutoScroll));
+    startProfiles(doc, services, olderSettings);
     installBuiltInPointTypes(doc.set);
 }
 

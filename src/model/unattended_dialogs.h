@@ -39,6 +39,16 @@ public:
         throw std::logic_error("unattended file dialog: " + request.title);
     }
 
+    std::optional<std::string> enterText(const std::string& prompt, const std::string&, int) override
+    {
+        throw std::logic_error("unattended text entry: " + prompt);
+    }
+    std::optional<Color> chooseColor() override { throw std::logic_error("unattended colour choice"); }
+    std::optional<std::string> browseFolder(const std::string&) override
+    {
+        throw std::logic_error("unattended folder browser");
+    }
+
 private:
     std::deque<PointTypeDefinition> m_definitions;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/color.h"
+
 #include <optional>
 #include <string>
 
@@ -52,6 +54,17 @@ public:
     // The file dialogs; the chosen path, or nothing when cancelled.
     virtual std::optional<std::string> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> saveFile(const FileDialogRequest& request) = 0;
+
+    // The short-name entry (frmEnterText): letters, digits and spaces, at most
+    // `maximumLength` of them; nothing when cancelled.
+    virtual std::optional<std::string> enterText(const std::string& prompt, const std::string& caption,
+                                                 int maximumLength) = 0;
+
+    // The platform's colour choice; nothing when cancelled.
+    virtual std::optional<Color> chooseColor() = 0;
+
+    // The folder browser, starting at `startFolder`; nothing when cancelled.
+    virtual std::optional<std::string> browseFolder(const std::string& startFolder) = 0;
 };
 
 } // namespace kg

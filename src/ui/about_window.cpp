@@ -29,8 +29,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     link->setOpenExternalLinks(true);
 
     m_preferences = new QPushButton(QStringLiteral("User Preferences"), this);
-    m_preferences->setObjectName(QStringLiteral("cmdPreferences"));
-    m_preferences->hide();
+    m_preferences->setObjectName(QStringLiteral("cmdUserPrefs"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);

@@ -12,7 +12,7 @@ class AboutWindow : public QDialog {
 public:
     explicit AboutWindow(QWidget* parent);
 
-    // Opens the preferences dialog; hidden until that dialog exists.
+    // Opens the preferences dialog, as File > User Preferences does.
     QPushButton* preferencesButton() const { return m_preferences; }
 
 private:

@@ -5,6 +5,7 @@
 #include "ui/citing_window.h"
 #include "ui/help_links.h"
 
+#include <QPushButton>
 #include <QUrl>
 
 namespace kg {
@@ -21,8 +22,12 @@ void registerHelpCommands(CommandTable& table, QWidget& parent, Dialogs& dialogs
         CitingWindow window(&parent);
         window.exec();
     });
-    table.add("mnuAbout", [&parent] {
+    table.add("mnuAbout", [&parent, &table] {
         AboutWindow window(&parent);
+        QObject::connect(window.preferencesButton(), &QPushButton::clicked, &window, [&table] {
+            if (const CommandTable::Command* preferences = table.find("mnuPrefs"))
+                (*preferences)();
+        });
         window.exec();
     });
 }

@@ -5,6 +5,7 @@
 #include "commands/report_error.h"
 #include "commands/start_up.h"
 #include "commands/text_annotations.h"
+#include "commands/user_profiles.h"
 #include "commands/view_commands.h"
 #include "ui/comments_window.h"
 #include "ui/frm_add_text.h"
@@ -25,25 +26,27 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <cmath>
 
 namespace kg {
 
-MainWindow::MainWindow(Document& doc, Menus& menus, StatusBar& status, QWidget* parent)
-    : MainWindow(doc, menus, status, nullptr, parent)
+MainWindow::MainWindow(Document& doc, Menus& menus, StatusBar& status, SettingsStore& settings,
+                       SettingsStore* olderSettings, QWidget* parent)
+    : MainWindow(doc, menus, status, settings, olderSettings, nullptr, parent)
 {
 }
 
-MainWindow::MainWindow(Document& doc, Menus& menus, StatusBar& status, const Prompts& prompts,
-                       QWidget* parent)
-    : MainWindow(doc, menus, status, &prompts, parent)
+MainWindow::MainWindow(Document& doc, Menus& menus, StatusBar& status, SettingsStore& settings,
+                       const Prompts& prompts, QWidget* parent)
+    : MainWindow(doc, menus, status, settings, nullptr, &prompts, parent)
 {
 }
 
-MainWindow::MainWindow(Document& doc, Menus& menus, StatusBar& status, const Prompts* prompts,
-                       QWidget* parent)
+MainWindow::MainWindow(Document& doc, Menus& menus, StatusBar& status, SettingsStore& settings,
+                       SettingsStore* olderSettings, const Prompts* prompts, QWidget* parent)
     : QMainWindow(parent), m_doc(doc),
       m_qtPrompts(prompts != nullptr ? nullptr : std::make_unique<QtPrompts>(this)),
-      m_services{prompts != nullptr ? *prompts : m_qtPrompts->prompts(), menus, status, *this},
+      m_services{prompts != nullptr ? *prompts : m_qtPrompts->prompts(), menus, status, *this, settings},
       m_imageView(new ImageView(doc, this))
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -65,7 +68,7 @@ MainWindow::MainWindow(Document& doc, Menus& menus, StatusBar& status, const Pro
     };
     m_addText = new FrmAddText(chooseFont, chooseColor, this);
 
-    startUp(m_doc, m_services);
+    startUp(m_doc, m_services, olderSettings);
     registerCommands();
     connectImageView();
     connectTextEntry();
@@ -133,8 +136,9 @@ void MainWindow::connectTextEntry()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    bool mayClose = false;
-    trapped("frmMain", [this, &mayClose] { mayClose = confirmLeaving(m_doc, m_services); });
+    bool mayClose = m_leavingAgreed;
+    if (!mayClose)
+        trapped("frmMain", [this, &mayClose] { mayClose = leaveByClosing(m_doc, m_services); });
     if (mayClose)
         event->accept();
     else
@@ -220,7 +224,60 @@ void MainWindow::showSummary(const std::vector<std::string>& lines)
 
 void MainWindow::closeWindow()
 {
+    m_leavingAgreed = true;
     close();
+}
+
+double MainWindow::twipsPerPixel() const
+{
+    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    const double dpi =
+        screen != nullptr && screen->logicalDotsPerInchX() > 0 ? screen->logicalDotsPerInchX() : 96;
+    return 1440.0 / dpi;
+}
+
+WindowPlacement MainWindow::windowPlacement() const
+{
+    const QRect frame = normalGeometry();
+    const double twips = twipsPerPixel();
+    const auto inTwips = [twips](int pixels) { return static_cast<int>(std::lround(pixels * twips)); };
+    WindowPlacement placement;
+    placement.maximized = isMaximized();
+    placement.screenWidth = screenWidthTwips();
+    placement.width = inTwips(frame.width());
+    placement.height = inTwips(frame.height());
+    // A maximized window is stored with the place it returns to; move() places the frame.
+    const QPoint topLeft = isMaximized() ? frame.topLeft() : pos();
+    placement.top = inTwips(topLeft.y());
+    placement.left = inTwips(topLeft.x());
+    return placement;
+}
+
+int MainWindow::screenWidthTwips() const
+{
+    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? static_cast<int>(std::lround(screen->geometry().width() * twipsPerPixel()))
+                             : 0;
+}
+
+void MainWindow::placeWindow(const StartPlacement& placement)
+{
+    switch (placement.kind) {
+    case StartPlacement::Kind::Maximized:
+        centerOnScreen();
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    case StartPlacement::Kind::Default:
+        centerOnScreen();
+        return;
+    case StartPlacement::Kind::Stored:
+        break;
+    }
+    const double twips = twipsPerPixel();
+    const auto inPixels = [twips](int value) { return static_cast<int>(std::lround(value / twips)); };
+    const WindowPlacement& stored = placement.stored;
+    resize(inPixels(stored.width), inPixels(stored.height));
+    move(inPixels(stored.left), inPixels(stored.top));
 }
 
 } // namespace kg

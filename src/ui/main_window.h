@@ -24,11 +24,13 @@ class StatusPanels;
 class MainWindow : public QMainWindow, private HostWindow {
     Q_OBJECT
 public:
-    // The window's own Qt dialogs answer the user.
-    MainWindow(Document& doc, Menus& menus, StatusBar& status, QWidget* parent = nullptr);
+    // The window's own Qt dialogs answer the user. The profiles live in `settings`;
+    // `olderSettings`, where an earlier version left its own, are moved on a first run.
+    MainWindow(Document& doc, Menus& menus, StatusBar& status, SettingsStore& settings,
+               SettingsStore* olderSettings = nullptr, QWidget* parent = nullptr);
     // Every prompt goes to `prompts` instead (tests script them).
-    MainWindow(Document& doc, Menus& menus, StatusBar& status, const Prompts& prompts,
-               QWidget* parent = nullptr);
+    MainWindow(Document& doc, Menus& menus, StatusBar& status, SettingsStore& settings,
+               const Prompts& prompts, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     MenuBinder& menuBinder() { return *m_menuBinder; }
@@ -43,7 +45,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    MainWindow(Document& doc, Menus& menus, StatusBar& status, const Prompts* prompts, QWidget* parent);
+    MainWindow(Document& doc, Menus& menus, StatusBar& status, SettingsStore& settings,
+               SettingsStore* olderSettings, const Prompts* prompts, QWidget* parent);
 
     // HostWindow
     void setPointer(ViewPointer pointer) override;
@@ -57,6 +60,11 @@ private:
     void closeComments() override;
     void showSummary(const std::vector<std::string>& lines) override;
     void closeWindow() override;
+    WindowPlacement windowPlacement() const override;
+    int screenWidthTwips() const override;
+    void placeWindow(const StartPlacement& placement) override;
+    // Twips per pixel of the screen the window is on.
+    double twipsPerPixel() const;
 
     void registerCommands();
     void connectImageView();
@@ -76,6 +84,7 @@ private:
     StatusPanels* m_statusPanels = nullptr;
     QPointer<CommentsWindow> m_commentsWindow;
     FrmAddText* m_addText = nullptr;
+    bool m_leavingAgreed = false; // Exit asked and stored everything; the close asks nothing more
 };
 
 } // namespace kg

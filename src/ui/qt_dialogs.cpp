@@ -1,8 +1,11 @@
 #include "ui/qt_dialogs.h"
 
 #include "ui/center_form.h"
+#include "ui/frm_browse_directory.h"
+#include "ui/frm_enter_text.h"
 #include "ui/input_box.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -112,6 +115,35 @@ std::optional<std::string> QtDialogs::openFile(const FileDialogRequest& request)
 std::optional<std::string> QtDialogs::saveFile(const FileDialogRequest& request)
 {
     return runFileDialog(request, true);
+}
+
+std::optional<std::string> QtDialogs::enterText(const std::string& prompt, const std::string& caption,
+                                                int maximumLength)
+{
+    const QString text = ShowEnterText(qs(prompt), qs(caption), maximumLength, m_mainWindow);
+    if (text.isEmpty())
+        return std::nullopt;
+    return text.toStdString();
+}
+
+std::optional<Color> QtDialogs::chooseColor()
+{
+    const QColor chosen = QColorDialog::getColor(Qt::white, m_mainWindow);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return rgb(chosen.red(), chosen.green(), chosen.blue());
+}
+
+std::optional<std::string> QtDialogs::browseFolder(const std::string& startFolder)
+{
+    FrmBrowseDirectory browser(QString(), qs(startFolder), FrmBrowseDirectory::defaultDrives(), *this,
+                               m_mainWindow);
+    browser.adjustSize();
+    CenterForm(browser, m_mainWindow);
+    browser.exec();
+    if (browser.inputText().isEmpty())
+        return std::nullopt;
+    return browser.inputText().toStdString();
 }
 
 std::optional<std::string> QtDialogs::runFileDialog(const FileDialogRequest& request, bool save)

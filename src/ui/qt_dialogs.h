@@ -16,6 +16,10 @@ public:
                                      const std::string& defaultText) override;
     std::optional<std::string> openFile(const FileDialogRequest& request) override;
     std::optional<std::string> saveFile(const FileDialogRequest& request) override;
+    std::optional<std::string> enterText(const std::string& prompt, const std::string& caption,
+                                         int maximumLength) override;
+    std::optional<Color> chooseColor() override;
+    std::optional<std::string> browseFolder(const std::string& startFolder) override;
 
 private:
     std::optional<std::string> runFileDialog(const FileDialogRequest& request, bool save);

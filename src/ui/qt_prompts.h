@@ -4,6 +4,7 @@
 #include "ui/qt_dialogs.h"
 #include "ui/qt_error_prompts.h"
 #include "ui/qt_measuring_prompts.h"
+#include "ui/qt_preferences_prompts.h"
 #include "ui/qt_project_prompts.h"
 #include "ui/qt_zoom_prompts.h"
 
@@ -16,11 +17,11 @@ class QtPrompts {
 public:
     explicit QtPrompts(QWidget* mainWindow)
         : m_dialogs(mainWindow), m_measuring(mainWindow, m_dialogs), m_project(mainWindow, m_dialogs),
-          m_zoom(mainWindow, m_dialogs), m_errors(mainWindow)
+          m_zoom(mainWindow, m_dialogs), m_errors(mainWindow), m_preferences(mainWindow)
     {
     }
 
-    Prompts prompts() { return Prompts{m_dialogs, m_measuring, m_project, m_zoom, m_errors}; }
+    Prompts prompts() { return Prompts{m_dialogs, m_measuring, m_project, m_zoom, m_errors, m_preferences}; }
 
 private:
     QtDialogs m_dialogs;
@@ -28,6 +29,7 @@ private:
     QtProjectPrompts m_project;
     QtZoomPrompts m_zoom;
     QtErrorPrompts m_errors;
+    QtPreferencesPrompts m_preferences;
 };
 
 } // namespace kg

@@ -4,6 +4,7 @@
 #include "commands/engine.h"
 #include "commands/host_window.h"
 #include "commands/services.h"
+#include "storage/qt_settings_store.h"
 #include "support/fixture_files.h"
 #include "support/scripted_dialogs.h"
 
@@ -44,6 +45,9 @@ public:
     void closeComments() override { ++commentsClosed; }
     void showSummary(const std::vector<std::string>& lines) override { summary = lines; }
     void closeWindow() override { ++closes; }
+    WindowPlacement windowPlacement() const override { return placement; }
+    int screenWidthTwips() const override { return screenWidth; }
+    void placeWindow(const StartPlacement& start) override { placed.push_back(start); }
 
     // How often picMain was shown or hidden.
     int shows() const { return static_cast<int>(std::count(pictureShown.begin(), pictureShown.end(), true)); }
@@ -67,6 +71,9 @@ public:
     int commentsClosed = 0;
     std::vector<std::string> summary;
     int closes = 0;
+    WindowPlacement placement;
+    int screenWidth = 19200; // 1280 pixels at 96 per inch
+    std::vector<StartPlacement> placed;
 };
 
 // An open document with scripted prompts, a recording window and a temporary folder.
@@ -85,7 +92,9 @@ protected:
     Menus menus;
     StatusBar status;
     FakeHostWindow window;
-    Services services{dialogs.asPrompts(), menus, status, window};
+    QTemporaryDir settingsFolder;
+    QtSettingsStore settings{settingsFolder.path()};
+    Services services{dialogs.asPrompts(), menus, status, window, settings};
     // The engine at work on the document, as a command has it.
     Engine engine{doc, services};
     MeasuringContext& measuring = engine.context();

@@ -45,7 +45,7 @@ protected:
     {
         project.ImageOpen = true;
         project.ProjectName = "cell 7";
-        prefs.ImagesDir = "images";
+        prefs.ImagesDir = dir.path().toStdString();
         // What the view looked like at each redraw: its zoom, the copy's kind, picMain shown.
         window.onPictureChanged = [this] {
             const std::vector<bool>& shown = window.pictureShown;
@@ -157,7 +157,7 @@ TEST_P(ImageCopies, WriteTheWholePictureAtOneToOneWithTheProjectsResolution)
     EXPECT_EQ(request.title, "Please choose a folder and enter a file name:");
     EXPECT_EQ(request.filter, c.filter);
     EXPECT_EQ(request.filterIndex, 1);
-    EXPECT_EQ(request.initialFolder, "images");
+    EXPECT_EQ(request.initialFolder, dir.path().toStdString());
     EXPECT_EQ(request.presetName, c.presetName);
     EXPECT_TRUE(request.confirmOverwrite);
 

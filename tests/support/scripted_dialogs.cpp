@@ -75,6 +75,30 @@ ScriptedDialogs& ScriptedDialogs::answerSaveFile(std::optional<std::string> path
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::answerEnterText(std::optional<std::string> text)
+{
+    m_answers.emplace_back(EnterTextAnswer{std::move(text)});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::answerChooseColor(std::optional<Color> color)
+{
+    m_answers.emplace_back(ColorAnswer{color});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::answerBrowseFolder(std::optional<std::string> folder)
+{
+    m_answers.emplace_back(FolderAnswer{std::move(folder)});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::answerPreferences(std::function<void(PreferencesEditor&)> actions)
+{
+    m_answers.emplace_back(PreferencesAnswer{std::move(actions)});
+    return *this;
+}
+
 std::vector<Message> ScriptedDialogs::messages() const
 {
     std::vector<Message> shown;
@@ -209,6 +233,49 @@ std::optional<std::string> ScriptedDialogs::saveFile(const FileDialogRequest& re
     const std::optional<SaveFileAnswer> answer =
         next<SaveFileAnswer>(("save file: " + request.title).c_str());
     return answer ? answer->path : std::nullopt;
+}
+
+std::optional<std::string> ScriptedDialogs::enterText(const std::string& promptText,
+                                                      const std::string& caption, int maximumLength)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::EnterText;
+    prompt.prompt = promptText;
+    prompt.title = caption;
+    prompt.maximumLength = maximumLength;
+    m_prompts.push_back(prompt);
+    const std::optional<EnterTextAnswer> answer =
+        next<EnterTextAnswer>(("text entry: " + promptText).c_str());
+    return answer ? answer->text : std::nullopt;
+}
+
+std::optional<Color> ScriptedDialogs::chooseColor()
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::ChooseColor;
+    m_prompts.push_back(prompt);
+    const std::optional<ColorAnswer> answer = next<ColorAnswer>("colour choice");
+    return answer ? answer->color : std::nullopt;
+}
+
+std::optional<std::string> ScriptedDialogs::browseFolder(const std::string& startFolder)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::BrowseFolder;
+    prompt.startFolder = startFolder;
+    m_prompts.push_back(prompt);
+    const std::optional<FolderAnswer> answer = next<FolderAnswer>("folder browser");
+    return answer ? answer->folder : std::nullopt;
+}
+
+void ScriptedDialogs::showPreferences(PreferencesEditor& editor)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::Preferences;
+    m_prompts.push_back(prompt);
+    const std::optional<PreferencesAnswer> answer = next<PreferencesAnswer>("preferences");
+    if (answer && answer->actions)
+        answer->actions(editor);
 }
 
 } // namespace kg::test

@@ -3,6 +3,7 @@
 #include "commands/prompts.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -23,7 +24,11 @@ struct Prompt {
         InitialSettings,
         OpenFile,
         SaveFile,
-        SavePointsFirst
+        SavePointsFirst,
+        EnterText,
+        ChooseColor,
+        BrowseFolder,
+        Preferences
     };
     Kind kind = Kind::Message;
     Message message;                // Kind::Message
@@ -39,6 +44,8 @@ struct Prompt {
     std::string projectName;        // Kind::InitialSettings
     bool modal = false;             // Kind::InitialSettings
     FileDialogRequest file;         // Kind::OpenFile, Kind::SaveFile
+    int maximumLength = 0;          // Kind::EnterText, with prompt and title
+    std::string startFolder;        // Kind::BrowseFolder
 };
 
 // Every prompt of the program, answered from one queue so that a test scripts them in
@@ -50,12 +57,13 @@ class ScriptedDialogs : public Dialogs,
                         public MeasuringPrompts,
                         public ProjectPrompts,
                         public ZoomPrompts,
-                        public ErrorPrompts {
+                        public ErrorPrompts,
+                        public PreferencesPrompts {
 public:
     ~ScriptedDialogs() override;
 
     // This object in every role.
-    Prompts asPrompts() { return Prompts{*this, *this, *this, *this, *this}; }
+    Prompts asPrompts() { return Prompts{*this, *this, *this, *this, *this, *this}; }
 
     ScriptedDialogs& answerMessage(MessageAnswer answer = MessageAnswer::Ok);
     ScriptedDialogs& answerInput(std::optional<std::string> text);
@@ -71,6 +79,12 @@ public:
     ScriptedDialogs& answerSavePointsFirst(bool save);
     ScriptedDialogs& answerOpenFile(std::optional<std::string> path);
     ScriptedDialogs& answerSaveFile(std::optional<std::string> path);
+    // Nothing: the user cancels.
+    ScriptedDialogs& answerEnterText(std::optional<std::string> text);
+    ScriptedDialogs& answerChooseColor(std::optional<Color> color);
+    ScriptedDialogs& answerBrowseFolder(std::optional<std::string> folder);
+    // What the user does in frmPrefs, once the dialog has loaded the profile.
+    ScriptedDialogs& answerPreferences(std::function<void(PreferencesEditor&)> actions);
 
     const std::vector<Prompt>& prompts() const { return m_prompts; }
     // The messages shown, in order.
@@ -92,6 +106,11 @@ public:
     bool savePointsListFirst() override;
     std::optional<std::string> openFile(const FileDialogRequest& request) override;
     std::optional<std::string> saveFile(const FileDialogRequest& request) override;
+    std::optional<std::string> enterText(const std::string& prompt, const std::string& caption,
+                                         int maximumLength) override;
+    std::optional<Color> chooseColor() override;
+    std::optional<std::string> browseFolder(const std::string& startFolder) override;
+    void showPreferences(PreferencesEditor& editor) override;
 
 private:
     // The same optional-string type answers input boxes and file location, so a
@@ -112,10 +131,23 @@ private:
     struct SaveFileAnswer {
         std::optional<std::string> path;
     };
+    struct EnterTextAnswer {
+        std::optional<std::string> text;
+    };
+    struct ColorAnswer {
+        std::optional<Color> color;
+    };
+    struct FolderAnswer {
+        std::optional<std::string> folder;
+    };
+    struct PreferencesAnswer {
+        std::function<void(PreferencesEditor&)> actions;
+    };
     using Answer =
         std::variant<MessageAnswer, std::optional<std::string>, bool, std::optional<PointTypeDefinition>,
                      LocatedPath, std::optional<int>, ErrorWindowSeen, SettingsAnswer, OpenFileAnswer,
-                     SaveFileAnswer, SavePointsAnswer>;
+                     SaveFileAnswer, SavePointsAnswer, EnterTextAnswer, ColorAnswer, FolderAnswer,
+                     PreferencesAnswer>;
 
     template <typename T> std::optional<T> next(const char* what);
 

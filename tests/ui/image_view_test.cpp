@@ -5,6 +5,7 @@
 #include "commands/repaint.h"
 #include "commands/text_annotations.h"
 #include "commands/zoom_commands.h"
+#include "storage/qt_settings_store.h"
 #include "support/scripted_dialogs.h"
 #include "view/bitmap_loading.h"
 
@@ -91,6 +92,9 @@ public:
     void closeComments() override {}
     void showSummary(const std::vector<std::string>&) override {}
     void closeWindow() override {}
+    WindowPlacement windowPlacement() const override { return {}; }
+    int screenWidthTwips() const override { return 0; }
+    void placeWindow(const StartPlacement&) override {}
 
     ImageView* view = nullptr;
     std::function<void()> afterPictureChanged;
@@ -159,7 +163,9 @@ protected:
     Menus menus;
     test::ScriptedDialogs dialogs;
     ViewHost host;
-    Services services{dialogs.asPrompts(), menus, status, host};
+    QTemporaryDir settingsFolder;
+    QtSettingsStore settings{settingsFolder.path()};
+    Services services{dialogs.asPrompts(), menus, status, host, settings};
     WindowStandIn window;
     ImageView* view = nullptr;
     QWidget* picMain = nullptr;

@@ -1,3 +1,4 @@
+#include "profiled_store.h"
 #include "ui/main_window.h"
 #include "ui/menu_binder.h"
 
@@ -37,7 +38,8 @@ TEST(MainWindow, StartsWithOnlyFileAndHelpAndFourEmptyPanels)
     Document doc;
     Menus menus;
     StatusBar status;
-    MainWindow window(doc, menus, status);
+    test::ProfiledStore settings;
+    MainWindow window(doc, menus, status, settings.store);
     EXPECT_EQ(window.objectName(), "frmMain");
     EXPECT_EQ(window.windowTitle(), "Karyographer");
     EXPECT_EQ(visibleBarMenus(window), (QStringList{"MnuFile", "mnuHelp"}));
@@ -73,7 +75,8 @@ TEST(MainWindow, MenuModelChangesReachTheActions)
     Document doc;
     Menus menus;
     StatusBar status;
-    MainWindow window(doc, menus, status);
+    test::ProfiledStore settings;
+    MainWindow window(doc, menus, status, settings.store);
     menus.setCaption("mnuP(1)", "Begin band");
     menus.setVisible("mnuP(1)", true);
     menus.setChecked("mnuEuchromatin", false);

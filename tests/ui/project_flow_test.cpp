@@ -1,4 +1,5 @@
 #include "commands/start_up.h"
+#include "profiled_store.h"
 #include "support/scripted_dialogs.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
@@ -58,7 +59,8 @@ protected:
     Menus menus;
     StatusBar status;
     ScriptedDialogs dialogs;
-    MainWindow window{doc, menus, status, dialogs.asPrompts()};
+    test::ProfiledStore settings;
+    MainWindow window{doc, menus, status, settings.store, dialogs.asPrompts()};
 };
 
 TEST_F(ProjectFlow, NewProjectTraceAtTwoZoomsSaveAndReopen)
@@ -208,7 +210,8 @@ TEST_F(ProjectFlow, TheCommandLineOpensOnlyExistingProjectFiles)
     Menus otherMenus;
     StatusBar otherStatus;
     ScriptedDialogs otherDialogs;
-    MainWindow other(otherDoc, otherMenus, otherStatus, otherDialogs.asPrompts());
+    test::ProfiledStore otherSettings;
+    MainWindow other(otherDoc, otherMenus, otherStatus, otherSettings.store, otherDialogs.asPrompts());
     openFromCommandLine(otherDoc, other.services(), projectPath("set1.kgx.bak"));
     openFromCommandLine(otherDoc, other.services(), projectPath("missing.kgx"));
     EXPECT_FALSE(otherDoc.project.ImageOpen);
@@ -244,7 +247,8 @@ TEST(ProjectFlowComments, CommentsNeedAProjectAndEditingThemChangesIt)
     Menus menus;
     StatusBar status;
     ScriptedDialogs dialogs;
-    auto window = std::make_unique<MainWindow>(doc, menus, status, dialogs.asPrompts());
+    test::ProfiledStore settings;
+    auto window = std::make_unique<MainWindow>(doc, menus, status, settings.store, dialogs.asPrompts());
     dialogs.answerMessage();
     window->menuBinder().action("mnuNotes")->trigger();
     EXPECT_EQ(dialogs.messages().at(0).text, "You must create or open a \nproject before entering notes.");
