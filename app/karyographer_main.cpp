@@ -61,6 +61,9 @@ int main(int argc, char* argv[])
     const std::unique_ptr<kg::QtSettingsStore> settings = kg::QtSettingsStore::forUser();
     const std::unique_ptr<kg::QtSettingsStore> olderSettings = kg::QtSettingsStore::olderMachineSettings();
     kg::MainWindow window(document, menus, status, *settings, olderSettings.get());
+    const kg::ProfileState& profiles = document.profiles;
+    if (profiles.CurrentUser >= 1 && profiles.CurrentUser < static_cast<int>(profiles.UserNames.size()))
+        splash.showUser(QString::fromStdString(profiles.UserNames[static_cast<std::size_t>(profiles.CurrentUser)]));
     window.show();
     splash.raise();
 

@@ -33,6 +33,11 @@ SplashWindow::SplashWindow() : QSplashScreen(splashPicture())
     setObjectName(QStringLiteral("frmSplash"));
 }
 
+void SplashWindow::showUser(const QString& name)
+{
+    showMessage(name, Qt::AlignBottom | Qt::AlignHCenter, Qt::white);
+}
+
 void SplashWindow::showFor(int milliseconds)
 {
     show();

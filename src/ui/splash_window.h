@@ -11,6 +11,9 @@ public:
     SplashWindow();
 
     void showFor(int milliseconds);
+
+    // The current profile's name, below the version.
+    void showUser(const QString& name);
 };
 
 } // namespace kg
