@@ -274,6 +274,24 @@ TEST_F(UserProfiles, ClosingStoresTheScrollingAndThePlacementExitOnlyThePlacemen
     EXPECT_EQ(settings.value(program, "Maximized"), "True");
 }
 
+TEST_F(UserProfiles, TheProfilesFoldersAreWhereTheFileDialogsStart)
+{
+    QTemporaryDir images;
+    QTemporaryDir points;
+    QTemporaryDir projects;
+    prefs.ImagesDir = images.path().toStdString();
+    prefs.PointsDir = points.path().toStdString();
+    prefs.ProjectsDir = projects.path().toStdString();
+    dialogs.answerOpenFile(std::nullopt).answerOpenFile(std::nullopt).answerOpenFile(std::nullopt);
+    newProject(doc, services);
+    openProject(doc, services);
+    openPointsList(doc, services);
+    ASSERT_EQ(dialogs.prompts().size(), 3u);
+    EXPECT_EQ(dialogs.prompts()[0].file.initialFolder, prefs.ImagesDir);
+    EXPECT_EQ(dialogs.prompts()[1].file.initialFolder, prefs.ProjectsDir);
+    EXPECT_EQ(dialogs.prompts()[2].file.initialFolder, prefs.PointsDir);
+}
+
 TEST_F(UserProfiles, AFolderThatIsGoneStartsTheDialogsAtHome)
 {
     QTemporaryDir there;
