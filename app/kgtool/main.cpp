@@ -63,7 +63,8 @@ int run(const std::vector<std::string>& args)
         return succeeded;
     }
     const Subcommand* subcommand = args.empty() ? nullptr : findSubcommand(args[0]);
-    if (subcommand == nullptr || args.size() != subcommand->argumentCount + 1) {
+    if (subcommand == nullptr ||
+        (!subcommand->takesOptions && args.size() != subcommand->argumentCount + 1)) {
         std::cerr << "kgtool: " << usageProblem(args) << '\n' << helpText();
         return usageError;
     }

@@ -17,8 +17,10 @@ struct Subcommand {
     std::string arguments; // as the help shows them: "IN OUT"
     std::string help;      // what it does, lines of at most 53 characters joined by "\n"
     std::size_t argumentCount = 0;
-    // Runs with exactly `argumentCount` arguments; returns the exit status. Failures throw.
+    // Runs with exactly `argumentCount` arguments (any number when `takesOptions`, which
+    // then checks them itself); returns the exit status. Failures throw.
     int (*run)(const std::vector<std::string>& arguments) = nullptr;
+    bool takesOptions = false;
 };
 
 // Each subcommand's file holds one of these at namespace scope, so a new subcommand is one new file.

@@ -5,6 +5,7 @@
 #include "commands/text_placement.h"
 #include "model/measuring_set.h"
 #include "model/preferences.h"
+#include "reports/data_selection.h"
 #include "view/canvas.h"
 #include "view/view_state.h"
 
@@ -31,6 +32,8 @@ public:
     Canvas canvas; // the display list the repaint fills and tracing adds to
     TextPlacement textPlacement;
     ProfileState profiles;
+    // The data dialog's selection, kept for the whole run.
+    DataSelection reportSelection;
     // The comment editor's document; the project's comments follow every edit.
     QTextDocument comments;
 };

@@ -51,6 +51,9 @@ public:
     // frmSummary with these lines.
     virtual void showSummary(const std::vector<std::string>& lines) = 0;
 
+    // Opens a file in the desktop's application for its kind; false when none opened it.
+    virtual bool openInDesktop(const std::string& path) = 0;
+
     // Closes the main window once leaving was agreed to: nothing more is asked.
     virtual void closeWindow() = 0;
 

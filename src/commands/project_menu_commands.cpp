@@ -227,6 +227,7 @@ void newProject(Document& doc, Services& services)
         if (ask(dialogs, "Use current point list for new project?", MessageButtons::YesNo) ==
             MessageAnswer::No) {
             clearPointsMenu(engine.context());
+            doc.reportSelection.clear();
             menus.setCaption("mnuSavePoints", "Save &Points File (New File)");
             menus.setVisible("mnuSavePoints", false);
         } else {

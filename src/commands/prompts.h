@@ -3,6 +3,7 @@
 #include "commands/error_prompts.h"
 #include "commands/preferences_prompts.h"
 #include "commands/project_prompts.h"
+#include "commands/report_prompts.h"
 #include "commands/zoom_prompts.h"
 #include "model/measuring_prompts.h"
 #include "platform/dialogs.h"
@@ -18,6 +19,7 @@ struct Prompts {
     ZoomPrompts& zoom;
     ErrorPrompts& errors;
     PreferencesPrompts& preferences;
+    ReportPrompts& reports;
 };
 
 } // namespace kg

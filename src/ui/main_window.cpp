@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "commands/data_commands.h"
 #include "commands/measuring_commands.h"
 #include "commands/project_menu_commands.h"
 #include "commands/report_error.h"
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -26,6 +28,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QUrl>
 #include <cmath>
 
 namespace kg {
@@ -92,6 +95,7 @@ void MainWindow::registerCommands()
 {
     registerProjectCommands(m_commands, m_doc, m_services);
     registerMeasuringCommands(m_commands, m_doc, m_services);
+    registerReportCommands(m_commands, m_doc, m_services);
     registerViewCommands(m_commands, m_doc, m_services);
     registerHelpCommands(m_commands, *this, m_services.prompts.dialogs);
 }
@@ -220,6 +224,11 @@ void MainWindow::showSummary(const std::vector<std::string>& lines)
         summary = new FrmSummary(this);
     summary->setLines(lines);
     summary->show();
+}
+
+bool MainWindow::openInDesktop(const std::string& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 void MainWindow::closeWindow()

@@ -60,6 +60,7 @@ private:
     void closeComments() override;
     void showSummary(const std::vector<std::string>& lines) override;
     void closeWindow() override;
+    bool openInDesktop(const std::string& path) override;
     WindowPlacement windowPlacement() const override;
     int screenWidthTwips() const override;
     void placeWindow(const StartPlacement& placement) override;

@@ -6,6 +6,7 @@
 #include "ui/qt_measuring_prompts.h"
 #include "ui/qt_preferences_prompts.h"
 #include "ui/qt_project_prompts.h"
+#include "ui/qt_report_prompts.h"
 #include "ui/qt_zoom_prompts.h"
 
 class QWidget;
@@ -17,11 +18,15 @@ class QtPrompts {
 public:
     explicit QtPrompts(QWidget* mainWindow)
         : m_dialogs(mainWindow), m_measuring(mainWindow, m_dialogs), m_project(mainWindow, m_dialogs),
-          m_zoom(mainWindow, m_dialogs), m_errors(mainWindow), m_preferences(mainWindow)
+          m_zoom(mainWindow, m_dialogs), m_errors(mainWindow), m_preferences(mainWindow),
+          m_reports(mainWindow)
     {
     }
 
-    Prompts prompts() { return Prompts{m_dialogs, m_measuring, m_project, m_zoom, m_errors, m_preferences}; }
+    Prompts prompts()
+    {
+        return Prompts{m_dialogs, m_measuring, m_project, m_zoom, m_errors, m_preferences, m_reports};
+    }
 
 private:
     QtDialogs m_dialogs;
@@ -30,6 +35,7 @@ private:
     QtZoomPrompts m_zoom;
     QtErrorPrompts m_errors;
     QtPreferencesPrompts m_preferences;
+    QtReportPrompts m_reports;
 };
 
 } // namespace kg

@@ -45,6 +45,11 @@ public:
     void closeComments() override { ++commentsClosed; }
     void showSummary(const std::vector<std::string>& lines) override { summary = lines; }
     void closeWindow() override { ++closes; }
+    bool openInDesktop(const std::string& path) override
+    {
+        opened.push_back(path);
+        return opensFiles;
+    }
     WindowPlacement windowPlacement() const override { return placement; }
     int screenWidthTwips() const override { return screenWidth; }
     void placeWindow(const StartPlacement& start) override { placed.push_back(start); }
@@ -71,6 +76,8 @@ public:
     int commentsClosed = 0;
     std::vector<std::string> summary;
     int closes = 0;
+    std::vector<std::string> opened;
+    bool opensFiles = true;
     WindowPlacement placement;
     int screenWidth = 19200; // 1280 pixels at 96 per inch
     std::vector<StartPlacement> placed;

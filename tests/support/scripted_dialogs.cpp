@@ -99,6 +99,18 @@ ScriptedDialogs& ScriptedDialogs::answerPreferences(std::function<void(Preferenc
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::answerDataDialog(std::function<bool(DataDialogSession&)> actions)
+{
+    m_answers.emplace_back(DataDialogAnswer{std::move(actions)});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::answerChooseReportFormat(int chosen)
+{
+    m_answers.emplace_back(ReportFormatAnswer{chosen});
+    return *this;
+}
+
 std::vector<Message> ScriptedDialogs::messages() const
 {
     std::vector<Message> shown;
@@ -276,6 +288,25 @@ void ScriptedDialogs::showPreferences(PreferencesEditor& editor)
     const std::optional<PreferencesAnswer> answer = next<PreferencesAnswer>("preferences");
     if (answer && answer->actions)
         answer->actions(editor);
+}
+
+bool ScriptedDialogs::showDataDialog(DataDialogSession& session)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::DataDialog;
+    m_prompts.push_back(prompt);
+    const std::optional<DataDialogAnswer> answer = next<DataDialogAnswer>("data dialog");
+    return answer && answer->actions && answer->actions(session);
+}
+
+int ScriptedDialogs::chooseReportFormat(const std::vector<std::string>& names)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::ChooseReportFormat;
+    prompt.names = names;
+    m_prompts.push_back(prompt);
+    const std::optional<ReportFormatAnswer> answer = next<ReportFormatAnswer>("report format chooser");
+    return answer ? answer->chosen : 0;
 }
 
 } // namespace kg::test

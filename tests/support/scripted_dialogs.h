@@ -28,7 +28,9 @@ struct Prompt {
         EnterText,
         ChooseColor,
         BrowseFolder,
-        Preferences
+        Preferences,
+        DataDialog,
+        ChooseReportFormat
     };
     Kind kind = Kind::Message;
     Message message;                // Kind::Message
@@ -46,6 +48,7 @@ struct Prompt {
     FileDialogRequest file;         // Kind::OpenFile, Kind::SaveFile
     int maximumLength = 0;          // Kind::EnterText, with prompt and title
     std::string startFolder;        // Kind::BrowseFolder
+    std::vector<std::string> names; // Kind::ChooseReportFormat
 };
 
 // Every prompt of the program, answered from one queue so that a test scripts them in
@@ -58,12 +61,13 @@ class ScriptedDialogs : public Dialogs,
                         public ProjectPrompts,
                         public ZoomPrompts,
                         public ErrorPrompts,
-                        public PreferencesPrompts {
+                        public PreferencesPrompts,
+                        public ReportPrompts {
 public:
     ~ScriptedDialogs() override;
 
     // This object in every role.
-    Prompts asPrompts() { return Prompts{*this, *this, *this, *this, *this, *this}; }
+    Prompts asPrompts() { return Prompts{*this, *this, *this, *this, *this, *this, *this}; }
 
     ScriptedDialogs& answerMessage(MessageAnswer answer = MessageAnswer::Ok);
     ScriptedDialogs& answerInput(std::optional<std::string> text);
@@ -85,6 +89,9 @@ public:
     ScriptedDialogs& answerBrowseFolder(std::optional<std::string> folder);
     // What the user does in frmPrefs, once the dialog has loaded the profile.
     ScriptedDialogs& answerPreferences(std::function<void(PreferencesEditor&)> actions);
+    // What the user does in frmData; the result is whether it closes with OK.
+    ScriptedDialogs& answerDataDialog(std::function<bool(DataDialogSession&)> actions);
+    ScriptedDialogs& answerChooseReportFormat(int chosen);
 
     const std::vector<Prompt>& prompts() const { return m_prompts; }
     // The messages shown, in order.
@@ -111,6 +118,8 @@ public:
     std::optional<Color> chooseColor() override;
     std::optional<std::string> browseFolder(const std::string& startFolder) override;
     void showPreferences(PreferencesEditor& editor) override;
+    bool showDataDialog(DataDialogSession& session) override;
+    int chooseReportFormat(const std::vector<std::string>& names) override;
 
 private:
     // The same optional-string type answers input boxes and file location, so a
@@ -143,11 +152,17 @@ private:
     struct PreferencesAnswer {
         std::function<void(PreferencesEditor&)> actions;
     };
+    struct DataDialogAnswer {
+        std::function<bool(DataDialogSession&)> actions;
+    };
+    struct ReportFormatAnswer {
+        int chosen = 0;
+    };
     using Answer =
         std::variant<MessageAnswer, std::optional<std::string>, bool, std::optional<PointTypeDefinition>,
                      LocatedPath, std::optional<int>, ErrorWindowSeen, SettingsAnswer, OpenFileAnswer,
                      SaveFileAnswer, SavePointsAnswer, EnterTextAnswer, ColorAnswer, FolderAnswer,
-                     PreferencesAnswer>;
+                     PreferencesAnswer, DataDialogAnswer, ReportFormatAnswer>;
 
     template <typename T> std::optional<T> next(const char* what);
 

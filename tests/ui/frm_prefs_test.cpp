@@ -31,6 +31,7 @@ public:
     void closeComments() override {}
     void showSummary(const std::vector<std::string>&) override {}
     void closeWindow() override {}
+    bool openInDesktop(const std::string&) override { return false; }
     WindowPlacement windowPlacement() const override { return {}; }
     int screenWidthTwips() const override { return 0; }
     void placeWindow(const StartPlacement&) override {}
