@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QString>
 #include <QXmlStreamReader>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -38,6 +40,18 @@ struct XlsxWorkbook {
         if (c.type != "s")
             throw std::runtime_error(cell + " is no text");
         return sharedStrings.at(std::stoul(c.value));
+    }
+
+    // The number a cell holds; not a number when it holds a text, an error or nothing.
+    double number(const std::string& cell) const
+    {
+        const auto found = cells.find(cell);
+        if (found == cells.end() || (found->second.type != "" && found->second.type != "n"))
+            return std::nan("");
+        const std::string& value = found->second.value;
+        char* end = nullptr;
+        const double number = std::strtod(value.c_str(), &end);
+        return value.empty() || *end != '\0' ? std::nan("") : number;
     }
 
     std::string numberFormat(const std::string& cell) const { return styleFormats.at(cells.at(cell).style); }

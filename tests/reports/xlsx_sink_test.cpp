@@ -120,20 +120,20 @@ TEST(XlsxSink, WritesFormulasWithTheirValuesNamesFormatsAndTexts)
 
     const test::XlsxCell& length = book.cells.at("C8");
     EXPECT_EQ(length.formula, "( 123.5*10000)/(ImageRes*Mag)");
-    EXPECT_DOUBLE_EQ(std::stod(length.value), 0.030121584);
+    EXPECT_DOUBLE_EQ(book.number("C8"), 0.030121584);
     const test::XlsxCell& share = book.cells.at("D8");
     EXPECT_EQ(share.formula, "($C$8)/($C$21)");
-    EXPECT_DOUBLE_EQ(std::stod(share.value), 0.25);
+    EXPECT_DOUBLE_EQ(book.number("D8"), 0.25);
     EXPECT_EQ(book.numberFormat("D8"), "0.0000%");
     EXPECT_EQ(book.numberFormat("C8"), "General");
     EXPECT_EQ(book.cells.at("C21").formula, "Sum($C$8:$C$19)");
-    EXPECT_DOUBLE_EQ(std::stod(book.cells.at("C21").value), 0.1 + 0.2);
+    EXPECT_DOUBLE_EQ(book.number("C21"), 0.1 + 0.2);
 
     EXPECT_EQ(book.definedNames,
               (std::map<std::string, std::string>{{"ImageRes", "Sheet1!$B$5"}, {"Mag", "Sheet1!$B$4"}}));
     EXPECT_FALSE(book.cells.at("B5").hasFormula);
     EXPECT_EQ(book.cells.at("B5").type, "");
-    EXPECT_DOUBLE_EQ(std::stod(book.cells.at("B5").value), 41000.5);
+    EXPECT_DOUBLE_EQ(book.number("B5"), 41000.5);
 
     for (const char* cell : {"A1", "A9", "B9", "C9"})
         EXPECT_FALSE(book.cells.at(cell).hasFormula) << cell;
@@ -164,10 +164,10 @@ TEST(XlsxSink, TheLastWriteToACellWinsAndItsFormatHoldsWhicheverCameFirst)
     EXPECT_EQ(book.cells.at("D8").formula, "($C$8)/($C$9)");
     EXPECT_EQ(book.numberFormat("D8"), "General");
     EXPECT_EQ(book.cells.at("E8").formula, "($D$8)/($D$9)");
-    EXPECT_DOUBLE_EQ(std::stod(book.cells.at("E8").value), 0.75);
+    EXPECT_DOUBLE_EQ(book.number("E8"), 0.75);
     EXPECT_EQ(book.numberFormat("E8"), "0.0000%");
     EXPECT_FALSE(book.cells.at("F8").hasFormula);
-    EXPECT_DOUBLE_EQ(std::stod(book.cells.at("F8").value), 0.125);
+    EXPECT_DOUBLE_EQ(book.number("F8"), 0.125);
     EXPECT_EQ(book.numberFormat("F8"), "0.0000%");
 }
 
@@ -375,9 +375,9 @@ TEST(XlsxSinkRecalculation, LibreOfficeComputesTheValuesTheWorkbookCarries)
             continue;
         }
         EXPECT_EQ(result.hasFormula, original.hasFormula) << cell;
-        const double expected = std::stod(original.value);
-        const double computed = std::stod(result.value);
-        EXPECT_NEAR(computed, expected, 1e-9 * std::abs(expected)) << cell << " " << original.formula;
+        const double expected = written.number(cell);
+        EXPECT_NEAR(recalculated.number(cell), expected, 1e-9 * std::abs(expected))
+            << cell << " =" << original.formula << " gave \"" << result.value << "\"";
         formulas += original.hasFormula ? 1 : 0;
     }
     EXPECT_EQ(formulas, 17);
