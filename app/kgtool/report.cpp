@@ -99,7 +99,11 @@ std::string jsonText(std::string_view text)
 {
     JsonWriter json;
     json.string(text);
-    return json.take();
+    std::string quoted = json.take();
+    // The writer ends a document with a line feed; a JSON line holds several texts.
+    while (!quoted.empty() && quoted.back() == '\n')
+        quoted.pop_back();
+    return quoted;
 }
 
 const char* propertyName(CellProperty property)

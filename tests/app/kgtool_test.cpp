@@ -186,3 +186,47 @@ TEST(Kgtool, WrongUseSaysWhatIsWrongBeforeTheUsage)
 
 } // namespace
 } // namespace kg
+
+namespace kg {
+namespace {
+
+TEST(Kgtool, ReportWritesTheCellsOrTheWorkbookOfASelection)
+{
+    const QString project = QStringLiteral(KG_EXAMPLES_DIR "/sample_set.kgx");
+    const ToolRun cells = kgtool({"report", project, "--select", "1", "--cells"});
+    ASSERT_EQ(cells.status, 0) << cells.err;
+    const QStringList lines = QString::fromStdString(cells.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 12);
+    const QJsonObject first = json(lines[0].toStdString());
+    EXPECT_EQ(first["row"].toInt(), 1);
+    EXPECT_EQ(first["prop"].toString(), "Value");
+    EXPECT_EQ(first["value"].toString(), "Set ID: Sample spread");
+    const QJsonObject length = json(lines.last().toStdString());
+    EXPECT_EQ(length["prop"].toString(), "Formula");
+    EXPECT_TRUE(length["value"].toString().endsWith("*10000)/(ImageRes*Mag)"));
+    EXPECT_GT(length["number"].toDouble(), 0);
+
+    QTemporaryDir dir;
+    const QString workbook = dir.filePath("report.xlsx");
+    const ToolRun written = kgtool({"report", project, "--select", "127,63", "-o", workbook});
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_TRUE(QFile::exists(workbook));
+
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } refused[] = {
+        {{"report", project, "--select", "1,x", "--cells"}, "'x' is not a mask"},
+        {{"report", project, "--format", "Nope", "--cells"}, "no report format named 'Nope'"},
+        {{"report", project, "--points", dir.filePath("gone.pnt"), "--select", "1", "--cells"}, "is missing"},
+    };
+    for (const auto& c : refused) {
+        const ToolRun run = kgtool(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(kgtool({"report", project, "--cells"}).status, 1) << "no selection given";
+}
+
+} // namespace
+} // namespace kg
