@@ -169,7 +169,7 @@ int report(const std::vector<std::string>& arguments)
         options.points.empty() ? pointsPathOf(file, options.project) : options.points;
     MeasuringSet set;
     installBuiltInPointTypes(set);
-    set.ProjectPath = options.project;
+    set.ProjectPath = std::filesystem::absolute(options.project).string();
     applyProjectFile(std::move(file), set);
     set.ChromosomeNumber += 1; // as opening the project leaves it, with the next chromosome prepared
 

@@ -8,6 +8,8 @@
 #include "reports/report_writer.h"
 #include "reports/xlsx_sink.h"
 
+#include <QFileInfo>
+
 namespace kg {
 
 namespace {
@@ -49,6 +51,15 @@ bool readyForData(Document& doc, Services& services)
     return true;
 }
 
+// The project's name, or that of its file when it was opened from the command line.
+std::string reportName(const Document& doc)
+{
+    if (!doc.project.ProjectName.empty())
+        return doc.project.ProjectName;
+    const QString file = QFileInfo(QString::fromStdString(doc.set.ProjectPath)).completeBaseName();
+    return file.isEmpty() ? std::string("Karyographer") : file.toStdString();
+}
+
 } // namespace
 
 void writeDataReport(Document& doc, Services& services)
@@ -58,7 +69,7 @@ void writeDataReport(Document& doc, Services& services)
     request.title = "Save the report as:";
     request.filter = "Workbook (*.xlsx)|*.xlsx";
     request.initialFolder = startFolder(doc.prefs.ProjectsDir);
-    request.presetName = doc.project.ProjectName + " report.xlsx";
+    request.presetName = reportName(doc) + " report.xlsx";
     request.confirmOverwrite = true;
     const std::optional<std::string> path = dialogs.saveFile(request);
     if (!path || path->empty())

@@ -21,7 +21,8 @@ void openFromCommandLine(Document& doc, Services& services, const std::string& a
     if (path.isEmpty() || !QFileInfo(path).isFile() ||
         !path.right(3).toLower().endsWith(QStringLiteral("kgx")))
         return;
-    doc.project.OpenPath = argument;
+    // The report names the project by its full path, whatever the command line said.
+    doc.project.OpenPath = QFileInfo(path).absoluteFilePath().toStdString();
     runTrapped(services.prompts, "frmMain", [&] { readProject(doc, services, doc.project.OpenPath); });
 }
 

@@ -1,5 +1,7 @@
 #include "reports/report_writer.h"
 
+#include "model/number_text.h"
+
 #include "reports/data_elements.h"
 #include "reports/report_numbers.h"
 
@@ -157,7 +159,7 @@ using CellContent = std::variant<double, std::string, FormulaError>;
 class Report {
 public:
     Report(const MeasuringSet& set, const ReportSelection& selection, CellSink& sink)
-        : m_set(set), m_selection(selection), m_sink(sink), m_n(set.ChromosomeNumber - 1), m_totals(m_n + 9)
+        : m_set(set), m_selection(selection), m_sink(sink), m_n(set.finishedChromosomes()), m_totals(m_n + 9)
     {
     }
 
@@ -193,10 +195,12 @@ private:
         return false;
     }
 
+    // What a formula on the pixel value computes: the spreadsheet sees the number as the
+    // formula text writes it, with at most 7 digits, so the value carried is of that number.
     std::optional<double> micrometres(float pixels) const
     {
         return finite(
-            static_cast<double>(pixels) * 10000.0 /
+            leadingNumber(num(pixels)) * 10000.0 /
             (static_cast<double>(m_set.ImageResolution) * static_cast<double>(m_set.Magnification)));
     }
 
@@ -714,11 +718,12 @@ ReportOutcome writeReport(const MeasuringSet& set, const ReportSelection& select
 
 Message dataErrorMessage(int chromosome)
 {
-    return Message{"Data Error",
-                   "An unexpected error was encountered while generating\ndata for chromosome #" +
-                       num(static_cast<float>(chromosome)) +
-                       " (marking order).  Please close\nExcel, remeasure this chromosome, and try again.",
-                   MessageIcon::Critical, MessageButtons::Ok};
+    return Message{
+        "Data Error",
+        "An unexpected error was encountered while generating\ndata for chromosome #" +
+            num(static_cast<float>(chromosome)) +
+            " (marking order).  Please close\nthe report, remeasure this chromosome, and try again.",
+        MessageIcon::Critical, MessageButtons::Ok};
 }
 
 } // namespace kg

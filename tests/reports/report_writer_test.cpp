@@ -246,7 +246,7 @@ protected:
     }
 
     ReportSelection selection;
-    MemorySink sink;
+    test::MemorySink sink;
 
 private:
     double m_x = 0;
@@ -574,7 +574,7 @@ TEST_F(ReportWriter, SegmentWithoutItsEndStopsTheReportAndKeepsTheWritesSoFar)
     EXPECT_EQ(message.buttons, MessageButtons::Ok);
     EXPECT_EQ(message.text,
               "An unexpected error was encountered while generating\ndata for chromosome # 2 "
-              "(marking order).  Please close\nExcel, remeasure this chromosome, and try again.");
+              "(marking order).  Please close\nthe report, remeasure this chromosome, and try again.");
 }
 
 TEST_F(ReportWriter, SetPercentageOfSegmentsWithoutTheRelativeColumnTakesAColumnOfItsOwn)
@@ -657,3 +657,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormulaNumbers,
 
 } // namespace
 } // namespace kg::test
+
+namespace kg {
+namespace {
+
+// A full set keeps its last chromosome, and the report lists it with the others.
+TEST(ReportWriterFullSet, TheKeptHundredAndFirstChromosomeIsReported)
+{
+    MeasuringSet set;
+    installBuiltInPointTypes(set);
+    set.Magnification = 1000;
+    set.ImageResolution = 100;
+    set.ChromosomeNumber = limits::maxChromosomes;
+    set.SetFull = true;
+    for (int c = 1; c <= limits::maxChromosomes; ++c)
+        set.Chromosomes[static_cast<std::size_t>(c)].TotalLength = static_cast<float>(c);
+    rankChromosomes(set);
+    ReportSelection selection;
+    selection.GeneralSelection = 0x01;
+    test::MemorySink sink;
+    ASSERT_TRUE(writeReport(set, selection, sink).complete);
+    const CellWrite* last = sink.last(7 + limits::maxChromosomes, 3, CellProperty::Formula);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->text, "=( 1*10000)/(ImageRes*Mag)") << "the shortest, chromosome 1, ranks last";
+    const CellWrite* first = sink.last(8, 1, CellProperty::Value);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->number, 101.0);
+}
+
+} // namespace
+} // namespace kg
