@@ -26,7 +26,9 @@ std::optional<long> numberAt(const std::string& text, size_t& pos, long max)
     long value = 0;
     bool tooLarge = false;
     for (; pos < text.size() && isDigit(text[pos]); ++pos) {
-        value = value * 10 + (text[pos] - '0');
+        // Once past `max` the value stops growing, so a long digit run cannot overflow.
+        if (!tooLarge)
+            value = value * 10 + (text[pos] - '0');
         tooLarge = tooLarge || value > max;
     }
     if (pos == start || tooLarge || value < 1)
