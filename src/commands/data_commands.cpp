@@ -1,8 +1,8 @@
 #include "commands/data_commands.h"
 
 #include "commands/data_dialog_session.h"
+#include "commands/magnification_prompt.h"
 #include "commands/main_command.h"
-#include "commands/typed_text.h"
 #include "commands/user_profiles.h"
 #include "model/ranking.h"
 #include "reports/report_writer.h"
@@ -29,16 +29,8 @@ bool readyForData(Document& doc, Services& services)
                                        MessageIcon::Exclamation));
         return false;
     }
-    while (set.Magnification <= 0) {
-        const std::optional<std::string> answer =
-            dialogs.input("Please enter the magnification of this image.", programTitle, "");
-        if (!answer || answer->empty())
-            return false;
-        if (const std::optional<float> magnification = typedMagnification(*answer))
-            set.Magnification = *magnification;
-        else
-            dialogs.message(programMessage(invalidMagnificationText(), MessageIcon::Exclamation));
-    }
+    if (!askForMagnification(dialogs, set))
+        return false;
     if (set.SetID.empty()) {
         const std::optional<std::string> answer =
             dialogs.input("Please enter an ID for this set:", programTitle, "");

@@ -2,6 +2,7 @@
 
 #include "commands/check_bitmap_header.h"
 #include "commands/engine.h"
+#include "commands/magnification_prompt.h"
 #include "commands/main_command.h"
 #include "commands/points_list_commands.h"
 #include "commands/preferences_editor.h"
@@ -97,16 +98,8 @@ bool readyToSave(Document& doc, Services& services)
         if (!savePoints(doc, services))
             return false;
     }
-    while (set.Magnification <= 0) {
-        const std::optional<std::string> answer =
-            dialogs.input("Please enter the magnification of this image.", programTitle, "");
-        if (!answer || answer->empty())
-            return false;
-        if (const std::optional<float> magnification = typedMagnification(*answer))
-            set.Magnification = *magnification;
-        else
-            notice(dialogs, invalidMagnificationText());
-    }
+    if (!askForMagnification(dialogs, set))
+        return false;
     while (set.SetID.empty()) {
         const std::optional<std::string> answer =
             dialogs.input("Please enter an ID for this set:", programTitle, "");

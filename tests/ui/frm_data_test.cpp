@@ -1,6 +1,6 @@
 #include "ui/frm_data.h"
 
-#include "commands/host_window.h"
+#include "null_host_window.h"
 #include "profiled_store.h"
 #include "support/scripted_dialogs.h"
 
@@ -16,25 +16,6 @@
 
 namespace kg {
 namespace {
-
-class NoWindow : public HostWindow {
-public:
-    void setPointer(ViewPointer) override {}
-    void showPicture(bool) override {}
-    void pictureChanged() override {}
-    void canvasGrew(std::size_t) override {}
-    void autoScroll(PointF) override {}
-    void popupMenu(const std::string&) override {}
-    void openTextEntry() override {}
-    void openComments(bool) override {}
-    void closeComments() override {}
-    void showSummary(const std::vector<std::string>&) override {}
-    bool openInDesktop(const std::string&) override { return false; }
-    void closeWindow() override {}
-    WindowPlacement windowPlacement() const override { return {}; }
-    int screenWidthTwips() const override { return 0; }
-    void placeWindow(const StartPlacement&) override {}
-};
 
 // A point type and a segment type, defined before the dialog opens.
 bool defineTypes(Document& doc)
@@ -56,7 +37,7 @@ protected:
     Menus menus;
     StatusBar status;
     test::ScriptedDialogs dialogs;
-    NoWindow window;
+    test::NullHostWindow window;
     test::ProfiledStore settings;
     Services services{dialogs.asPrompts(), menus, status, window, settings.store};
     DataDialogSession session{doc, services};

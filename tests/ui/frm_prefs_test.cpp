@@ -1,7 +1,7 @@
 #include "ui/frm_prefs.h"
 
-#include "commands/host_window.h"
 #include "commands/user_profiles.h"
+#include "null_host_window.h"
 #include "profiled_store.h"
 #include "support/scripted_dialogs.h"
 
@@ -18,23 +18,9 @@ namespace kg {
 namespace {
 
 // Only the pointer matters to the dialog.
-class PointerWindow : public HostWindow {
+class PointerWindow : public test::NullHostWindow {
 public:
     void setPointer(ViewPointer) override { ++pointerChanges; }
-    void showPicture(bool) override {}
-    void pictureChanged() override {}
-    void canvasGrew(std::size_t) override {}
-    void autoScroll(PointF) override {}
-    void popupMenu(const std::string&) override {}
-    void openTextEntry() override {}
-    void openComments(bool) override {}
-    void closeComments() override {}
-    void showSummary(const std::vector<std::string>&) override {}
-    void closeWindow() override {}
-    bool openInDesktop(const std::string&) override { return false; }
-    WindowPlacement windowPlacement() const override { return {}; }
-    int screenWidthTwips() const override { return 0; }
-    void placeWindow(const StartPlacement&) override {}
     int pointerChanges = 0;
 };
 

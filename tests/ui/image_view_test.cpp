@@ -1,5 +1,7 @@
 #include "ui/image_view.h"
 
+#include "null_host_window.h"
+
 #include "commands/engine.h"
 #include "commands/image_export.h"
 #include "commands/repaint.h"
@@ -74,7 +76,7 @@ protected:
 };
 
 // The main window's side of the view: what the commands ask of the window goes to the view.
-class ViewHost : public HostWindow {
+class ViewHost : public test::NullHostWindow {
 public:
     void setPointer(ViewPointer pointer) override { view->setPointer(pointer); }
     void showPicture(bool shown) override { view->setPictureShown(shown); }
@@ -86,16 +88,6 @@ public:
     }
     void canvasGrew(std::size_t first) override { view->showOpsFrom(first); }
     void autoScroll(PointF click) override { view->autoScrollView(click); }
-    void popupMenu(const std::string&) override {}
-    void openTextEntry() override {}
-    void openComments(bool) override {}
-    void closeComments() override {}
-    void showSummary(const std::vector<std::string>&) override {}
-    void closeWindow() override {}
-    bool openInDesktop(const std::string&) override { return false; }
-    WindowPlacement windowPlacement() const override { return {}; }
-    int screenWidthTwips() const override { return 0; }
-    void placeWindow(const StartPlacement&) override {}
 
     ImageView* view = nullptr;
     std::function<void()> afterPictureChanged;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "commands/host_window.h"
+
+namespace kg::test {
+
+// A main window that does nothing; tests override what they watch.
+class NullHostWindow : public HostWindow {
+public:
+    void setPointer(ViewPointer) override {}
+    void showPicture(bool) override {}
+    void pictureChanged() override {}
+    void canvasGrew(std::size_t) override {}
+    void autoScroll(PointF) override {}
+    void popupMenu(const std::string&) override {}
+    void openTextEntry() override {}
+    void openComments(bool) override {}
+    void closeComments() override {}
+    void showSummary(const std::vector<std::string>&) override {}
+    bool openInDesktop(const std::string&) override { return false; }
+    void closeWindow() override {}
+    WindowPlacement windowPlacement() const override { return {}; }
+    int screenWidthTwips() const override { return 0; }
+    void placeWindow(const StartPlacement&) override {}
+};
+
+} // namespace kg::test
