@@ -1,3 +1,4 @@
+#include "kgtool/project_loading.h"
 #include "kgtool/subcommand.h"
 #include "kgtool/tool_output.h"
 
@@ -85,16 +86,6 @@ std::optional<ReportSelection> selectionOf(const std::string& text, std::string&
     return selection;
 }
 
-// A points list the project names relative to nothing lies beside the project.
-std::string pointsPathOf(const ProjectFile& file, const std::string& projectPath)
-{
-    const std::filesystem::path named(file.PointsFilePath);
-    if (file.PointsFilePath == projectFormat::none || file.PointsFilePath.empty())
-        return {};
-    return named.is_absolute() ? file.PointsFilePath
-                               : (std::filesystem::path(projectPath).parent_path() / named).string();
-}
-
 std::string jsonText(std::string_view text)
 {
     JsonWriter json;
@@ -158,36 +149,21 @@ int report(const std::vector<std::string>& arguments)
         std::cerr << "kgtool: " << *problem << '\n';
         return usageError;
     }
-    ProjectFile file;
+    LoadedProject loaded;
     try {
-        file = decodeProject(readOwnFile(options.project, projectFormat::magic, projectFormat::largestFile),
-                             true);
+        loaded = loadProject(options.project, options.points);
+    } catch (const FileNotFoundError& error) {
+        std::cerr << "kgtool: report: the points list or project is missing: " << error.what() << '\n';
+        return refused;
     } catch (const FormatError& error) {
         return refuseFile(problemsOpeningFileMessage(), error);
     }
-    const std::string pointsPath =
-        options.points.empty() ? pointsPathOf(file, options.project) : options.points;
-    MeasuringSet set;
-    installBuiltInPointTypes(set);
-    set.ProjectPath = std::filesystem::absolute(options.project).string();
-    applyProjectFile(std::move(file), set);
-    set.ChromosomeNumber += 1; // as opening the project leaves it, with the next chromosome prepared
-
-    std::vector<ReportFormat> formats;
-    if (!pointsPath.empty() || options.format) {
-        if (pointsPath.empty() || !std::filesystem::is_regular_file(pointsPath)) {
-            std::cerr << "kgtool: report: the points list " << (pointsPath.empty() ? "(none)" : pointsPath)
-                      << " is missing\n";
-            return refused;
-        }
-        try {
-            PointsListFile list = decodePointsList(
-                readOwnFile(pointsPath, pointsListFormat::firstLine, pointsListFormat::largestFile));
-            applyPointTypes(list.PointTypes, set);
-            formats = std::move(list.ReportFormats);
-        } catch (const FormatError& error) {
-            return refuseFile(invalidPointsFileMessage(), error);
-        }
+    MeasuringSet& set = loaded.set;
+    const std::vector<ReportFormat>& formats = loaded.formats;
+    const std::string& pointsPath = loaded.pointsPath;
+    if (options.format && pointsPath.empty()) {
+        std::cerr << "kgtool: report: the points list (none) is missing\n";
+        return refused;
     }
 
     ReportSelection selection;

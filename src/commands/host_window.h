@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/window_placement.h"
+#include "idiogram/idiogram_host.h"
 #include "platform/surface.h"
 
 #include <cstddef>
@@ -50,6 +51,11 @@ public:
 
     // frmSummary with these lines.
     virtual void showSummary(const std::vector<std::string>& lines) = 0;
+
+    // The idiogram window, made when something is first drawn on it; a comparison shows
+    // its Add item, the whole-project idiogram does not.
+    virtual IdiogramHost& idiograms() = 0;
+    virtual void setIdiogramComparison(bool comparison) = 0;
 
     // Opens a file in the desktop's application for its kind; false when none opened it.
     virtual bool openInDesktop(const std::string& path) = 0;

@@ -322,6 +322,11 @@ bool confirmLeaving(Document& doc, Services& services)
            savePointsIfWanted(doc, services, "Save list of defined points?");
 }
 
+bool saveBeforeReplacing(Document& doc, Services& services)
+{
+    return saveProjectIfWanted(doc, services, "Do you want to save the\ncurrent project?", false);
+}
+
 void openNotes(Document& doc, Services& services)
 {
     if (!doc.project.ImageOpen) {

@@ -32,6 +32,11 @@ void applyInitialSettings(Document& doc, Services& services, const InitialSettin
 // cancelled or a save that was asked for did not happen.
 bool confirmLeaving(Document& doc, Services& services);
 
+// Before another project replaces the open one from inside a command (an idiogram
+// comparison or batch): the save question of Open; false when the user cancelled or the
+// save did not happen.
+bool saveBeforeReplacing(Document& doc, Services& services);
+
 // Notes: the comment editor of the open project.
 void openNotes(Document& doc, Services& services);
 

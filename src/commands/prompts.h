@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/error_prompts.h"
+#include "commands/idiogram_prompts.h"
 #include "commands/preferences_prompts.h"
 #include "commands/project_prompts.h"
 #include "commands/report_prompts.h"
@@ -20,6 +21,7 @@ struct Prompts {
     ErrorPrompts& errors;
     PreferencesPrompts& preferences;
     ReportPrompts& reports;
+    IdiogramPrompts& idiograms;
 };
 
 } // namespace kg

@@ -71,8 +71,9 @@ std::vector<MenuNode> buildTree()
                             hidden(item("mnuData", "&Data...", "Ctrl+D")),
                             separator("mnuBlankRevert"),
                             hidden(item("mnuDraw", "D&raw...")),
-                            hidden(item("mnuDrawBatch", "Draw Batch")),
-                            hidden(separator("mnuBlankDraw")),
+                            // Draw Batch needs no open project, so it is there from the start.
+                            item("mnuDrawBatch", "Draw Batch"),
+                            separator("mnuBlankDraw"),
                             item("mnuPrefs", "User Pre&ferences..."),
                             separator("mnuBlankExit"),
                             item("mnuExit", "E&xit"),

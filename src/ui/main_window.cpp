@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "commands/data_commands.h"
+#include "commands/idiogram_commands.h"
 #include "commands/measuring_commands.h"
 #include "commands/project_menu_commands.h"
 #include "commands/report_error.h"
@@ -10,6 +11,7 @@
 #include "commands/view_commands.h"
 #include "ui/comments_window.h"
 #include "ui/frm_add_text.h"
+#include "ui/frm_idiogram.h"
 #include "ui/frm_summary.h"
 #include "ui/help_commands.h"
 #include "ui/image_view.h"
@@ -96,6 +98,7 @@ void MainWindow::registerCommands()
     registerProjectCommands(m_commands, m_doc, m_services);
     registerMeasuringCommands(m_commands, m_doc, m_services);
     registerReportCommands(m_commands, m_doc, m_services);
+    registerIdiogramCommands(m_commands, m_doc, m_services);
     registerViewCommands(m_commands, m_doc, m_services);
     registerHelpCommands(m_commands, *this, m_services.prompts.dialogs);
 }
@@ -224,6 +227,23 @@ void MainWindow::showSummary(const std::vector<std::string>& lines)
         summary = new FrmSummary(this);
     summary->setLines(lines);
     summary->show();
+}
+
+IdiogramHost& MainWindow::idiograms()
+{
+    if (m_idiogram == nullptr)
+        m_idiogram = new FrmIdiogram(
+            m_services.prompts.dialogs,
+            [this](const QImage& picture) {
+                trapped("frmIdiogram", [&] { saveIdiogramAs(m_doc, m_services, picture); });
+            },
+            this);
+    return *m_idiogram;
+}
+
+void MainWindow::setIdiogramComparison(bool comparison)
+{
+    static_cast<FrmIdiogram&>(idiograms()).setComparison(comparison);
 }
 
 bool MainWindow::openInDesktop(const std::string& path)

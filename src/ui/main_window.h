@@ -12,6 +12,7 @@
 namespace kg {
 
 class CommentsWindow;
+class FrmIdiogram;
 class FrmAddText;
 class ImageView;
 class MenuBinder;
@@ -61,6 +62,8 @@ private:
     void showSummary(const std::vector<std::string>& lines) override;
     void closeWindow() override;
     bool openInDesktop(const std::string& path) override;
+    IdiogramHost& idiograms() override;
+    void setIdiogramComparison(bool comparison) override;
     WindowPlacement windowPlacement() const override;
     int screenWidthTwips() const override;
     void placeWindow(const StartPlacement& placement) override;
@@ -84,6 +87,7 @@ private:
     MenuBinder* m_menuBinder = nullptr;
     StatusPanels* m_statusPanels = nullptr;
     QPointer<CommentsWindow> m_commentsWindow;
+    FrmIdiogram* m_idiogram = nullptr;
     FrmAddText* m_addText = nullptr;
     bool m_leavingAgreed = false; // Exit asked and stored everything; the close asks nothing more
 };

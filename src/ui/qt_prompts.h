@@ -3,6 +3,7 @@
 #include "commands/prompts.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_error_prompts.h"
+#include "ui/qt_idiogram_prompts.h"
 #include "ui/qt_measuring_prompts.h"
 #include "ui/qt_preferences_prompts.h"
 #include "ui/qt_project_prompts.h"
@@ -19,13 +20,14 @@ public:
     explicit QtPrompts(QWidget* mainWindow)
         : m_dialogs(mainWindow), m_measuring(mainWindow, m_dialogs), m_project(mainWindow, m_dialogs),
           m_zoom(mainWindow, m_dialogs), m_errors(mainWindow), m_preferences(mainWindow),
-          m_reports(mainWindow)
+          m_reports(mainWindow), m_idiograms(mainWindow, m_dialogs)
     {
     }
 
     Prompts prompts()
     {
-        return Prompts{m_dialogs, m_measuring, m_project, m_zoom, m_errors, m_preferences, m_reports};
+        return Prompts{m_dialogs, m_measuring,   m_project, m_zoom,
+                       m_errors,  m_preferences, m_reports, m_idiograms};
     }
 
 private:
@@ -36,6 +38,7 @@ private:
     QtErrorPrompts m_errors;
     QtPreferencesPrompts m_preferences;
     QtReportPrompts m_reports;
+    QtIdiogramPrompts m_idiograms;
 };
 
 } // namespace kg

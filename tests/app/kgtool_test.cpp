@@ -1,6 +1,7 @@
 #include "support/fixture_files.h"
 
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -226,6 +227,38 @@ TEST(Kgtool, ReportWritesTheCellsOrTheWorkbookOfASelection)
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
     EXPECT_EQ(kgtool({"report", project, "--cells"}).status, 1) << "no selection given";
+}
+
+} // namespace
+} // namespace kg
+
+namespace kg {
+namespace {
+
+TEST(Kgtool, IdiogramDrawsTheProjectOrABatchAsABitmap)
+{
+    QTemporaryDir dir;
+    const QString whole = dir.filePath("whole.bmp");
+    const ToolRun project =
+        kgtool({"idiogram", QStringLiteral(KG_EXAMPLES_DIR "/sample_set.kgx"), "-o", whole});
+    ASSERT_EQ(project.status, 0) << project.err;
+    const QImage picture(whole);
+    ASSERT_GE(picture.width(), 603);
+    EXPECT_EQ(picture.pixel(30, 10), qRgb(0, 255, 255)) << "the first bar stands at x = 30";
+
+    const QString batch = dir.filePath("batch.txt");
+    test::writeBytes(batch.toStdString(), "sample_set\n1, 2, 0\nsample_set\n99\n0\n");
+    const QString compared = dir.filePath("batch.bmp");
+    const ToolRun run = kgtool(
+        {"idiogram", "--batch", batch, "--projects-dir", QStringLiteral(KG_EXAMPLES_DIR), "-o", compared});
+    EXPECT_EQ(run.status, 2) << "chromosome 99 does not exist";
+    EXPECT_NE(run.err.find("line 3 of the batch file: project sample_set has no chromosome 99"),
+              std::string::npos)
+        << run.err;
+    const QImage comparison(compared);
+    EXPECT_EQ(comparison.pixel(30, 510), qRgb(0, 255, 255));
+    EXPECT_EQ(comparison.pixel(47, 510), qRgb(0, 255, 255));
+    EXPECT_EQ(kgtool({"idiogram", "--batch", batch, "-o", compared}).status, 1) << "no projects folder";
 }
 
 } // namespace

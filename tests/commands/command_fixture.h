@@ -4,6 +4,7 @@
 #include "commands/engine.h"
 #include "commands/host_window.h"
 #include "commands/services.h"
+#include "idiogram/retained_picture.h"
 #include "storage/qt_settings_store.h"
 #include "support/fixture_files.h"
 #include "support/scripted_dialogs.h"
@@ -12,10 +13,29 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace kg::test {
+
+// The idiogram window as the commands see it: a retained picture, made afresh when discarded.
+class FakeIdiogramHost : public IdiogramHost {
+public:
+    IdiogramSurface& surface() override { return *picture; }
+    void discardWindow() override
+    {
+        ++discards;
+        picture = std::make_unique<RetainedPicture>();
+    }
+    void showWindow() override { ++shows; }
+    void dataError(int chromosome) override { dataErrors.push_back(chromosome); }
+
+    std::unique_ptr<RetainedPicture> picture = std::make_unique<RetainedPicture>();
+    int discards = 0;
+    int shows = 0;
+    std::vector<int> dataErrors;
+};
 
 // The main window as the commands see it, recording what they asked of it.
 class FakeHostWindow : public HostWindow {
@@ -50,6 +70,8 @@ public:
         opened.push_back(path);
         return opensFiles;
     }
+    IdiogramHost& idiograms() override { return idiogram; }
+    void setIdiogramComparison(bool comparison) override { idiogramComparison = comparison; }
     WindowPlacement windowPlacement() const override { return placement; }
     int screenWidthTwips() const override { return screenWidth; }
     void placeWindow(const StartPlacement& start) override { placed.push_back(start); }
@@ -78,6 +100,8 @@ public:
     int closes = 0;
     std::vector<std::string> opened;
     bool opensFiles = true;
+    FakeIdiogramHost idiogram;
+    bool idiogramComparison = false;
     WindowPlacement placement;
     int screenWidth = 19200; // 1280 pixels at 96 per inch
     std::vector<StartPlacement> placed;

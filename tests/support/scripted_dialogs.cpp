@@ -111,6 +111,18 @@ ScriptedDialogs& ScriptedDialogs::answerChooseReportFormat(int chosen)
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::answerChooseDrawing(std::optional<DrawingChoice> choice)
+{
+    m_answers.emplace_back(DrawingAnswer{choice});
+    return *this;
+}
+
+ScriptedDialogs& ScriptedDialogs::answerSelectChromosome(ChromosomeChoice choice)
+{
+    m_answers.emplace_back(choice);
+    return *this;
+}
+
 std::vector<Message> ScriptedDialogs::messages() const
 {
     std::vector<Message> shown;
@@ -307,6 +319,24 @@ int ScriptedDialogs::chooseReportFormat(const std::vector<std::string>& names)
     m_prompts.push_back(prompt);
     const std::optional<ReportFormatAnswer> answer = next<ReportFormatAnswer>("report format chooser");
     return answer ? answer->chosen : 0;
+}
+
+std::optional<DrawingChoice> ScriptedDialogs::chooseDrawing()
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::ChooseDrawing;
+    m_prompts.push_back(prompt);
+    const std::optional<DrawingAnswer> answer = next<DrawingAnswer>("drawing choice");
+    return answer ? answer->choice : std::nullopt;
+}
+
+ChromosomeChoice ScriptedDialogs::selectChromosome(int finished)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::SelectChromosome;
+    prompt.finished = finished;
+    m_prompts.push_back(prompt);
+    return next<ChromosomeChoice>("chromosome chooser").value_or(ChromosomeChoice{});
 }
 
 } // namespace kg::test

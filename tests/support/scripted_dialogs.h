@@ -30,7 +30,9 @@ struct Prompt {
         BrowseFolder,
         Preferences,
         DataDialog,
-        ChooseReportFormat
+        ChooseReportFormat,
+        ChooseDrawing,
+        SelectChromosome
     };
     Kind kind = Kind::Message;
     Message message;                // Kind::Message
@@ -49,6 +51,7 @@ struct Prompt {
     int maximumLength = 0;          // Kind::EnterText, with prompt and title
     std::string startFolder;        // Kind::BrowseFolder
     std::vector<std::string> names; // Kind::ChooseReportFormat
+    int finished = 0;               // Kind::SelectChromosome
 };
 
 // Every prompt of the program, answered from one queue so that a test scripts them in
@@ -62,12 +65,13 @@ class ScriptedDialogs : public Dialogs,
                         public ZoomPrompts,
                         public ErrorPrompts,
                         public PreferencesPrompts,
-                        public ReportPrompts {
+                        public ReportPrompts,
+                        public IdiogramPrompts {
 public:
     ~ScriptedDialogs() override;
 
     // This object in every role.
-    Prompts asPrompts() { return Prompts{*this, *this, *this, *this, *this, *this, *this}; }
+    Prompts asPrompts() { return Prompts{*this, *this, *this, *this, *this, *this, *this, *this}; }
 
     ScriptedDialogs& answerMessage(MessageAnswer answer = MessageAnswer::Ok);
     ScriptedDialogs& answerInput(std::optional<std::string> text);
@@ -92,6 +96,9 @@ public:
     // What the user does in frmData; the result is whether it closes with OK.
     ScriptedDialogs& answerDataDialog(std::function<bool(DataDialogSession&)> actions);
     ScriptedDialogs& answerChooseReportFormat(int chosen);
+    // Nothing: the user cancels frmDrawProjects.
+    ScriptedDialogs& answerChooseDrawing(std::optional<DrawingChoice> choice);
+    ScriptedDialogs& answerSelectChromosome(ChromosomeChoice choice);
 
     const std::vector<Prompt>& prompts() const { return m_prompts; }
     // The messages shown, in order.
@@ -120,6 +127,8 @@ public:
     void showPreferences(PreferencesEditor& editor) override;
     bool showDataDialog(DataDialogSession& session) override;
     int chooseReportFormat(const std::vector<std::string>& names) override;
+    std::optional<DrawingChoice> chooseDrawing() override;
+    ChromosomeChoice selectChromosome(int finished) override;
 
 private:
     // The same optional-string type answers input boxes and file location, so a
@@ -158,11 +167,15 @@ private:
     struct ReportFormatAnswer {
         int chosen = 0;
     };
+    struct DrawingAnswer {
+        std::optional<DrawingChoice> choice;
+    };
     using Answer =
         std::variant<MessageAnswer, std::optional<std::string>, bool, std::optional<PointTypeDefinition>,
                      LocatedPath, std::optional<int>, ErrorWindowSeen, SettingsAnswer, OpenFileAnswer,
                      SaveFileAnswer, SavePointsAnswer, EnterTextAnswer, ColorAnswer, FolderAnswer,
-                     PreferencesAnswer, DataDialogAnswer, ReportFormatAnswer>;
+                     PreferencesAnswer, DataDialogAnswer, ReportFormatAnswer, DrawingAnswer,
+                     ChromosomeChoice>;
 
     template <typename T> std::optional<T> next(const char* what);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/host_window.h"
+#include "idiogram/retained_picture.h"
 
 namespace kg::test {
 
@@ -19,9 +20,23 @@ public:
     void showSummary(const std::vector<std::string>&) override {}
     bool openInDesktop(const std::string&) override { return false; }
     void closeWindow() override {}
+    IdiogramHost& idiograms() override { return idiogram; }
+    void setIdiogramComparison(bool) override {}
     WindowPlacement windowPlacement() const override { return {}; }
     int screenWidthTwips() const override { return 0; }
     void placeWindow(const StartPlacement&) override {}
+
+private:
+    // Draws nowhere: none of these tests draws an idiogram.
+    class NoIdiogram : public IdiogramHost {
+    public:
+        IdiogramSurface& surface() override { return picture; }
+        void discardWindow() override {}
+        void showWindow() override {}
+        void dataError(int) override {}
+        RetainedPicture picture;
+    };
+    NoIdiogram idiogram;
 };
 
 } // namespace kg::test

@@ -1,0 +1,153 @@
+#include "kgtool/project_loading.h"
+#include "kgtool/subcommand.h"
+#include "kgtool/tool_output.h"
+
+#include "commands/file_messages.h"
+#include "commands/idiogram_commands.h"
+#include "idiogram/idiogram_drawing.h"
+#include "idiogram/retained_picture.h"
+#include "storage/batch_file.h"
+#include "storage/file_bytes.h"
+#include "storage/save_file.h"
+
+#include <QBuffer>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+namespace kg::tool {
+
+namespace {
+
+constexpr std::uint64_t largestBatchFile = std::uint64_t{1} << 20;
+
+// The idiogram window without a window: problems go to standard error, and a data error
+// starts the picture afresh as closing the window does.
+class PictureHost : public IdiogramHost {
+public:
+    IdiogramSurface& surface() override { return *m_picture; }
+    void discardWindow() override { m_picture = std::make_unique<RetainedPicture>(); }
+    void showWindow() override {}
+    void dataError(int chromosome) override
+    {
+        printMessage(idiogramDataErrorMessage(chromosome));
+        m_failed = true;
+    }
+    const QImage& image() const { return m_picture->image(); }
+    bool failed() const { return m_failed; }
+
+private:
+    std::unique_ptr<RetainedPicture> m_picture = std::make_unique<RetainedPicture>();
+    bool m_failed = false;
+};
+
+struct IdiogramOptions {
+    std::string project;
+    std::string batch;
+    std::string projectsDir;
+    std::string output;
+    bool markingOrder = false;
+};
+
+std::optional<std::string> parse(const std::vector<std::string>& arguments, IdiogramOptions& options)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--batch" && hasValue)
+            options.batch = arguments[++i];
+        else if (argument == "--projects-dir" && hasValue)
+            options.projectsDir = arguments[++i];
+        else if (argument == "-o" && hasValue)
+            options.output = arguments[++i];
+        else if (argument == "--marking-order")
+            options.markingOrder = true;
+        else if (options.project.empty() && !argument.starts_with("-"))
+            options.project = argument;
+        else
+            return "idiogram: unexpected argument '" + argument + "'";
+    }
+    if (options.output.empty())
+        return "idiogram: give -o OUT.bmp";
+    if (options.project.empty() == options.batch.empty())
+        return "idiogram: give either FILE.kgx or --batch FILE.txt --projects-dir DIR";
+    if (!options.batch.empty() && options.projectsDir.empty())
+        return "idiogram: a batch needs --projects-dir DIR";
+    return std::nullopt;
+}
+
+// Draws the batch; returns whether every entry could be drawn.
+bool drawBatchFile(PictureHost& host, const IdiogramOptions& options)
+{
+    const BatchFile batch = parseBatchFile(readOwnFile(options.batch, "", largestBatchFile));
+    bool complete = batch.problems.empty();
+    for (const BatchProblem& problem : batch.problems)
+        std::cerr << "kgtool: line " << problem.line << " of the batch file: " << problem.text << '\n';
+    for (const BatchEntry& entry : batch.entries) {
+        const std::string path =
+            (std::filesystem::path(options.projectsDir) / (entry.project + ".kgx")).string();
+        LoadedProject loaded;
+        try {
+            loaded = loadProject(path, "");
+        } catch (const std::exception& error) {
+            std::cerr << "kgtool: line " << entry.line << " of the batch file: the project " << entry.project
+                      << " could not be read: " << error.what() << '\n';
+            complete = false;
+            continue;
+        }
+        const int finished = loaded.set.finishedChromosomes();
+        for (const int chromosome : entry.chromosomes) {
+            if (chromosome < 1 || chromosome > finished) {
+                std::cerr << "kgtool: line " << entry.line << " of the batch file: project " << entry.project
+                          << " has no chromosome " << chromosome << " (it has " << finished << ")\n";
+                complete = false;
+                continue;
+            }
+            drawComparedChromosome(host, loaded.set, colors::cyan, chromosome);
+        }
+    }
+    return complete;
+}
+
+int idiogram(const std::vector<std::string>& arguments)
+{
+    IdiogramOptions options;
+    if (const std::optional<std::string> problem = parse(arguments, options)) {
+        std::cerr << "kgtool: " << *problem << '\n';
+        return usageError;
+    }
+    PictureHost host;
+    drawIdiogramScale(host.surface());
+    bool complete = true;
+    if (options.batch.empty()) {
+        LoadedProject loaded;
+        try {
+            loaded = loadProject(options.project, "");
+        } catch (const FormatError& error) {
+            return refuseFile(problemsOpeningFileMessage(), error);
+        }
+        if (!drawCurrentSet(host, loaded.set, colors::cyan, !options.markingOrder)) {
+            std::cerr << "kgtool: idiogram: the project has no measured length to draw\n";
+            return refused;
+        }
+    } else {
+        complete = drawBatchFile(host, options);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    host.image().save(&buffer, "BMP");
+    saveFile(options.output, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return complete && !host.failed() ? succeeded : refused;
+}
+
+const SubcommandRegistration registration{{"idiogram", "FILE.kgx ...",
+                                           "Draw the idiogram of the project's chromosomes (rank\n"
+                                           "order, or --marking-order) as a bitmap: -o OUT.bmp. With\n"
+                                           "--batch FILE.txt --projects-dir DIR, draw the chromosomes\n"
+                                           "a batch file names instead.",
+                                           0, idiogram, true}};
+
+} // namespace
+
+} // namespace kg::tool

@@ -1,0 +1,205 @@
+#include "commands/idiogram_commands.h"
+
+#include "commands/main_command.h"
+#include "commands/project_commands.h"
+#include "commands/project_menu_commands.h"
+#include "commands/report_error.h"
+#include "commands/user_profiles.h"
+#include "idiogram/idiogram_drawing.h"
+#include "model/number_text.h"
+#include "storage/batch_file.h"
+#include "storage/file_bytes.h"
+#include "storage/project_file.h"
+#include "storage/save_file.h"
+#include "storage/storage_errors.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+namespace kg {
+
+namespace {
+
+constexpr double comparedBarLength = 500;
+constexpr std::uint64_t largestBatchFile = std::uint64_t{1} << 20;
+
+void notice(Dialogs& dialogs, const std::string& text)
+{
+    dialogs.message(programMessage(text, MessageIcon::Exclamation));
+}
+
+// Whether `path` became the open project.
+bool openedAsProject(Document& doc, Services& services, const std::string& path)
+{
+    runTrapped(services.prompts, "frmMain", [&] { readProject(doc, services, path); });
+    return doc.project.ImageOpen && doc.set.ProjectHasFile && doc.set.ProjectPath == path;
+}
+
+std::optional<std::string> askForProject(Document& doc, Services& services)
+{
+    FileDialogRequest request;
+    request.title = "Open project file:";
+    request.filter = "Karyo project file (*.kgx)|*.kgx|All files (*.*)|*.*";
+    request.initialFolder = startFolder(doc.prefs.ProjectsDir);
+    request.mustExist = true;
+    std::optional<std::string> path = services.prompts.dialogs.openFile(request);
+    if (path && path->empty())
+        return std::nullopt;
+    return path;
+}
+
+// The comparison loop: chromosome after chromosome from the open project, and on to other
+// projects until the user is finished.
+void compare(Document& doc, Services& services, IdiogramHost& host)
+{
+    std::string firstPointsList = doc.set.PointsFilePath;
+    for (;;) {
+        const ChromosomeChoice choice =
+            services.prompts.idiograms.selectChromosome(doc.set.finishedChromosomes());
+        if (choice.kind == ChromosomeChoice::Kind::Finished) {
+            host.showWindow();
+            return;
+        }
+        if (choice.kind == ChromosomeChoice::Kind::Draw) {
+            drawComparedChromosome(host, doc.set, doc.prefs.EuColor, choice.chromosome);
+            continue;
+        }
+        // Another project replaces the open one, which must not lose its work.
+        if (!saveBeforeReplacing(doc, services))
+            return;
+        for (;;) {
+            const std::optional<std::string> path = askForProject(doc, services);
+            if (!path)
+                return;
+            if (!openedAsProject(doc, services, *path))
+                continue;
+            if (firstPointsList == projectFormat::none || firstPointsList.empty())
+                firstPointsList = doc.set.PointsFilePath;
+            if (doc.set.PointsFilePath == firstPointsList)
+                break;
+            const MessageAnswer answer = services.prompts.dialogs.message(
+                programMessage("The points definition list of this\nproject is not the same as that of\n"
+                               "other projects in this drawing.  A\ncomparison may be difficult to make.",
+                               MessageIcon::None, MessageButtons::OkCancel));
+            if (answer == MessageAnswer::Ok)
+                break;
+        }
+    }
+}
+
+} // namespace
+
+std::optional<int> chosenChromosome(const std::string& text, int finished)
+{
+    const double value = leadingNumber(text);
+    if (!(value >= 1) || value > finished)
+        return std::nullopt;
+    return static_cast<int>(std::nearbyint(value)); // halves to even
+}
+
+void drawComparedChromosome(IdiogramHost& host, const MeasuringSet& set, Color euColor, int chromosome)
+{
+    const double setLength = set.Chromosomes[static_cast<std::size_t>(chromosome)].TotalLength;
+    if (!drawIdiogramChromosome(host.surface(), set, euColor, chromosome, comparedBarLength, setLength)) {
+        host.dataError(chromosome);
+        host.discardWindow();
+    }
+}
+
+void drawCommand(Document& doc, Services& services)
+{
+    if (!doc.project.ImageOpen) {
+        notice(services.prompts.dialogs, "Please load a project file");
+        return;
+    }
+    const std::optional<DrawingChoice> choice = services.prompts.idiograms.chooseDrawing();
+    if (!choice)
+        return;
+    IdiogramHost& host = services.window.idiograms();
+    services.window.setIdiogramComparison(!choice->wholeProject);
+    drawIdiogramScale(host.surface());
+    if (choice->wholeProject)
+        drawCurrentSet(host, doc.set, doc.prefs.EuColor, choice->sortByRank);
+    else
+        compare(doc, services, host);
+}
+
+void drawBatch(Document& doc, Services& services)
+{
+    Dialogs& dialogs = services.prompts.dialogs;
+    FileDialogRequest request;
+    request.title = "Open batch file:";
+    request.filter = "Text file (*.txt)|*.txt|All files (*.*)|*.*";
+    request.initialFolder = startFolder(doc.prefs.ProjectsDir);
+    request.mustExist = true;
+    const std::optional<std::string> path = dialogs.openFile(request);
+    if (!path || path->empty())
+        return;
+    BatchFile batch;
+    try {
+        batch = parseBatchFile(readOwnFile(*path, "", largestBatchFile));
+    } catch (const FormatError&) {
+        notice(dialogs, "This file cannot be read as a batch file: " + *path);
+        return;
+    }
+    // Each entry makes its project the open one, which must not lose its work.
+    if (!batch.entries.empty() && !saveBeforeReplacing(doc, services))
+        return;
+    for (const BatchProblem& problem : batch.problems)
+        notice(dialogs, "Line " + std::to_string(problem.line) + " of the batch file: " + problem.text);
+
+    IdiogramHost& host = services.window.idiograms();
+    services.window.setIdiogramComparison(true);
+    drawIdiogramScale(host.surface());
+    const QDir projects(QString::fromStdString(startFolder(doc.prefs.ProjectsDir)));
+    for (const BatchEntry& entry : batch.entries) {
+        const std::string projectPath =
+            QDir::toNativeSeparators(projects.filePath(QString::fromStdString(entry.project + ".kgx")))
+                .toStdString();
+        if (!QFileInfo(QString::fromStdString(projectPath)).isFile() ||
+            !openedAsProject(doc, services, projectPath)) {
+            notice(dialogs, "Line " + std::to_string(entry.line) + " of the batch file: the project " +
+                                entry.project + " (" + projectPath + ") could not be read.");
+            continue;
+        }
+        const int finished = doc.set.finishedChromosomes();
+        for (const int chromosome : entry.chromosomes) {
+            if (chromosome < 1 || chromosome > finished) {
+                notice(dialogs, "Line " + std::to_string(entry.line) + " of the batch file: project " +
+                                    entry.project + " has no chromosome" + signedText(chromosome) +
+                                    " (it has" + signedText(finished) + ").");
+                continue;
+            }
+            drawComparedChromosome(host, doc.set, doc.prefs.EuColor, chromosome);
+        }
+    }
+    host.showWindow();
+}
+
+void saveIdiogramAs(Document& doc, Services& services, const QImage& picture)
+{
+    FileDialogRequest request;
+    request.title = "Choose a folder and enter a name for this idiogram:";
+    request.filter = "Windows bitmap file (*.bmp)|*.bmp|All files (*.*)|*.*";
+    request.initialFolder = startFolder(doc.prefs.ProjectsDir);
+    request.presetName = doc.project.ProjectName;
+    request.confirmOverwrite = true;
+    const std::optional<std::string> path = services.prompts.dialogs.saveFile(request);
+    if (!path || path->empty())
+        return;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP"))
+        throw AppError(errorNumbers::outOfMemory, "the idiogram could not be made a bitmap");
+    saveFile(*path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void registerIdiogramCommands(CommandTable& table, Document& doc, Services& services)
+{
+    table.add("mnuDraw", mainCommand(doc, services, drawCommand));
+    table.add("mnuDrawBatch", mainCommand(doc, services, drawBatch));
+}
+
+} // namespace kg

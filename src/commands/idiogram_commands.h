@@ -1,0 +1,34 @@
+#pragma once
+
+#include "commands/command_table.h"
+#include "commands/document.h"
+#include "commands/services.h"
+#include "idiogram/idiogram_host.h"
+
+#include <QImage>
+#include <optional>
+#include <string>
+
+namespace kg {
+
+// Draw...: the whole open project, or a comparison of chromosomes chosen one by one from
+// one project after another.
+void drawCommand(Document& doc, Services& services);
+
+// Draw Batch: the chromosomes a batch file names, project by project, side by side.
+void drawBatch(Document& doc, Services& services);
+
+// One compared chromosome, drawn 500 pixels long with its events placed by their share of
+// its own length; a data error is told and the window starts afresh.
+void drawComparedChromosome(IdiogramHost& host, const MeasuringSet& set, Color euColor, int chromosome);
+
+// The chooser's rule: the text's leading number must lie in 1 to `finished`; the chosen
+// chromosome is it rounded, halves to even. Nothing when it is out of range.
+std::optional<int> chosenChromosome(const std::string& text, int finished);
+
+// Save Idiogram As: the whole picture as a Windows bitmap, where the user says.
+void saveIdiogramAs(Document& doc, Services& services, const QImage& picture);
+
+void registerIdiogramCommands(CommandTable& table, Document& doc, Services& services);
+
+} // namespace kg

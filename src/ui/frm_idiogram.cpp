@@ -1,0 +1,87 @@
+#include "ui/frm_idiogram.h"
+
+#include "idiogram/idiogram_drawing.h"
+#include "platform/dialogs.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScrollArea>
+
+namespace kg {
+
+FrmIdiogram::FrmIdiogram(Dialogs& dialogs, std::function<void(const QImage&)> saveAs, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), m_dialogs(dialogs), m_picture(std::make_unique<RetainedPicture>())
+{
+    setObjectName(QStringLiteral("frmIdiogram"));
+    setWindowTitle(QStringLiteral("Idiogram"));
+    auto* scroll = new QScrollArea(this);
+    m_view = new QLabel(scroll);
+    m_view->setObjectName(QStringLiteral("picIdiogram"));
+    m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroll->setWidget(m_view);
+    scroll->setWidgetResizable(false);
+    setCentralWidget(scroll);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuIdioFile"));
+    // Save Idiogram and Close have no action of their own.
+    file->addAction(QStringLiteral("&Save Idiogram"))->setObjectName(QStringLiteral("mnuIdioSave"));
+    QAction* saveAsAction = file->addAction(QStringLiteral("S&ave Idiogram as..."));
+    saveAsAction->setObjectName(QStringLiteral("mnuIdioSaveAs"));
+    file->addSeparator()->setObjectName(QStringLiteral("mnuIdioBlank1"));
+    m_add = file->addAction(QStringLiteral("&Add..."));
+    m_add->setObjectName(QStringLiteral("mnuIdioAdd"));
+    m_addSeparator = file->addSeparator();
+    m_addSeparator->setObjectName(QStringLiteral("mnuIdioBlank2"));
+    file->addAction(QStringLiteral("C&lose"))->setObjectName(QStringLiteral("mnuIdioClose"));
+    connect(saveAsAction, &QAction::triggered, this,
+            [this, saveAs = std::move(saveAs)] { saveAs(m_picture->image()); });
+    resize(640, 600);
+}
+
+IdiogramSurface& FrmIdiogram::surface()
+{
+    return *m_picture;
+}
+
+const QImage& FrmIdiogram::picture() const
+{
+    return m_picture->image();
+}
+
+void FrmIdiogram::discardWindow()
+{
+    close();
+}
+
+void FrmIdiogram::closeEvent(QCloseEvent* event)
+{
+    // The next drawing starts on an empty picture, as a newly opened window would.
+    m_picture = std::make_unique<RetainedPicture>();
+    m_view->clear();
+    QMainWindow::closeEvent(event);
+}
+
+void FrmIdiogram::showWindow()
+{
+    m_view->setPixmap(QPixmap::fromImage(m_picture->image()));
+    m_view->resize(m_picture->image().size());
+    show();
+    raise();
+}
+
+void FrmIdiogram::dataError(int chromosome)
+{
+    m_dialogs.message(idiogramDataErrorMessage(chromosome));
+}
+
+void FrmIdiogram::setComparison(bool comparison)
+{
+    m_add->setVisible(comparison);
+    m_addSeparator->setVisible(comparison);
+}
+
+} // namespace kg

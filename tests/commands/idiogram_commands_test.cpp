@@ -1,0 +1,154 @@
+#include "commands/idiogram_commands.h"
+
+#include "command_fixture.h"
+#include "commands/project_commands.h"
+#include "storage/project_file.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace kg {
+namespace {
+
+using test::Prompt;
+
+// Projects in a projects folder, each with the cell bitmap and finished chromosomes of the
+// given lengths (pixels) and no events.
+class IdiogramCommands : public test::CommandFixture {
+protected:
+    IdiogramCommands()
+    {
+        prefs.ProjectsDir = dir.path().toStdString();
+        test::writeBytes(tempPath("cell.bmp"), test::fixtureBytes("cell.bmp"));
+    }
+
+    std::string writeProject(const std::string& name, const std::vector<float>& lengths)
+    {
+        MeasuringSet saved;
+        installBuiltInPointTypes(saved);
+        saved.ImagePath = tempPath("cell.bmp");
+        saved.SetID = name;
+        saved.PointsFilePath = std::string(projectFormat::none);
+        saved.Magnification = 1000;
+        saved.ChromosomeNumber = static_cast<int>(lengths.size()) + 1;
+        for (std::size_t c = 0; c < lengths.size(); ++c) {
+            ChromosomeRecord& record = saved.Chromosomes[c + 1];
+            record.TotalLength = lengths[c];
+            record.FirstEvent = 1;
+            record.LastEvent = 0;
+            record.ShortArmFirst = true;
+        }
+        const std::string path = tempPath(name + ".kgx");
+        test::writeBytes(path, encodeProject(saved, nullptr));
+        return path;
+    }
+
+    // The colour at (x, y) of the idiogram drawn so far.
+    QRgb pixel(int x, int y) const { return window.idiogram.picture->image().pixel(x, y); }
+    static QRgb cyan() { return qRgb(0, 255, 255); }
+};
+
+TEST_F(IdiogramCommands, TheChooserTakesANumberInRangeRoundingHalvesToEven)
+{
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"0", std::nullopt},
+        {"13", std::nullopt},
+        {"12.7", std::nullopt},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"12", 12},
+        {"1", 1},
+        {"x", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, chosen] : cases)
+        EXPECT_EQ(chosenChromosome(text, 12), chosen) << text;
+}
+
+TEST_F(IdiogramCommands, DrawNeedsAProjectAndDrawsTheWholeOneInRankOrder)
+{
+    dialogs.answerMessage();
+    drawCommand(doc, services);
+    EXPECT_EQ(dialogs.messages().at(0).text, "Please load a project file");
+
+    readProject(doc, services, writeProject("cellA", {100, 300}));
+    dialogs.answerChooseDrawing(DrawingChoice{true, true});
+    drawCommand(doc, services);
+    EXPECT_FALSE(window.idiogramComparison);
+    EXPECT_EQ(window.idiogram.shows, 1);
+    // Rank order: the 300-pixel chromosome (375 drawn) at x = 30, the other (125) at x = 47.
+    EXPECT_EQ(pixel(30, 10 + 375), cyan());
+    EXPECT_EQ(pixel(30, 10 + 376), qRgb(255, 255, 255));
+    EXPECT_EQ(pixel(47, 10 + 125), cyan());
+    EXPECT_EQ(pixel(47, 10 + 126), qRgb(255, 255, 255));
+}
+
+TEST_F(IdiogramCommands, AComparisonAsksBeforeTheOpenProjectIsReplaced)
+{
+    readProject(doc, services, writeProject("cellA", {100, 300}));
+    const std::string other = writeProject("cellB", {50});
+    set.ProjectChanged = true;
+    dialogs.answerChooseDrawing(DrawingChoice{false, true})
+        .answerSelectChromosome({ChromosomeChoice::Kind::Draw, 1})
+        .answerSelectChromosome({ChromosomeChoice::Kind::OtherProject, 0})
+        .answerMessage(MessageAnswer::Cancel);
+    drawCommand(doc, services);
+    EXPECT_EQ(dialogs.messages().back().text, "Do you want to save the\ncurrent project?");
+    EXPECT_TRUE(set.ProjectChanged) << "the open project stays with its work";
+    EXPECT_EQ(set.SetID, "cellA");
+    EXPECT_TRUE(window.idiogramComparison);
+
+    set.ProjectChanged = false;
+    dialogs.clearPrompts();
+    dialogs.answerChooseDrawing(DrawingChoice{false, true})
+        .answerSelectChromosome({ChromosomeChoice::Kind::OtherProject, 0})
+        .answerOpenFile(other)
+        .answerSelectChromosome({ChromosomeChoice::Kind::Draw, 1})
+        .answerSelectChromosome({ChromosomeChoice::Kind::Finished, 0});
+    drawCommand(doc, services);
+    EXPECT_EQ(set.SetID, "cellB");
+    EXPECT_EQ(dialogs.prompts().at(3).finished, 1);
+    EXPECT_EQ(window.idiogram.shows, 1);
+}
+
+TEST_F(IdiogramCommands, ABatchDrawsItsEntriesSideBySideAndNamesEachBadOne)
+{
+    writeProject("cellA", {100, 300, 80, 90, 120});
+    writeProject("cellB", {50, 60, 70});
+    const std::string batch = tempPath("batch.txt");
+    test::writeBytes(batch, "cellA\n2, 5, 9, 0\n\"cellB\"\n3\n0\nmissing\n1\n0\ncellB\nx\n0\n");
+    dialogs.answerOpenFile(batch).answerMessage().answerMessage().answerMessage();
+    drawBatch(doc, services);
+
+    const std::vector<Message> messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].text, "Line 10 of the batch file: \"x\" in the entry of project cellB is not a "
+                                "chromosome number.");
+    EXPECT_NE(messages[1].text.find("has no chromosome 9"), std::string::npos) << messages[1].text;
+    EXPECT_NE(messages[2].text.find("the project missing"), std::string::npos) << messages[2].text;
+    // Chromosomes 2 and 5 of cellA and 3 of cellB, 500 pixels each, at x = 30, 47 and 64.
+    for (const int x : {30, 47, 64}) {
+        EXPECT_EQ(pixel(x, 510), cyan()) << x;
+        EXPECT_EQ(pixel(x, 511), qRgb(255, 255, 255)) << x;
+    }
+    EXPECT_EQ(pixel(81, 510), qRgb(255, 255, 255)) << "nothing drawn for a bad entry";
+    EXPECT_EQ(window.idiogram.shows, 1);
+}
+
+TEST_F(IdiogramCommands, SaveAsWritesTheWholePictureAsABitmap)
+{
+    QImage picture(603, 549, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    project.ProjectName = "cellA";
+    const std::string path = tempPath("idiogram.bmp");
+    dialogs.answerSaveFile(path);
+    saveIdiogramAs(doc, services, picture);
+    const FileDialogRequest& request = dialogs.prompts().back().file;
+    EXPECT_EQ(request.title, "Choose a folder and enter a name for this idiogram:");
+    EXPECT_EQ(request.presetName, "cellA");
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_EQ(QImage(QString::fromStdString(path)).size(), QSize(603, 549));
+}
+
+} // namespace
+} // namespace kg
