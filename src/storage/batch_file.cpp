@@ -1,5 +1,6 @@
 #include "storage/batch_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -30,6 +31,8 @@ std::vector<Item> itemsOf(std::string_view text)
             const std::size_t close = text.find('"', at + 1);
             end = close == std::string_view::npos ? text.size() : close;
             item.text = std::string(text.substr(at + 1, end - at - 1));
+            // A quoted text may run over line breaks; later items keep their own lines.
+            line += static_cast<int>(std::count(item.text.begin(), item.text.end(), '\n'));
         }
         // The item ends at its separator; after a quoted text the rest is ignored.
         while (end < text.size() && text[end] != ',' && text[end] != '\n')

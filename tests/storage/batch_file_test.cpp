@@ -30,6 +30,11 @@ TEST(BatchFile, ABadItemIsNamedWithItsLineAndTheRestIsRead)
     EXPECT_EQ(batch.problems[1].line, 4) << "beyond 16 bits";
     EXPECT_EQ(batch.problems[2].line, 7);
     EXPECT_EQ(batch.problems[2].text, "The entry of project cellB ends without its terminating 0.");
+
+    // A quoted name running over a line break does not shift the lines after it.
+    const BatchFile quoted = parseBatchFile("\"cell\nA\"\n1\nx\n0\n");
+    ASSERT_EQ(quoted.problems.size(), 1u);
+    EXPECT_EQ(quoted.problems[0].line, 4);
 }
 
 } // namespace
