@@ -102,10 +102,7 @@ std::optional<int> chosenChromosome(const std::string& text, int finished)
 void drawComparedChromosome(IdiogramHost& host, const MeasuringSet& set, Color euColor, int chromosome)
 {
     const double setLength = set.Chromosomes[static_cast<std::size_t>(chromosome)].TotalLength;
-    if (!drawIdiogramChromosome(host.surface(), set, euColor, chromosome, comparedBarLength, setLength)) {
-        host.dataError(chromosome);
-        host.discardWindow();
-    }
+    drawChromosomeInWindow(host, set, euColor, chromosome, comparedBarLength, setLength);
 }
 
 void drawCommand(Document& doc, Services& services)

@@ -163,6 +163,15 @@ Message idiogramDataErrorMessage(int chromosome)
                    MessageIcon::Critical, MessageButtons::Ok};
 }
 
+void drawChromosomeInWindow(IdiogramHost& host, const MeasuringSet& set, Color euColor, int chromosome,
+                            double barLength, double setLength)
+{
+    if (!drawIdiogramChromosome(host.surface(), set, euColor, chromosome, barLength, setLength)) {
+        host.dataError(chromosome);
+        host.discardWindow();
+    }
+}
+
 bool drawCurrentSet(IdiogramHost& host, MeasuringSet& set, Color euColor, bool sortByRank)
 {
     if (!set.Ranked)
@@ -177,10 +186,7 @@ bool drawCurrentSet(IdiogramHost& host, MeasuringSet& set, Color euColor, bool s
         const int c = sortByRank ? set.RankOrder[static_cast<std::size_t>(k)] : k;
         const double barLength =
             drawnLength(set.Chromosomes[static_cast<std::size_t>(c)].TotalLength, setLength);
-        if (!drawIdiogramChromosome(host.surface(), set, euColor, c, barLength, setLength)) {
-            host.dataError(c);
-            host.discardWindow();
-        }
+        drawChromosomeInWindow(host, set, euColor, c, barLength, setLength);
     }
     host.showWindow();
     return true;

@@ -19,10 +19,14 @@ bool drawIdiogramChromosome(IdiogramSurface& surface, const MeasuringSet& set, C
 
 Message idiogramDataErrorMessage(int chromosome);
 
+// drawIdiogramChromosome on the host's picture; a chromosome that cannot be drawn is told
+// and the window dropped, so that the next one starts a new window.
+void drawChromosomeInWindow(IdiogramHost& host, const MeasuringSet& set, Color euColor, int chromosome,
+                            double barLength, double setLength);
+
 // The idiogram of every finished chromosome of the set, after the scale: in rank order or
 // in marking order, each bar its share of the set's length. False, and no window, when the
-// set has no length. A chromosome that cannot be drawn is told and its window dropped; the
-// next one starts a new window.
+// set has no length.
 bool drawCurrentSet(IdiogramHost& host, MeasuringSet& set, Color euColor, bool sortByRank);
 
 } // namespace kg
