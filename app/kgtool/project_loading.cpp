@@ -24,15 +24,10 @@ std::string namedPointsPath(const std::string& named, const std::string& project
 
 LoadedProject loadProject(const std::string& projectPath, const std::string& pointsPath)
 {
-    ProjectFile file =
-        decodeProject(readOwnFile(projectPath, projectFormat::magic, projectFormat::largestFile), true);
     LoadedProject loaded;
-    loaded.pointsPath = pointsPath.empty() ? namedPointsPath(file.PointsFilePath, projectPath) : pointsPath;
+    loaded.set = readProjectSet(projectPath);
     MeasuringSet& set = loaded.set;
-    installBuiltInPointTypes(set);
-    set.ProjectPath = std::filesystem::absolute(projectPath).string();
-    applyProjectFile(std::move(file), set);
-    set.ChromosomeNumber += 1; // as opening the project leaves it, with the next chromosome prepared
+    loaded.pointsPath = pointsPath.empty() ? namedPointsPath(set.PointsFilePath, projectPath) : pointsPath;
     if (!loaded.pointsPath.empty()) {
         if (!std::filesystem::is_regular_file(loaded.pointsPath))
             throw FileNotFoundError(loaded.pointsPath);

@@ -3,12 +3,11 @@
 #include "commands/data_dialog_session.h"
 #include "commands/magnification_prompt.h"
 #include "commands/main_command.h"
+#include "commands/project_texts.h"
 #include "commands/user_profiles.h"
 #include "model/ranking.h"
 #include "reports/report_writer.h"
 #include "reports/xlsx_sink.h"
-
-#include <QFileInfo>
 
 namespace kg {
 
@@ -43,15 +42,6 @@ bool readyForData(Document& doc, Services& services)
     return true;
 }
 
-// The project's name, or that of its file when it was opened from the command line.
-std::string reportName(const Document& doc)
-{
-    if (!doc.project.ProjectName.empty())
-        return doc.project.ProjectName;
-    const QString file = QFileInfo(QString::fromStdString(doc.set.ProjectPath)).completeBaseName();
-    return file.isEmpty() ? std::string("Karyographer") : file.toStdString();
-}
-
 } // namespace
 
 void writeDataReport(Document& doc, Services& services)
@@ -61,7 +51,7 @@ void writeDataReport(Document& doc, Services& services)
     request.title = "Save the report as:";
     request.filter = "Workbook (*.xlsx)|*.xlsx";
     request.initialFolder = startFolder(doc.prefs.ProjectsDir);
-    request.presetName = reportName(doc) + " report.xlsx";
+    request.presetName = presetNameOf(doc.project.ProjectName, doc.set.ProjectPath) + " report.xlsx";
     request.confirmOverwrite = true;
     const std::optional<std::string> path = dialogs.saveFile(request);
     if (!path || path->empty())

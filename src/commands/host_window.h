@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/karyotype_host.h"
 #include "commands/window_placement.h"
 #include "idiogram/idiogram_host.h"
 #include "platform/surface.h"
@@ -56,6 +57,9 @@ public:
     // its Add item, the whole-project idiogram does not.
     virtual IdiogramHost& idiograms() = 0;
     virtual void setIdiogramComparison(bool comparison) = 0;
+
+    // The karyotype window, made when it is first asked for.
+    virtual KaryotypeHost& karyotype() = 0;
 
     // Opens a file in the desktop's application for its kind; false when none opened it.
     virtual bool openInDesktop(const std::string& path) = 0;

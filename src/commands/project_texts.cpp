@@ -25,4 +25,14 @@ std::string magnificationPanelText(float magnification, float zoomFactor, const 
     return "Mag: " + signedSevenDigitText(seen) + " " + zoomCaption + panelEnd;
 }
 
+std::string presetNameOf(const std::string& projectName, const std::string& projectPath)
+{
+    if (!projectName.empty())
+        return projectName;
+    const std::string file = FileNameOf(projectPath);
+    const std::size_t dot = file.rfind('.');
+    const std::string base = dot == std::string::npos || dot == 0 ? file : file.substr(0, dot);
+    return base.empty() ? std::string("Karyographer") : base;
+}
+
 } // namespace kg

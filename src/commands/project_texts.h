@@ -15,4 +15,9 @@ std::string setIdPanelText(const std::string& setId);
 // Status panel 3: the magnification as seen at the current zoom, with the zoom caption.
 std::string magnificationPanelText(float magnification, float zoomFactor, const std::string& zoomCaption);
 
+// The name that presets a file of the project's (a report, a karyotype): the project's
+// name, or that of its file without the extension when it was opened from the command
+// line and so has none.
+std::string presetNameOf(const std::string& projectName, const std::string& projectPath);
+
 } // namespace kg

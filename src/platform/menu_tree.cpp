@@ -71,6 +71,7 @@ std::vector<MenuNode> buildTree()
                             hidden(item("mnuData", "&Data...", "Ctrl+D")),
                             separator("mnuBlankRevert"),
                             hidden(item("mnuDraw", "D&raw...")),
+                            hidden(item("mnuKaryotype", "&Karyotype...")),
                             // Draw Batch needs no open project, so it is there from the start.
                             item("mnuDrawBatch", "Draw Batch"),
                             separator("mnuBlankDraw"),

@@ -3,11 +3,13 @@
 #include "model/number_text.h"
 #include "storage/byte_reader.h"
 #include "storage/byte_writer.h"
+#include "storage/file_bytes.h"
 #include "storage/file_text.h"
 #include "storage/storage_errors.h"
 #include "storage/windows1252.h"
 
 #include <bit>
+#include <filesystem>
 #include <limits>
 
 namespace kg {
@@ -381,6 +383,18 @@ std::string encodeProject(const MeasuringSet& set, const CommentsBlock* comments
     if (comments)
         writeComments(writer, *comments);
     return writer.take();
+}
+
+MeasuringSet readProjectSet(const std::string& path)
+{
+    ProjectFile file =
+        decodeProject(readOwnFile(path, projectFormat::magic, projectFormat::largestFile), true);
+    MeasuringSet set;
+    installBuiltInPointTypes(set);
+    set.ProjectPath = std::filesystem::absolute(path).string();
+    applyProjectFile(std::move(file), set);
+    set.ChromosomeNumber += 1;
+    return set;
 }
 
 } // namespace kg

@@ -53,6 +53,11 @@ ProjectFile decodeProject(std::string_view bytes, bool commentsAvailable);
 // loaded: ChromosomeNumber is N - 1, to be raised by preparing the next chromosome.
 void applyProjectFile(ProjectFile&& file, MeasuringSet& set);
 
+// A project file read into a set of its own as opening it leaves the set, the next
+// chromosome prepared, without the types of its points list: for reading a project beside
+// the open one. Throws FormatError for a file that is not a project.
+MeasuringSet readProjectSet(const std::string& path);
+
 // Drops deleted marks, keeping the order of the others.
 void compactMarks(MeasuringSet& set);
 

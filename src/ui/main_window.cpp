@@ -2,6 +2,7 @@
 
 #include "commands/data_commands.h"
 #include "commands/idiogram_commands.h"
+#include "commands/karyotype_commands.h"
 #include "commands/measuring_commands.h"
 #include "commands/project_menu_commands.h"
 #include "commands/report_error.h"
@@ -12,6 +13,7 @@
 #include "ui/comments_window.h"
 #include "ui/frm_add_text.h"
 #include "ui/frm_idiogram.h"
+#include "ui/frm_karyotype.h"
 #include "ui/frm_summary.h"
 #include "ui/help_commands.h"
 #include "ui/image_view.h"
@@ -95,11 +97,21 @@ void MainWindow::centerOnScreen()
 
 void MainWindow::registerCommands()
 {
-    registerProjectCommands(m_commands, m_doc, m_services);
-    registerMeasuringCommands(m_commands, m_doc, m_services);
-    registerReportCommands(m_commands, m_doc, m_services);
-    registerIdiogramCommands(m_commands, m_doc, m_services);
-    registerViewCommands(m_commands, m_doc, m_services);
+    CommandTable commands;
+    registerProjectCommands(commands, m_doc, m_services);
+    registerMeasuringCommands(commands, m_doc, m_services);
+    registerReportCommands(commands, m_doc, m_services);
+    registerIdiogramCommands(commands, m_doc, m_services);
+    registerKaryotypeCommands(commands, m_doc, m_services);
+    registerViewCommands(commands, m_doc, m_services);
+    // Finishing, remeasuring, opening or closing a project all end here, so the windows
+    // that follow the project need no hook in each command.
+    for (const auto& [name, command] : commands.all())
+        m_commands.add(name, [this, command] {
+            command();
+            followOpenProject();
+        });
+    // The help items leave the project alone, and About finds Preferences in this table.
     registerHelpCommands(m_commands, *this, m_services.prompts.dialogs);
 }
 
@@ -112,6 +124,13 @@ void MainWindow::run(const std::string& name)
 void MainWindow::trapped(const char* formName, const std::function<void()>& command)
 {
     runTrapped(m_services.prompts, formName, command);
+    followOpenProject();
+}
+
+void MainWindow::followOpenProject()
+{
+    if (m_karyotype != nullptr && m_karyotype->isShown())
+        runTrapped(m_services.prompts, "frmKaryotype", [&] { refreshKaryotype(m_doc, *m_karyotype); });
 }
 
 void MainWindow::connectImageView()
@@ -239,6 +258,26 @@ IdiogramHost& MainWindow::idiograms()
             },
             this);
     return *m_idiogram;
+}
+
+KaryotypeHost& MainWindow::karyotype()
+{
+    if (m_karyotype == nullptr) {
+        // The window's own actions leave the project as it was: nothing more to follow.
+        auto inWindow = [this](void (*action)(Document&, Services&)) {
+            return [this, action] {
+                runTrapped(m_services.prompts, "frmKaryotype", [&] { action(m_doc, m_services); });
+            };
+        };
+        FrmKaryotype::Actions actions;
+        actions.recompute = [this] {
+            runTrapped(m_services.prompts, "frmKaryotype", [&] { refreshKaryotype(m_doc, *m_karyotype); });
+        };
+        actions.addCell = inWindow(addKaryotypeCell);
+        actions.exportCells = inWindow(exportKaryotype);
+        m_karyotype = new FrmKaryotype(std::move(actions), this);
+    }
+    return *m_karyotype;
 }
 
 void MainWindow::setIdiogramComparison(bool comparison)

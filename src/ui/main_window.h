@@ -13,6 +13,7 @@ namespace kg {
 
 class CommentsWindow;
 class FrmIdiogram;
+class FrmKaryotype;
 class FrmAddText;
 class ImageView;
 class MenuBinder;
@@ -64,6 +65,7 @@ private:
     bool openInDesktop(const std::string& path) override;
     IdiogramHost& idiograms() override;
     void setIdiogramComparison(bool comparison) override;
+    KaryotypeHost& karyotype() override;
     WindowPlacement windowPlacement() const override;
     int screenWidthTwips() const override;
     void placeWindow(const StartPlacement& placement) override;
@@ -77,6 +79,9 @@ private:
     void run(const std::string& name);
     // Runs a command of the window `formName`, reporting its failure.
     void trapped(const char* formName, const std::function<void()>& command);
+    // After anything that may have changed the open project: the karyotype window, when
+    // it is showing, shows the project as it now is.
+    void followOpenProject();
 
     Document& m_doc;
     std::unique_ptr<QtPrompts> m_qtPrompts;
@@ -88,6 +93,7 @@ private:
     StatusPanels* m_statusPanels = nullptr;
     QPointer<CommentsWindow> m_commentsWindow;
     FrmIdiogram* m_idiogram = nullptr;
+    FrmKaryotype* m_karyotype = nullptr;
     FrmAddText* m_addText = nullptr;
     bool m_leavingAgreed = false; // Exit asked and stored everything; the close asks nothing more
 };

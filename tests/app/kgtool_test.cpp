@@ -263,3 +263,72 @@ TEST(Kgtool, IdiogramDrawsTheProjectOrABatchAsABitmap)
 
 } // namespace
 } // namespace kg
+
+namespace kg {
+namespace {
+
+TEST(Kgtool, KaryotypePrintsTheGroupsAndIndicesOrSavesThemAndAveragesSeveralCells)
+{
+    const QString project = QStringLiteral(KG_EXAMPLES_DIR "/sample_set.kgx");
+    const ToolRun one = kgtool({"karyotype", project, "--json"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    const QJsonObject single = json(one.out);
+    EXPECT_FALSE(single.contains("mean")) << "no mean of one cell";
+    const QJsonArray cells = single["cells"].toArray();
+    ASSERT_EQ(cells.size(), 1);
+    const QJsonObject cell = cells[0].toObject();
+    EXPECT_EQ(cell["file"].toString(), project);
+    EXPECT_TRUE(cell["excluded"].isArray());
+    const QJsonArray groups = cell["groups"].toArray();
+    ASSERT_FALSE(groups.isEmpty());
+    const QJsonObject first = groups[0].toObject();
+    EXPECT_EQ(first["ranks"].toArray(), (QJsonArray{1, 2}));
+    EXPECT_EQ(first["chromosomes"].toArray().size(), 2);
+    EXPECT_NEAR(first["C"].toDouble(), first["L"].toDouble() + first["S"].toDouble(), 1e-4);
+    for (const char* key : {"r", "CI", "RL", "class"})
+        EXPECT_TRUE(first.contains(key)) << key;
+    EXPECT_TRUE(cell["formula"].toString().startsWith("2n = ")) << cell["formula"].toString().toStdString();
+    const QJsonObject indices = cell["indices"].toObject();
+    for (const char* key : {"TF", "AsK", "Syi", "Rec", "A1", "A2", "CVCL", "CVCI", "AI", "A", "MCA"})
+        EXPECT_TRUE(indices[key].isDouble() || indices[key].isNull()) << key;
+    EXPECT_TRUE(indices["Stebbins"].isString());
+
+    const ToolRun two = kgtool({"karyotype", project, project, "--json"});
+    ASSERT_EQ(two.status, 0) << two.err;
+    const QJsonObject mean = json(two.out)["mean"].toObject();
+    const QJsonArray meanGroups = mean["groups"].toArray();
+    ASSERT_EQ(meanGroups.size(), groups.size());
+    EXPECT_EQ(meanGroups[0].toObject()["C"].toArray(), (QJsonArray{first["C"].toDouble(), 0}));
+    EXPECT_EQ(mean["indices"].toObject()["TF"].toArray(), (QJsonArray{indices["TF"].toDouble(), 0}));
+
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("karyotype.csv");
+    const QString workbook = dir.filePath("karyotype.xlsx");
+    EXPECT_EQ(kgtool({"karyotype", project, "-o", csv}).status, 0);
+    EXPECT_TRUE(fileBytes(csv.toStdString()).starts_with("file,group,ranks,chromosomes,"));
+    EXPECT_EQ(kgtool({"karyotype", project, project, "--ploidy", "3", "-o", workbook}).status, 0);
+    EXPECT_TRUE(fileBytes(workbook.toStdString()).starts_with("PK"));
+
+    const struct {
+        QStringList arguments;
+        int status;
+        const char* message;
+    } refused[] = {
+        {{"karyotype", project, "--ploidy", "0", "--json"}, 1, "the ploidy '0'"},
+        {{"karyotype", project, "-o", dir.filePath("karyotype.txt")}, 1, "neither in .xlsx nor in .csv"},
+        {{"karyotype", project}, 1, "give either --json or -o"},
+        {{"karyotype", "--json"}, 1, "give one or more FILE.kgx"},
+        {{"karyotype", fixture("old_format.kgx"), "--json"}, 2, "image resolution"},
+        {{"karyotype", project, fixture("full.kgx"), "--json"}, 2, "different numbers of groups"},
+        {{"karyotype", fixture("cell.bmp"), "--json"}, 2, "Problems opening file"},
+    };
+    for (const auto& c : refused) {
+        const ToolRun run = kgtool(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << c.message;
+    }
+}
+
+} // namespace
+} // namespace kg

@@ -14,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,31 @@ public:
     int discards = 0;
     int shows = 0;
     std::vector<int> dataErrors;
+};
+
+// The karyotype window as the commands see it, keeping what it was last shown.
+class FakeKaryotypeHost : public KaryotypeHost {
+public:
+    int ploidy() const override { return chosenPloidy; }
+    std::vector<AddedCell>& addedCells() override { return added; }
+    bool isShown() const override { return shown; }
+    void showWindow() override { shown = true; }
+    void showResult(const KaryotypeResult& shownResult) override
+    {
+        result = shownResult;
+        error.reset();
+    }
+    void showError(const std::string& text) override
+    {
+        error = text;
+        result.reset();
+    }
+
+    int chosenPloidy = 2;
+    std::vector<AddedCell> added;
+    bool shown = false;
+    std::optional<KaryotypeResult> result;
+    std::optional<std::string> error;
 };
 
 // The main window as the commands see it, recording what they asked of it.
@@ -72,6 +98,7 @@ public:
     }
     IdiogramHost& idiograms() override { return idiogram; }
     void setIdiogramComparison(bool comparison) override { idiogramComparison = comparison; }
+    KaryotypeHost& karyotype() override { return karyotypes; }
     WindowPlacement windowPlacement() const override { return placement; }
     int screenWidthTwips() const override { return screenWidth; }
     void placeWindow(const StartPlacement& start) override { placed.push_back(start); }
@@ -102,6 +129,7 @@ public:
     bool opensFiles = true;
     FakeIdiogramHost idiogram;
     bool idiogramComparison = false;
+    FakeKaryotypeHost karyotypes;
     WindowPlacement placement;
     int screenWidth = 19200; // 1280 pixels at 96 per inch
     std::vector<StartPlacement> placed;

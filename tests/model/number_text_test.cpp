@@ -1,7 +1,8 @@
 #include "model/number_text.h"
 
+#include "support/c_locale.h"
+
 #include <array>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -11,32 +12,16 @@
 namespace kg {
 namespace {
 
-// The C library's locale for the life of the object, as QApplication sets it from the
-// environment; "C" again afterwards.
-class CLocale {
-public:
-    explicit CLocale(const char* name) : m_active(std::setlocale(LC_ALL, name) != nullptr) {}
-    ~CLocale() { std::setlocale(LC_ALL, "C"); }
-    CLocale(const CLocale&) = delete;
-    CLocale& operator=(const CLocale&) = delete;
-    bool active() const { return m_active; }
-
-private:
-    bool m_active;
-};
-
-constexpr const char* commaLocale = "de_DE.UTF-8";
-
 // Every text and every typed number of the module, checked under the C locale and under
 // a decimal-comma one, where the C library itself writes and reads a comma.
 TEST(NumberText, TextsAndTypedNumbersUseAPointWhateverTheLocale)
 {
-    for (const char* locale : {"C", commaLocale}) {
+    for (const char* locale : {"C", test::commaLocale}) {
         SCOPED_TRACE(locale);
-        const CLocale set(locale);
+        const test::CLocale set(locale);
         // glibc falls back to "C" silently when a locale is not installed, which would prove nothing.
         ASSERT_TRUE(set.active()) << locale << " is not installed; scripts/bootstrap makes it available";
-        if (std::string(locale) == commaLocale) {
+        if (std::string(locale) == test::commaLocale) {
             std::array<char, 16> written{};
             std::snprintf(written.data(), written.size(), "%.1f", 2.5);
             ASSERT_STREQ(written.data(), "2,5") << "the locale does not use a decimal comma";

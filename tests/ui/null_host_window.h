@@ -22,6 +22,7 @@ public:
     void closeWindow() override {}
     IdiogramHost& idiograms() override { return idiogram; }
     void setIdiogramComparison(bool) override {}
+    KaryotypeHost& karyotype() override { return karyotypes; }
     WindowPlacement windowPlacement() const override { return {}; }
     int screenWidthTwips() const override { return 0; }
     void placeWindow(const StartPlacement&) override {}
@@ -37,6 +38,19 @@ private:
         RetainedPicture picture;
     };
     NoIdiogram idiogram;
+
+    // Never on the screen, so nothing follows the project into it.
+    class NoKaryotype : public KaryotypeHost {
+    public:
+        int ploidy() const override { return 2; }
+        std::vector<AddedCell>& addedCells() override { return added; }
+        bool isShown() const override { return false; }
+        void showWindow() override {}
+        void showResult(const KaryotypeResult&) override {}
+        void showError(const std::string&) override {}
+        std::vector<AddedCell> added;
+    };
+    NoKaryotype karyotypes;
 };
 
 } // namespace kg::test

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "commands/command_table.h"
+#include "commands/document.h"
+#include "commands/karyotype_host.h"
+#include "commands/services.h"
+
+#include <vector>
+
+namespace kg {
+
+// The open project and the added cells analysed at `ploidy`. Throws KaryotypeError.
+KaryotypeResult analyseKaryotype(const Document& doc, const std::vector<AddedCell>& added, int ploidy);
+
+// Shows the analysis as the document now stands, or why there is none.
+void refreshKaryotype(const Document& doc, KaryotypeHost& host);
+
+// Karyotype...: the open project's karyotype in its window.
+void karyotypeCommand(Document& doc, Services& services);
+
+// Add cells...: another project, read beside the open one, as a further cell.
+void addKaryotypeCell(Document& doc, Services& services);
+
+// Export...: every cell as a workbook or, when the name ends in .csv, as CSV.
+void exportKaryotype(Document& doc, Services& services);
+
+void registerKaryotypeCommands(CommandTable& table, Document& doc, Services& services);
+
+} // namespace kg

@@ -1,0 +1,359 @@
+#include "ui/frm_karyotype.h"
+
+#include "model/number_text.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace kg {
+
+namespace {
+
+const QString absent = QStringLiteral("\u2013");
+const QString rangeDash = QStringLiteral("\u2013");
+constexpr int lengthDecimals = 2;
+enum GroupColumn { Group, Ranks, Chromosomes, L, S, C, R, CI, RL, Class, ColumnCount };
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString numberText(const std::optional<double>& value)
+{
+    return value ? qs(fixedText(*value, lengthDecimals)) : absent;
+}
+
+QString meanSdText(const MeanSd& value)
+{
+    if (!value.mean)
+        return absent;
+    if (!value.sd)
+        return numberText(value.mean);
+    return numberText(value.mean) + QStringLiteral(" \u00b1 ") + numberText(value.sd);
+}
+
+QString joined(const std::vector<int>& numbers)
+{
+    QStringList texts;
+    for (const int number : numbers)
+        texts << QString::number(number);
+    return texts.join(QStringLiteral(", "));
+}
+
+// Sorts by its number, not by its text; an absent value sorts first.
+class NumberItem : public QTableWidgetItem {
+public:
+    NumberItem(const QString& text, std::optional<double> key) : QTableWidgetItem(text), m_key(key)
+    {
+        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        const auto* number = dynamic_cast<const NumberItem*>(&other);
+        if (number == nullptr)
+            return QTableWidgetItem::operator<(other);
+        return m_key.value_or(-1e300) < number->m_key.value_or(-1e300);
+    }
+
+private:
+    std::optional<double> m_key;
+};
+
+QTableWidgetItem* readOnly(QTableWidgetItem* item)
+{
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+} // namespace
+
+QColor classColor(CentromereClass centromereClass)
+{
+    switch (centromereClass) {
+    case CentromereClass::M:
+        return QColor(0x7f, 0xd3, 0x7f);
+    case CentromereClass::m:
+        return QColor(0xb8, 0xe6, 0x8a);
+    case CentromereClass::sm:
+        return QColor(0xf2, 0xe2, 0x7a);
+    case CentromereClass::st:
+        return QColor(0xf5, 0xb8, 0x6b);
+    case CentromereClass::t:
+        return QColor(0xef, 0x85, 0x6e);
+    case CentromereClass::T:
+        return QColor(0xd9, 0x5f, 0x5f);
+    }
+    return QColor(Qt::white);
+}
+
+FrmKaryotype::FrmKaryotype(Actions actions, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_actions(std::move(actions))
+{
+    setObjectName(QStringLiteral("frmKaryotype"));
+    setWindowTitle(QStringLiteral("Karyotype"));
+
+    m_ploidy = new QSpinBox(this);
+    m_ploidy->setObjectName(QStringLiteral("spnPloidy"));
+    m_ploidy->setRange(1, 8);
+    m_ploidy->setValue(2);
+    auto* ploidyLabel = new QLabel(QStringLiteral("&Ploidy:"), this);
+    ploidyLabel->setBuddy(m_ploidy);
+    auto* addCell = new QPushButton(QStringLiteral("&Add cells..."), this);
+    addCell->setObjectName(QStringLiteral("cmdAddCells"));
+    auto* exportCells = new QPushButton(QStringLiteral("&Export..."), this);
+    exportCells->setObjectName(QStringLiteral("cmdExport"));
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(ploidyLabel);
+    controls->addWidget(m_ploidy);
+    controls->addStretch();
+    controls->addWidget(addCell);
+    controls->addWidget(exportCells);
+
+    m_error = new QLabel(this);
+    m_error->setObjectName(QStringLiteral("lblError"));
+    m_error->setWordWrap(true);
+    m_error->hide();
+
+    m_groups = new QTableWidget(0, ColumnCount, this);
+    m_groups->setObjectName(QStringLiteral("tblGroups"));
+    m_groups->setHorizontalHeaderLabels(
+        {QStringLiteral("Group"), QStringLiteral("Ranks"), QStringLiteral("Chromosomes"),
+         QStringLiteral("L (\u00b5m)"), QStringLiteral("S (\u00b5m)"), QStringLiteral("C (\u00b5m)"),
+         QStringLiteral("r"), QStringLiteral("CI"), QStringLiteral("RL"), QStringLiteral("Class")});
+    m_groups->verticalHeader()->hide();
+    // Rank order until the user sorts by another column.
+    m_groups->horizontalHeader()->setSortIndicator(Group, Qt::AscendingOrder);
+    m_groups->setSortingEnabled(true);
+    m_groups->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    m_indices = new QTableWidget(0, 2, this);
+    m_indices->setObjectName(QStringLiteral("tblIndices"));
+    m_indices->setHorizontalHeaderLabels({QStringLiteral("Index"), QStringLiteral("Value")});
+    m_indices->verticalHeader()->hide();
+    m_indices->horizontalHeader()->setStretchLastSection(true);
+
+    auto makeLabel = [this](const char* name) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QLatin1String(name));
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    };
+    m_formula = makeLabel("lblFormula");
+    m_stebbins = makeLabel("lblStebbins");
+    m_excluded = makeLabel("lblExcluded");
+    m_remainder = makeLabel("lblRemainder");
+
+    m_cellsCaption = new QLabel(QStringLiteral("Cells:"), this);
+    m_cells = new QListWidget(this);
+    m_cells->setObjectName(QStringLiteral("lstCells"));
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_indices, 1);
+    side->addWidget(m_cellsCaption);
+    side->addWidget(m_cells, 1);
+    auto* tables = new QHBoxLayout;
+    tables->addWidget(m_groups, 3);
+    tables->addLayout(side, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(m_error);
+    layout->addLayout(tables, 1);
+    layout->addWidget(m_formula);
+    layout->addWidget(m_stebbins);
+    layout->addWidget(m_excluded);
+    layout->addWidget(m_remainder);
+
+    connect(m_ploidy, &QSpinBox::valueChanged, this, [this] {
+        if (m_actions.recompute)
+            m_actions.recompute();
+    });
+    connect(addCell, &QPushButton::clicked, this, [this] {
+        if (m_actions.addCell)
+            m_actions.addCell();
+    });
+    connect(exportCells, &QPushButton::clicked, this, [this] {
+        if (m_actions.exportCells)
+            m_actions.exportCells();
+    });
+    clearResult();
+    resize(1040, 560);
+}
+
+int FrmKaryotype::ploidy() const
+{
+    return m_ploidy->value();
+}
+
+void FrmKaryotype::showWindow()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void FrmKaryotype::closeEvent(QCloseEvent* event)
+{
+    // A closed window starts afresh with the open project alone.
+    m_added.clear();
+    QWidget::closeEvent(event);
+}
+
+void FrmKaryotype::clearResult()
+{
+    m_groups->setRowCount(0);
+    m_indices->setRowCount(0);
+    m_cells->clear();
+    m_cells->hide();
+    m_cellsCaption->hide();
+    for (QLabel* label : {m_formula, m_stebbins, m_excluded, m_remainder}) {
+        label->clear();
+        label->hide();
+    }
+}
+
+void FrmKaryotype::showError(const std::string& text)
+{
+    clearResult();
+    m_error->setText(qs(text));
+    m_error->show();
+}
+
+void FrmKaryotype::showResult(const KaryotypeResult& result)
+{
+    clearResult();
+    m_error->hide();
+    if (result.cells.empty())
+        return;
+    showGroups(result);
+    showIndices(result);
+    showCells(result);
+}
+
+void FrmKaryotype::showGroups(const KaryotypeResult& result)
+{
+    // Rows go in unsorted; the user's sort is applied once they are all there.
+    m_groups->setSortingEnabled(false);
+    const CellKaryotype& first = result.cells.front();
+    m_groups->setRowCount(static_cast<int>(first.groups.size()));
+    for (std::size_t g = 0; g < first.groups.size(); ++g) {
+        const HomologueGroup& group = first.groups[g];
+        const int row = static_cast<int>(g);
+        auto put = [&](int column, QTableWidgetItem* item) {
+            m_groups->setItem(row, column, readOnly(item));
+        };
+        put(Group, new NumberItem(QString::number(row + 1), row + 1));
+        const QString ranks =
+            group.firstRank == group.lastRank
+                ? QString::number(group.firstRank)
+                : QString::number(group.firstRank) + rangeDash + QString::number(group.lastRank);
+        put(Ranks, new NumberItem(ranks, group.firstRank));
+
+        // The classes of this group in every cell; one colour only where they agree.
+        std::vector<CentromereClass> classes;
+        for (const CellKaryotype& cell : result.cells)
+            if (g < cell.groups.size() &&
+                std::find(classes.begin(), classes.end(), cell.groups[g].centromereClass) == classes.end())
+                classes.push_back(cell.groups[g].centromereClass);
+        QStringList classTexts;
+        for (const CentromereClass c : classes)
+            classTexts << qs(std::string(classText(c)));
+        auto* classItem = new QTableWidgetItem(classTexts.join(QStringLiteral("/")));
+        classItem->setTextAlignment(Qt::AlignCenter);
+        if (classes.size() == 1)
+            classItem->setBackground(classColor(classes.front()));
+        put(Class, classItem);
+
+        if (!result.summary) {
+            put(Chromosomes, new QTableWidgetItem(joined(group.chromosomes)));
+            put(L, new NumberItem(numberText(group.L), group.L));
+            put(S, new NumberItem(numberText(group.S), group.S));
+            put(C, new NumberItem(numberText(group.C), group.C));
+            put(R, new NumberItem(numberText(group.r), group.r));
+            put(CI, new NumberItem(numberText(group.CI), group.CI));
+            put(RL, new NumberItem(numberText(group.RL), group.RL));
+            continue;
+        }
+        // Across cells the chromosomes and arms differ from cell to cell; the means tell.
+        const GroupAcrossCells& across = result.summary->groups.at(g);
+        put(Chromosomes, new QTableWidgetItem(absent));
+        put(L, new NumberItem(absent, std::nullopt));
+        put(S, new NumberItem(absent, std::nullopt));
+        put(C, new NumberItem(meanSdText(across.C), across.C.mean));
+        put(R, new NumberItem(meanSdText(across.r), across.r.mean));
+        put(CI, new NumberItem(meanSdText(across.CI), across.CI.mean));
+        put(RL, new NumberItem(meanSdText(across.RL), across.RL.mean));
+    }
+    m_groups->setSortingEnabled(true);
+    m_groups->resizeColumnsToContents();
+}
+
+void FrmKaryotype::showIndices(const KaryotypeResult& result)
+{
+    const auto& definitions = karyotypeIndexDefinitions();
+    m_indices->setRowCount(static_cast<int>(definitions.size()));
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const KaryotypeIndexDefinition& definition = definitions[i];
+        const QString tip = QString::fromUtf8(definition.formula) + QStringLiteral("\n") +
+                            QString::fromUtf8(definition.citation);
+        const QString value = result.summary ? meanSdText(result.summary->indices[i])
+                                             : numberText(result.cells.front().indices[i]);
+        auto* name = readOnly(new QTableWidgetItem(QString::fromUtf8(definition.name)));
+        auto* number = readOnly(new QTableWidgetItem(value));
+        number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        name->setToolTip(tip);
+        number->setToolTip(tip);
+        m_indices->setItem(static_cast<int>(i), 0, name);
+        m_indices->setItem(static_cast<int>(i), 1, number);
+    }
+    m_indices->resizeColumnToContents(0);
+}
+
+void FrmKaryotype::showCells(const KaryotypeResult& result)
+{
+    const CellKaryotype& first = result.cells.front();
+    auto showLabel = [](QLabel* label, const QString& text) {
+        label->setText(text);
+        label->setVisible(!text.isEmpty());
+    };
+    if (result.cells.size() == 1) {
+        showLabel(m_formula,
+                  first.formula.empty() ? QString() : QStringLiteral("Karyotype: ") + qs(first.formula));
+        showLabel(m_stebbins, first.stebbins.empty()
+                                  ? QString()
+                                  : QStringLiteral("Stebbins class: ") + qs(first.stebbins));
+        showLabel(m_excluded, first.excluded.empty()
+                                  ? QString()
+                                  : QStringLiteral("Excluded (no centromere): ") + joined(first.excluded));
+        showLabel(m_remainder, qs(first.remainderNote));
+        return;
+    }
+    // Each cell keeps its own formula, class and exclusions; the list tells them apart.
+    m_cellsCaption->show();
+    m_cells->show();
+    for (const CellKaryotype& cell : result.cells) {
+        QStringList parts{qs(cell.file), qs(cell.formula)};
+        if (!cell.stebbins.empty())
+            parts << QStringLiteral("Stebbins ") + qs(cell.stebbins);
+        if (!cell.excluded.empty())
+            parts << QStringLiteral("excluded ") + joined(cell.excluded);
+        if (!cell.remainderNote.empty())
+            parts << qs(cell.remainderNote);
+        parts.removeAll(QString());
+        auto* item = new QListWidgetItem(parts.join(QStringLiteral(" \u2014 ")), m_cells);
+        item->setToolTip(item->text());
+    }
+}
+
+} // namespace kg

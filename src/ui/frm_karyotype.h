@@ -1,0 +1,65 @@
+#pragma once
+
+#include "commands/karyotype_host.h"
+
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace kg {
+
+// The background of a class cell: a hue per centromere position, from median (green) to
+// terminal (red), so the groups of a karyotype read at a glance.
+QColor classColor(CentromereClass centromereClass);
+
+// frmKaryotype, "Karyotype": the groups of homologues with their arm lengths, ratios and
+// classes, the karyotype formula, the asymmetry indices and the Stebbins class. With
+// several cells the groups show their mean (and SD) across the cells and a list names the
+// cells. It does nothing itself: the ploidy, Add cells... and Export... are handed on.
+class FrmKaryotype : public QWidget, public KaryotypeHost {
+    Q_OBJECT
+public:
+    struct Actions {
+        std::function<void()> recompute; // the ploidy changed
+        std::function<void()> addCell;
+        std::function<void()> exportCells;
+    };
+    FrmKaryotype(Actions actions, QWidget* parent);
+
+    int ploidy() const override;
+    std::vector<AddedCell>& addedCells() override { return m_added; }
+    bool isShown() const override { return isVisible(); }
+    void showWindow() override;
+    void showResult(const KaryotypeResult& result) override;
+    void showError(const std::string& text) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showGroups(const KaryotypeResult& result);
+    void showIndices(const KaryotypeResult& result);
+    void showCells(const KaryotypeResult& result);
+    void clearResult();
+
+    Actions m_actions;
+    std::vector<AddedCell> m_added;
+    QSpinBox* m_ploidy = nullptr;
+    QLabel* m_error = nullptr;
+    QTableWidget* m_groups = nullptr;
+    QLabel* m_formula = nullptr;
+    QLabel* m_stebbins = nullptr;
+    QLabel* m_excluded = nullptr;
+    QLabel* m_remainder = nullptr;
+    QTableWidget* m_indices = nullptr;
+    QLabel* m_cellsCaption = nullptr;
+    QListWidget* m_cells = nullptr;
+};
+
+} // namespace kg

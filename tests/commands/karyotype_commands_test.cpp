@@ -1,0 +1,191 @@
+#include "commands/karyotype_commands.h"
+
+#include "command_fixture.h"
+#include "commands/project_commands.h"
+#include "reports/karyotype_export.h"
+#include "storage/project_file.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace kg {
+namespace {
+
+// A chromosome as traced: its long and short arm in pixels.
+struct Arms {
+    float longArm;
+    float shortArm;
+};
+
+// Projects in a temporary folder with the cell bitmap, a scale of one micrometre a pixel
+// and finished chromosomes with their centromeres marked.
+class KaryotypeCommands : public test::CommandFixture {
+protected:
+    KaryotypeCommands()
+    {
+        prefs.ProjectsDir = dir.path().toStdString();
+        test::writeBytes(tempPath("cell.bmp"), test::fixtureBytes("cell.bmp"));
+    }
+
+    std::string writeProject(const std::string& name, const std::vector<Arms>& chromosomes,
+                             float magnification = 1000)
+    {
+        MeasuringSet saved;
+        installBuiltInPointTypes(saved);
+        saved.ImagePath = tempPath("cell.bmp");
+        saved.SetID = name;
+        saved.PointsFilePath = std::string(projectFormat::none);
+        saved.Magnification = magnification;
+        saved.ImageResolution = 10;
+        saved.ChromosomeNumber = static_cast<int>(chromosomes.size()) + 1;
+        for (std::size_t c = 0; c < chromosomes.size(); ++c) {
+            ChromosomeRecord& record = saved.Chromosomes[c + 1];
+            record.TotalLength = chromosomes[c].longArm + chromosomes[c].shortArm;
+            record.CentromereMarked = 1;
+            record.CentromerePos = chromosomes[c].shortArm;
+            record.ShortArmFirst = true;
+            record.ShortEu = chromosomes[c].shortArm;
+            record.LongEu = chromosomes[c].longArm;
+            record.FirstEvent = 1;
+            record.LastEvent = 0;
+        }
+        const std::string path = tempPath(name + ".kgx");
+        test::writeBytes(path, encodeProject(saved, nullptr));
+        return path;
+    }
+
+    // Two pairs: a long median one (chromosomes 3 and 4) and a short subtelocentric one.
+    std::string twoPairs(const std::string& name)
+    {
+        return writeProject(name, {{80, 20}, {80, 20}, {150, 150}, {150, 150}});
+    }
+
+    const KaryotypeResult& shown() const
+    {
+        EXPECT_FALSE(window.karyotypes.error) << *window.karyotypes.error;
+        return window.karyotypes.result.value();
+    }
+};
+
+TEST_F(KaryotypeCommands, NeedsAProjectAndShowsTheOpenOnesGroups)
+{
+    EXPECT_FALSE(menus.item("mnuKaryotype").visible);
+    dialogs.answerMessage();
+    karyotypeCommand(doc, services);
+    EXPECT_EQ(dialogs.messages().at(0).text, "Please load a project file");
+    EXPECT_FALSE(window.karyotypes.shown);
+
+    const std::string path = twoPairs("cellA");
+    readProject(doc, services, path);
+    EXPECT_TRUE(menus.item("mnuKaryotype").visible);
+    karyotypeCommand(doc, services);
+    EXPECT_TRUE(window.karyotypes.shown);
+    const KaryotypeResult& result = shown();
+    ASSERT_EQ(result.cells.size(), 1u);
+    EXPECT_FALSE(result.summary);
+    const CellKaryotype& cell = result.cells[0];
+    EXPECT_EQ(cell.file, path);
+    ASSERT_EQ(cell.groups.size(), 2u);
+    EXPECT_EQ(cell.groups[0].chromosomes, (std::vector<int>{3, 4}));
+    EXPECT_EQ(cell.groups[0].centromereClass, CentromereClass::M);
+    EXPECT_EQ(cell.groups[1].chromosomes, (std::vector<int>{1, 2}));
+    EXPECT_EQ(cell.groups[1].centromereClass, CentromereClass::st);
+
+    // The window's ploidy is the one analysed.
+    window.karyotypes.chosenPloidy = 4;
+    refreshKaryotype(doc, window.karyotypes);
+    ASSERT_EQ(shown().cells[0].groups.size(), 1u);
+    EXPECT_EQ(shown().cells[0].groups[0].chromosomes.size(), 4u);
+}
+
+TEST_F(KaryotypeCommands, AnAddedCellIsReadBesideTheOpenProjectWhichStaysOpen)
+{
+    const std::string first = twoPairs("cellA");
+    readProject(doc, services, first);
+    karyotypeCommand(doc, services);
+    const std::string second = twoPairs("cellB");
+    dialogs.answerOpenFile(second);
+    addKaryotypeCell(doc, services);
+
+    EXPECT_EQ(set.SetID, "cellA");
+    EXPECT_EQ(set.ProjectPath, first);
+    ASSERT_EQ(window.karyotypes.added.size(), 1u);
+    EXPECT_EQ(window.karyotypes.added[0].set.SetID, "cellB");
+    const KaryotypeResult& result = shown();
+    ASSERT_EQ(result.cells.size(), 2u);
+    EXPECT_EQ(result.cells[1].file, second);
+    ASSERT_TRUE(result.summary);
+    EXPECT_EQ(result.summary->groups.size(), 2u);
+
+    // What is not a project is told and added to nothing; a cancel adds nothing.
+    const std::string notAProject = tempPath("notes.kgx");
+    test::writeBytes(notAProject, "just some notes");
+    dialogs.answerOpenFile(notAProject).answerMessage().answerOpenFile(std::nullopt);
+    addKaryotypeCell(doc, services);
+    addKaryotypeCell(doc, services);
+    EXPECT_EQ(dialogs.messages().back().text, "This file cannot be read as a project file: " + notAProject);
+    EXPECT_EQ(window.karyotypes.added.size(), 1u);
+}
+
+TEST_F(KaryotypeCommands, WhatCannotBeAnalysedIsShownInTheWindowAsItsMessage)
+{
+    readProject(doc, services, twoPairs("cellA"));
+    karyotypeCommand(doc, services);
+
+    struct Case {
+        const char* name;
+        std::vector<Arms> chromosomes;
+        float magnification;
+    };
+    const Case cases[] = {
+        {"unscaled", {{80, 20}, {80, 20}, {150, 150}, {150, 150}}, -1},
+        {"onePair", {{80, 20}, {80, 20}}, 1000},
+    };
+    for (const Case& c : cases) {
+        window.karyotypes.added = {
+            AddedCell{c.name, readProjectSet(writeProject(c.name, c.chromosomes, c.magnification))}};
+        refreshKaryotype(doc, window.karyotypes);
+        ASSERT_TRUE(window.karyotypes.error) << c.name;
+        EXPECT_FALSE(window.karyotypes.error->empty()) << c.name;
+        EXPECT_FALSE(window.karyotypes.result) << c.name;
+    }
+    EXPECT_NE(window.karyotypes.error->find("onePair"), std::string::npos) << *window.karyotypes.error;
+
+    // Export tells the same message and asks for no file.
+    dialogs.answerMessage();
+    exportKaryotype(doc, services);
+    EXPECT_EQ(dialogs.messages().back().text, *window.karyotypes.error);
+
+    // A closed project leaves the window saying so.
+    project.ImageOpen = false;
+    refreshKaryotype(doc, window.karyotypes);
+    EXPECT_EQ(window.karyotypes.error, "Please load a project file");
+}
+
+TEST_F(KaryotypeCommands, ExportWritesCsvOrAWorkbookAfterTheChosenName)
+{
+    readProject(doc, services, twoPairs("cellA"));
+    karyotypeCommand(doc, services);
+    const std::vector<CellKaryotype> cells = shown().cells;
+
+    const std::string csv = tempPath("karyotype.CSV");
+    dialogs.answerSaveFile(csv);
+    exportKaryotype(doc, services);
+    EXPECT_EQ(test::fileBytes(csv), karyotypeCsv(cells));
+    const test::Prompt& asked = dialogs.prompts().back();
+    EXPECT_NE(asked.file.filter.find("*.csv"), std::string::npos);
+    EXPECT_NE(asked.file.filter.find("*.xlsx"), std::string::npos);
+    EXPECT_EQ(asked.file.presetName, "cellA karyotype.xlsx");
+
+    const std::string workbook = tempPath("karyotype.xlsx");
+    dialogs.answerSaveFile(workbook);
+    exportKaryotype(doc, services);
+    EXPECT_EQ(test::fileBytes(workbook).substr(0, 2), "PK");
+
+    dialogs.answerSaveFile(std::nullopt);
+    exportKaryotype(doc, services);
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
+} // namespace
+} // namespace kg

@@ -1,0 +1,193 @@
+#include "ui/frm_karyotype.h"
+
+#include "profiled_store.h"
+#include "support/scripted_dialogs.h"
+#include "ui/image_view.h"
+#include "ui/main_window.h"
+#include "ui/menu_binder.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kg {
+namespace {
+
+HomologueGroup group(int firstRank, std::vector<int> chromosomes, double L, double S, CentromereClass c)
+{
+    HomologueGroup g;
+    g.firstRank = firstRank;
+    g.lastRank = firstRank + static_cast<int>(chromosomes.size()) - 1;
+    g.chromosomes = std::move(chromosomes);
+    g.L = L;
+    g.S = S;
+    g.C = L + S;
+    g.r = L / S;
+    g.CI = 100 * S / g.C;
+    g.centromereClass = c;
+    return g;
+}
+
+// Two groups whose lengths sort differently as numbers and as texts (10.25 and 9.50).
+CellKaryotype cell(const std::string& file, CentromereClass secondClass = CentromereClass::sm)
+{
+    CellKaryotype k;
+    k.file = file;
+    k.groups = {group(1, {2, 4}, 5.5, 4.75, CentromereClass::m), group(3, {1, 3}, 7, 2.5, secondClass)};
+    k.groups[0].RL = 51.9;
+    k.groups[1].RL = 48.1;
+    k.formula = "2n = 4 = 2m + 2sm";
+    k.stebbins = "1A";
+    k.excluded = {5};
+    k.indices[static_cast<std::size_t>(KaryotypeIndex::TF)] = 36.75;
+    return k;
+}
+
+class FrmKaryotypeTest : public ::testing::Test {
+protected:
+    QTableWidget& groups() { return *form.findChild<QTableWidget*>("tblGroups"); }
+    QTableWidget& indices() { return *form.findChild<QTableWidget*>("tblIndices"); }
+    QLabel& label(const char* name) { return *form.findChild<QLabel*>(name); }
+    QString text(int row, int column) { return groups().item(row, column)->text(); }
+
+    int recomputes = 0;
+    FrmKaryotype form{{[this] { ++recomputes; }, {}, {}}, nullptr};
+};
+
+TEST_F(FrmKaryotypeTest, OneCellShowsEachGroupWithItsClassColouredAndSortsByNumber)
+{
+    EXPECT_EQ(form.windowTitle(), "Karyotype");
+    form.showResult({{cell("a.kgx")}, std::nullopt});
+    QTableWidget& table = groups();
+    ASSERT_EQ(table.rowCount(), 2);
+    ASSERT_EQ(table.columnCount(), 10);
+    EXPECT_EQ(table.horizontalHeaderItem(3)->text(), QStringLiteral("L (\u00b5m)"));
+    const QStringList first{"1", "1\u20132", "2, 4", "5.50", "4.75", "10.25", "1.16", "46.34", "51.90", "m"};
+    for (int column = 0; column < 10; ++column)
+        EXPECT_EQ(text(0, column), first[column]) << column;
+    EXPECT_EQ(table.item(0, 9)->background().color(), classColor(CentromereClass::m));
+    EXPECT_EQ(table.item(1, 9)->background().color(), classColor(CentromereClass::sm));
+    EXPECT_NE(classColor(CentromereClass::m), classColor(CentromereClass::sm));
+
+    table.sortItems(5, Qt::AscendingOrder);
+    EXPECT_EQ(text(0, 5), "9.50");
+    EXPECT_EQ(text(1, 5), "10.25");
+
+    EXPECT_EQ(label("lblFormula").text(), "Karyotype: 2n = 4 = 2m + 2sm");
+    EXPECT_EQ(label("lblStebbins").text(), "Stebbins class: 1A");
+    EXPECT_EQ(label("lblExcluded").text(), "Excluded (no centromere): 5");
+    EXPECT_TRUE(label("lblRemainder").isHidden());
+}
+
+TEST_F(FrmKaryotypeTest, IndicesTellTheirFormulaAndCitationAndShowADashWhenAbsent)
+{
+    form.showResult({{cell("a.kgx")}, std::nullopt});
+    const auto& definitions = karyotypeIndexDefinitions();
+    ASSERT_EQ(indices().rowCount(), static_cast<int>(definitions.size()));
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const int row = static_cast<int>(i);
+        EXPECT_EQ(indices().item(row, 0)->text(), definitions[i].name);
+        const QString tip = indices().item(row, 1)->toolTip();
+        EXPECT_TRUE(tip.contains(definitions[i].formula) && tip.contains(definitions[i].citation)) << row;
+        EXPECT_EQ(indices().item(row, 1)->text(), i == 0 ? "36.75" : "\u2013") << row;
+    }
+}
+
+TEST_F(FrmKaryotypeTest, SeveralCellsShowMeansAcrossThemAndListTheCells)
+{
+    CellsSummary summary;
+    summary.groups.resize(2);
+    summary.groups[0].C = {10.25, 0.5};
+    summary.groups[1].C = {9.5, std::nullopt};
+    form.showResult({{cell("a.kgx"), cell("b.kgx", CentromereClass::st)}, summary});
+    EXPECT_EQ(text(0, 5), "10.25 \u00b1 0.50");
+    EXPECT_EQ(text(1, 5), "9.50");
+    EXPECT_EQ(text(0, 3), "\u2013");
+    // The classes differ from cell to cell: both are told and no colour claims one.
+    EXPECT_EQ(text(1, 9), "sm/st");
+    EXPECT_EQ(groups().item(1, 9)->background().style(), Qt::NoBrush);
+    const auto* cells = form.findChild<QListWidget*>("lstCells");
+    ASSERT_EQ(cells->count(), 2);
+    EXPECT_TRUE(cells->item(1)->text().startsWith("b.kgx"));
+    EXPECT_FALSE(cells->isHidden());
+}
+
+TEST_F(FrmKaryotypeTest, PloidyChangesAskForARecomputeAndAnErrorReplacesTheResult)
+{
+    auto* ploidy = form.findChild<QSpinBox*>("spnPloidy");
+    EXPECT_EQ(form.ploidy(), 2);
+    EXPECT_EQ(ploidy->minimum(), 1);
+    EXPECT_EQ(ploidy->maximum(), 8);
+    ploidy->setValue(4);
+    EXPECT_EQ(recomputes, 1);
+    EXPECT_EQ(form.ploidy(), 4);
+
+    form.showResult({{cell("a.kgx")}, std::nullopt});
+    form.showError("The project has no magnification.");
+    EXPECT_EQ(label("lblError").text(), "The project has no magnification.");
+    EXPECT_FALSE(label("lblError").isHidden());
+    EXPECT_EQ(groups().rowCount(), 0);
+    EXPECT_TRUE(label("lblFormula").isHidden());
+
+    form.showResult({{cell("a.kgx")}, std::nullopt});
+    EXPECT_TRUE(label("lblError").isHidden());
+    EXPECT_EQ(groups().rowCount(), 2);
+}
+
+TEST(KaryotypeWindow, FollowsTheOpenProjectWhileItIsShowing)
+{
+    QTemporaryDir folder;
+    QImage picture(200, 150, QImage::Format_Grayscale8);
+    picture.fill(200);
+    picture.setDotsPerMeterX(10000);
+    picture.setDotsPerMeterY(10000);
+    const std::string bitmapPath = folder.filePath("cell01.bmp").toStdString();
+    ASSERT_TRUE(picture.save(QString::fromStdString(bitmapPath), "BMP"));
+    Document doc;
+    Menus menus;
+    StatusBar status;
+    test::ScriptedDialogs dialogs;
+    test::ProfiledStore settings;
+    MainWindow window{doc, menus, status, settings.store, dialogs.asPrompts()};
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto trigger = [&](const char* name) { window.menuBinder().action(name)->trigger(); };
+
+    EXPECT_FALSE(window.menuBinder().action("mnuKaryotype")->isVisible());
+    dialogs.answerOpenFile(bitmapPath).answerInitialSettings(InitialSettingsValues{"set A", 1000});
+    trigger("mnuNewProject");
+    EXPECT_TRUE(window.menuBinder().action("mnuKaryotype")->isVisible());
+    trigger("mnuKaryotype");
+    auto* form = window.findChild<FrmKaryotype*>("frmKaryotype");
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    auto* excluded = form->findChild<QLabel*>("lblExcluded");
+    EXPECT_TRUE(excluded->isHidden());
+
+    // A chromosome traced without a centromere is finished: the window lists it at once.
+    QWidget* view = window.imageView().findChild<QWidget*>("picMain");
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(10, 40));
+    QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(10, 40));
+    EXPECT_EQ(excluded->text(), "Excluded (no centromere): 1");
+
+    // Closed, it is left alone until it is asked for again.
+    form->close();
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(60, 10));
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(60, 40));
+    QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(60, 40));
+    EXPECT_EQ(excluded->text(), "Excluded (no centromere): 1");
+    trigger("mnuKaryotype");
+    EXPECT_EQ(excluded->text(), "Excluded (no centromere): 1, 2");
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
+} // namespace
+} // namespace kg
