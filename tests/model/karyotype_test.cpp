@@ -214,7 +214,7 @@ TEST(Karyotype, LengthsInMicrometres)
     // 1000x at 50 pixels per cm: a pixel is 10000 / 50000 = 0.2 micrometres.
     const MeasuringSet set = cellOf({{15, 5}}, 1000, 50);
     EXPECT_DOUBLE_EQ(micrometres(set, 10), 2);
-    const HomologueGroup& group = analyseCell(set, "u.kgx", 1).groups[0];
+    const HomologueGroup group = analyseCell(set, "u.kgx", 1).groups[0];
     EXPECT_DOUBLE_EQ(group.L, 3);
     EXPECT_DOUBLE_EQ(group.S, 1);
     EXPECT_DOUBLE_EQ(group.C, 4);
