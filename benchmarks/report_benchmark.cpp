@@ -5,6 +5,7 @@
 #include "model/unattended_dialogs.h"
 #include "reports/report_writer.h"
 #include "reports/xlsx_sink.h"
+#include "support/every_element.h"
 #include "support/fake_view.h"
 
 #include <QTemporaryDir>
@@ -60,17 +61,6 @@ MeasuringSet fullSet()
     return set;
 }
 
-ReportSelection everything(const MeasuringSet& set)
-{
-    ReportSelection selection;
-    selection.GeneralSelection = 0x7F;
-    selection.HetEuSelection = 0x3F;
-    for (int t = 1; t <= set.PointTypeCount; ++t)
-        selection.TypeSelection[static_cast<std::size_t>(t)] =
-            set.pointType(t).IsSegment ? static_cast<std::int16_t>(0x80FF) : static_cast<std::int16_t>(0x1F);
-    return selection;
-}
-
 const MeasuringSet& theSet()
 {
     static const MeasuringSet set = fullSet();
@@ -94,7 +84,7 @@ double peakMegabytes()
 void BM_FullReportToXlsx(benchmark::State& state)
 {
     const MeasuringSet& set = theSet();
-    const ReportSelection selection = everything(set);
+    const ReportSelection selection = test::everyElement(set);
     QTemporaryDir dir;
     const std::string path = dir.filePath("report.xlsx").toStdString();
     for (auto _ : state) {
@@ -111,7 +101,7 @@ void BM_SameCellsWithLibxlsxwriterAlone(benchmark::State& state)
 {
     const MeasuringSet& set = theSet();
     CollectingSink collected;
-    writeReport(set, everything(set), collected);
+    writeReport(set, test::everyElement(set), collected);
     QTemporaryDir dir;
     const std::string path = dir.filePath("plain.xlsx").toStdString();
     for (auto _ : state) {

@@ -3,7 +3,6 @@
 
 #include "commands/file_messages.h"
 #include "model/karyotype.h"
-#include "model/ranking.h"
 #include "reports/karyotype_export.h"
 #include "storage/json_writer.h"
 #include "storage/project_file.h"
@@ -197,7 +196,6 @@ int karyotype(const std::vector<std::string>& arguments)
         } catch (const FormatError& error) {
             return refuseFile(problemsOpeningFileMessage(), error);
         }
-        rankChromosomes(set);
         try {
             cells.push_back(analyseCell(set, project, options.ploidy));
         } catch (const KaryotypeError& error) {

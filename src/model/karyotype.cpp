@@ -236,22 +236,13 @@ KaryotypeIndexValues indicesOf(const std::vector<GroupArms>& arms, const std::ve
     return values;
 }
 
-// The rank order of the finished chromosomes; the set's own when it is ranked, else that of
-// a ranked copy.
+// The rank order of the finished chromosomes: the set's own when it is ranked, else worked
+// out without changing the set.
 std::vector<int> rankOrder(const MeasuringSet& set)
 {
+    const RankOrderTable order = set.Ranked ? set.RankOrder : rankOrderOf(set);
     const int n = set.finishedChromosomes();
-    auto take = [n](const MeasuringSet& ranked) {
-        std::vector<int> order;
-        for (int i = 1; i <= n; ++i)
-            order.push_back(ranked.RankOrder[static_cast<std::size_t>(i)]);
-        return order;
-    };
-    if (set.Ranked)
-        return take(set);
-    MeasuringSet copy = set;
-    rankChromosomes(copy);
-    return take(copy);
+    return std::vector<int>(order.begin() + 1, order.begin() + 1 + n);
 }
 
 } // namespace

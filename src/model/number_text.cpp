@@ -38,7 +38,7 @@ std::size_t readNumber(std::string_view text, double& value)
     if (error == std::errc::invalid_argument)
         return 0;
     if (error == std::errc::result_out_of_range) {
-        // Beyond a double's range, as strtod answers: infinite, or zero when too small.
+        // Beyond a double's range: infinite, or zero when too small, as the C library reads it.
         const bool negative = *first == '-';
         const char* exponent = std::find_if(first, end, [](char c) { return c == 'e' || c == 'E'; });
         const bool underflow = exponent != end

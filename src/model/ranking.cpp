@@ -4,26 +4,36 @@
 
 namespace kg {
 
-void rankChromosomes(MeasuringSet& set)
+RankOrderTable rankOrderOf(const MeasuringSet& set)
 {
+    RankOrderTable order = set.RankOrder;
     const int n = set.finishedChromosomes();
     for (int i = 1; i <= n; ++i)
-        set.RankOrder[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
+        order[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
 
-    auto length = [&set](int position) {
-        return set.Chromosomes[static_cast<std::size_t>(set.RankOrder[static_cast<std::size_t>(position)])]
+    auto length = [&](int position) {
+        return set.Chromosomes[static_cast<std::size_t>(order[static_cast<std::size_t>(position)])]
             .TotalLength;
     };
-    do {
-        set.Ranked = true;
+    // Swapping only a strictly shorter one keeps ties in order, and ends even on lengths
+    // that do not compare.
+    bool sorted = false;
+    while (!sorted) {
+        sorted = true;
         for (int j = 1; j <= n - 1; ++j) {
             if (length(j) < length(j + 1)) {
-                std::swap(set.RankOrder[static_cast<std::size_t>(j)],
-                          set.RankOrder[static_cast<std::size_t>(j + 1)]);
-                set.Ranked = false;
+                std::swap(order[static_cast<std::size_t>(j)], order[static_cast<std::size_t>(j + 1)]);
+                sorted = false;
             }
         }
-    } while (!set.Ranked);
+    }
+    return order;
+}
+
+void rankChromosomes(MeasuringSet& set)
+{
+    set.RankOrder = rankOrderOf(set);
+    set.Ranked = true;
 }
 
 } // namespace kg

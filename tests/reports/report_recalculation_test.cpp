@@ -4,6 +4,7 @@
 #include "storage/file_bytes.h"
 #include "storage/points_list_file.h"
 #include "storage/project_file.h"
+#include "support/every_element.h"
 #include "xlsx_reader.h"
 #include "xlsx_recalculation.h"
 
@@ -20,24 +21,13 @@ namespace {
 TEST(ReportRecalculation, EveryFormulaOfAFullReportComputesTheValueTheWorkbookCarries)
 {
     const std::string examples = KG_EXAMPLES_DIR;
-    MeasuringSet set;
-    installBuiltInPointTypes(set);
-    applyProjectFile(decodeProject(readOwnFile(examples + "/sample_set.kgx", projectFormat::magic,
-                                               projectFormat::largestFile),
-                                   true),
-                     set);
-    set.ChromosomeNumber += 1;
+    MeasuringSet set = readProjectSet(examples + "/sample_set.kgx");
     applyPointTypes(decodePointsList(readOwnFile(examples + "/sample_types.pnt", pointsListFormat::firstLine,
                                                  pointsListFormat::largestFile))
                         .PointTypes,
                     set);
     rankChromosomes(set);
-    ReportSelection selection;
-    selection.GeneralSelection = 0x7F;
-    selection.HetEuSelection = 0x3F;
-    for (int t = 1; t <= set.PointTypeCount; ++t)
-        selection.TypeSelection[static_cast<std::size_t>(t)] =
-            set.pointType(t).IsSegment ? static_cast<std::int16_t>(0x80FF) : static_cast<std::int16_t>(0x1F);
+    const ReportSelection selection = test::everyElement(set);
 
     XlsxSink workbook;
     ASSERT_TRUE(writeReport(set, selection, workbook).complete);
