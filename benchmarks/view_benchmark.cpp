@@ -102,7 +102,7 @@ void BM_PaintViewport(benchmark::State& state)
     QImage target(viewport, QImage::Format_RGB32);
     const QPoint origin = s.centredOrigin();
     for (auto _ : state) {
-        renderView(target, origin, s.view.Bitmap, s.view.ZoomFactor, s.canvas);
+        renderView(target, origin, s.view.Bitmap, s.view.Lookup, s.view.ZoomFactor, s.canvas);
         benchmark::DoNotOptimize(target.constBits());
     }
     state.counters["bitmap_MB"] = static_cast<double>(s.view.Bitmap.sizeInBytes()) / (1024.0 * 1024.0);

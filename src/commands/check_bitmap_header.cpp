@@ -2,7 +2,6 @@
 
 #include "commands/file_messages.h"
 #include "view/bitmap_header.h"
-#include "view/bitmap_loading.h"
 
 namespace kg {
 
@@ -21,30 +20,6 @@ void checkBitmapHeader(const std::string& path, ViewState& view, bool& ImageOpen
     }
     if (verdict.resolution)
         ImageResolution = *verdict.resolution;
-}
-
-std::optional<QImage> decodeProjectBitmap(Services& services, const std::string& path)
-{
-    try {
-        return readBitmap(path);
-    } catch (const BitmapRefused& refusal) {
-        services.prompts.dialogs.message(refusedBitmapMessage(refusal));
-    }
-    return std::nullopt;
-}
-
-std::optional<QImage> acceptedBitmap(Document& doc, Services& services, const std::string& path)
-{
-    const BitmapHeader previousHeader = doc.view.BitmapHeader;
-    const float previousResolution = doc.set.ImageResolution;
-    bool isBitmap = true;
-    checkBitmapHeader(path, doc.view, isBitmap, doc.set.ImageResolution, services.prompts.dialogs);
-    std::optional<QImage> bitmap = isBitmap ? decodeProjectBitmap(services, path) : std::nullopt;
-    if (!bitmap) {
-        doc.view.BitmapHeader = previousHeader;
-        doc.set.ImageResolution = previousResolution;
-    }
-    return bitmap;
 }
 
 } // namespace kg

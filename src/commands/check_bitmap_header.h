@@ -1,12 +1,8 @@
 #pragma once
 
-#include "commands/document.h"
-#include "commands/services.h"
 #include "platform/dialogs.h"
 #include "view/view_state.h"
 
-#include <QImage>
-#include <optional>
 #include <string>
 
 namespace kg {
@@ -17,14 +13,5 @@ namespace kg {
 // counts as valid and changes nothing.
 void checkBitmapHeader(const std::string& path, ViewState& view, bool& ImageOpen, float& ImageResolution,
                        Dialogs& dialogs);
-
-// Decodes the bitmap a project is to show. One the program does not take is told to the
-// user and gives nothing, so the caller can stop before the open project changes.
-std::optional<QImage> decodeProjectBitmap(Services& services, const std::string& path);
-
-// The file chosen for a new project, checked by its header and decoded. Nothing when it
-// is refused, and then the open project is left as it was, its bitmap header and
-// resolution included.
-std::optional<QImage> acceptedBitmap(Document& doc, Services& services, const std::string& path);
 
 } // namespace kg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/calibration_state.h"
 #include "commands/profile_state.h"
 #include "commands/project_state.h"
 #include "commands/text_placement.h"
@@ -31,6 +32,7 @@ public:
     ViewState view;
     Canvas canvas; // the display list the repaint fills and tracing adds to
     TextPlacement textPlacement;
+    CalibrationState calibration;
     ProfileState profiles;
     // The data dialog's selection, kept for the whole run.
     DataSelection reportSelection;

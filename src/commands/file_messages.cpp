@@ -21,28 +21,63 @@ Message invalidPointsFileMessage()
                    MessageIcon::Critical, MessageButtons::Ok};
 }
 
+namespace {
+std::string kindCaption(ImageFileKind kind)
+{
+    switch (kind) {
+    case ImageFileKind::Tiff:
+        return "TIFF";
+    case ImageFileKind::Png:
+        return "PNG";
+    case ImageFileKind::Jpeg:
+        return "JPEG";
+    case ImageFileKind::Bitmap:
+    case ImageFileKind::Unknown:
+        break;
+    }
+    return "image";
+}
+} // namespace
+
 Message notABitmapMessage()
 {
     return programMessage("Sorry, this is not a valid Windows bitmap file.", MessageIcon::Critical);
 }
 
-Message refusedBitmapMessage(const BitmapRefused& refusal)
+Message notAnImageMessage()
 {
+    return programMessage("Sorry, this is not an image file Karyographer can open.\n"
+                          "It opens Windows bitmap, TIFF, PNG and JPEG files.",
+                          MessageIcon::Critical);
+}
+
+Message refusedImageMessage(const ImageRefused& refusal)
+{
+    const bool bitmap = refusal.kind() == ImageFileKind::Bitmap;
+    const std::string kind = bitmap ? "bitmap" : "image";
     switch (refusal.reason()) {
-    case BitmapRefused::Reason::CutShort:
-        return programMessage("This bitmap file is incomplete: it ends before its picture does.\n"
-                              "It cannot be opened.",
+    case ImageRefused::Reason::CutShort:
+        return programMessage("This " + kind +
+                                  " file is incomplete: it ends before its picture does.\n"
+                                  "It cannot be opened.",
                               MessageIcon::Critical);
-    case BitmapRefused::Reason::TooLarge:
-        return programMessage("This bitmap is too large to open (" + std::to_string(refusal.width()) + " x " +
-                                  std::to_string(refusal.height()) +
-                                  " pixels).\nThe largest bitmap Karyographer opens has " +
-                                  std::to_string(maxBitmapPixels) + " pixels (16384 x 16384).",
+    case ImageRefused::Reason::TooLarge:
+        return programMessage("This " + kind + " is too large to open (" + std::to_string(refusal.width()) +
+                                  " x " + std::to_string(refusal.height()) + " pixels).\nThe largest image " +
+                                  "Karyographer opens has " + std::to_string(maxImagePixels) +
+                                  " pixels (16384 x 16384).",
                               MessageIcon::Critical);
-    case BitmapRefused::Reason::Undecodable:
+    case ImageRefused::Reason::Undecodable:
         break;
     }
-    return notABitmapMessage();
+    if (bitmap)
+        return notABitmapMessage();
+    if (refusal.kind() == ImageFileKind::Unknown)
+        return notAnImageMessage();
+    return programMessage("Sorry, this " + kindCaption(refusal.kind()) +
+                              " file cannot be read: it is damaged or cut short,\n"
+                              "or stores its picture in a way Karyographer does not know.",
+                          MessageIcon::Critical);
 }
 
 Message oldProjectFormatMessage()

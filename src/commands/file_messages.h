@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/dialogs.h"
-#include "view/bitmap_loading.h"
+#include "view/image_loading.h"
 
 namespace kg {
 
@@ -14,11 +14,16 @@ Message problemsOpeningFileMessage();
 // "Invalid File Format": every format error of a points-list file.
 Message invalidPointsFileMessage();
 
-// A file chosen as a project's image that is not a Windows bitmap.
+// A file that is not a Windows bitmap, where only a bitmap will do.
 Message notABitmapMessage();
 
-// A bitmap that passed the header check but that the program does not take.
-Message refusedBitmapMessage(const BitmapRefused& refusal);
+// A project's image that turns out to be none of the kinds the program opens. (A newly
+// chosen one is checked as a bitmap first, and told notABitmapMessage.)
+Message notAnImageMessage();
+
+// A bitmap that passed the header check, or an image of another kind, that the program
+// does not take.
+Message refusedImageMessage(const ImageRefused& refusal);
 
 // The notice shown before an old project file is read.
 Message oldProjectFormatMessage();

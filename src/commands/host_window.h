@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/display_levels_host.h"
 #include "commands/karyotype_host.h"
 #include "commands/window_placement.h"
 #include "idiogram/idiogram_host.h"
@@ -60,6 +61,12 @@ public:
 
     // The karyotype window, made when it is first asked for.
     virtual KaryotypeHost& karyotype() = 0;
+
+    // The brightness and contrast window, made when it is first asked for.
+    virtual DisplayLevelsHost& displayLevels() = 0;
+
+    // A note in the status bar, over its panels, until the next; "" takes it away.
+    virtual void showNote(const std::string& text) = 0;
 
     // Opens a file in the desktop's application for its kind; false when none opened it.
     virtual bool openInDesktop(const std::string& path) = 0;

@@ -5,7 +5,7 @@
 #include "commands/report_error.h"
 #include "commands/user_profiles.h"
 #include "storage/save_file.h"
-#include "view/bitmap_file.h"
+#include "view/exported_image.h"
 #include "view/view_renderer.h"
 
 #include <optional>
@@ -20,7 +20,8 @@ FileDialogRequest copyDialog(const Document& doc, ImageCopy copy)
     const bool composite = copy == ImageCopy::Composite;
     FileDialogRequest request;
     request.title = "Please choose a folder and enter a file name:";
-    request.filter = composite ? "Windows Bitmap (*.bmp)|*.bmp" : "Bitmap Image (*.bmp)|*.bmp|";
+    request.filter = std::string(composite ? "Windows Bitmap (*.bmp)|*.bmp" : "Bitmap Image (*.bmp)|*.bmp") +
+                     "|PNG Image (*.png)|*.png|TIFF Image (*.tif;*.tiff)|*.tif;*.tiff";
     request.filterIndex = 1;
     request.initialFolder = startFolder(doc.prefs.ImagesDir);
     request.presetName = (composite ? "Copy of " : "Tracing of ") + doc.project.ProjectName;
@@ -42,7 +43,8 @@ void writeCopy(Document& doc, Services& services, ImageCopy copy, const std::str
     const int oldLevel = 1;
     redraw(doc, services, newLevel, oldLevel);
     // The whole file is made in memory and saved in one step, so a failure leaves an old one intact.
-    const QByteArray file = bitmapFileOf(renderPicture(doc.view.Bitmap, doc.canvas), doc.view.BitmapHeader);
+    const QByteArray file = exportedImageFile(renderPicture(doc.view.Bitmap, doc.view.Lookup, doc.canvas),
+                                              exportFormatOf(path), doc.view);
     saveFile(path, std::string_view(file.constData(), static_cast<std::size_t>(file.size())));
 }
 

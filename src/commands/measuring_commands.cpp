@@ -1,5 +1,6 @@
 #include "commands/measuring_commands.h"
 
+#include "commands/calibration.h"
 #include "commands/engine.h"
 #include "commands/main_command.h"
 #include "commands/text_annotations.h"
@@ -77,6 +78,8 @@ void registerMeasuringCommands(CommandTable& table, Document& doc, Services& ser
 void pressOnPicture(Document& doc, Services& services, MouseButton button, Modifiers modifiers, KeysHeld keys,
                     PointF position)
 {
+    if (calibrationPress(doc, services, button, position))
+        return;
     const PointF textPosition{position.x + 2, position.y - 6};
     if (button == MouseButton::Left && doc.textPlacement.AddTextArmed) {
         addTextAt(doc, services, textPosition);

@@ -1,8 +1,8 @@
 #include "commands/project_commands.h"
 
-#include "commands/check_bitmap_header.h"
 #include "commands/engine.h"
 #include "commands/file_messages.h"
+#include "commands/image_acceptance.h"
 #include "commands/points_list_commands.h"
 #include "commands/project_menu_commands.h"
 #include "commands/project_menus.h"
@@ -15,7 +15,7 @@
 #include "storage/project_file.h"
 #include "storage/save_file.h"
 #include "storage/storage_errors.h"
-#include "view/bitmap_loading.h"
+#include "view/image_loading.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,9 +111,10 @@ void clearProject(Document& doc, Services& services)
     services.status.setText(4, "");
 }
 
-void loadProjectImage(Document& doc, Services& services, QImage bitmap)
+void loadProjectImage(Document& doc, Services& services, LoadedImage image)
 {
-    loadImageIntoView(std::move(bitmap), doc.set.ImagePath, doc.view, doc.set);
+    notePages(services, image);
+    loadImageIntoView(std::move(image), doc.set.ImagePath, doc.view, doc.set);
     services.window.showPicture(true);
     repaint(doc, services);
     services.window.closeComments();
@@ -164,8 +165,8 @@ void readProject(Document& doc, Services& services, const std::string& path)
         closeUnreadProject(doc, services);
         return;
     }
-    std::optional<QImage> bitmap = decodeProjectBitmap(services, set.ImagePath);
-    if (!bitmap) {
+    std::optional<LoadedImage> image = decodeProjectImage(services, set.ImagePath);
+    if (!image) {
         closeUnreadProject(doc, services);
         return;
     }
@@ -185,7 +186,8 @@ void readProject(Document& doc, Services& services, const std::string& path)
     doc.project.ImageOpen = true;
     doc.project.NewProjectPending = false;
     set.ProjectHasFile = true;
-    loadProjectImage(doc, services, std::move(*bitmap));
+    doc.project.ResolutionOrigin = ResolutionSource::ProjectFile;
+    loadProjectImage(doc, services, std::move(*image));
 
     StatusBar& status = services.status;
     status.setText(1, projectPanelText(set.ProjectPath));

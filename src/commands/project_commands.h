@@ -2,8 +2,8 @@
 
 #include "commands/document.h"
 #include "commands/services.h"
+#include "view/image_loading.h"
 
-#include <QImage>
 #include <string>
 
 namespace kg {
@@ -26,6 +26,6 @@ void clearProject(Document& doc, Services& services);
 // Puts `bitmap`, decoded from ImagePath, into the view at 1:1 and shows it with the
 // project's comments; a new project then asks for its initial settings. As every image
 // load ends, the next chromosome is prepared.
-void loadProjectImage(Document& doc, Services& services, QImage bitmap);
+void loadProjectImage(Document& doc, Services& services, LoadedImage image);
 
 } // namespace kg

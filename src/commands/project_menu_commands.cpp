@@ -1,7 +1,7 @@
 #include "commands/project_menu_commands.h"
 
-#include "commands/check_bitmap_header.h"
 #include "commands/engine.h"
+#include "commands/image_acceptance.h"
 #include "commands/magnification_prompt.h"
 #include "commands/main_command.h"
 #include "commands/points_list_commands.h"
@@ -230,14 +230,14 @@ void newProject(Document& doc, Services& services)
     }
 
     const std::optional<std::string> path =
-        askToOpen(dialogs, "Select an image file for this project:", "Windows Bitmap (*.bmp)|*.bmp",
+        askToOpen(dialogs, "Select an image file for this project:", imageFileFilter(),
                   startFolder(doc.prefs.ImagesDir));
     if (!path)
         return;
-    // A file that is not a bitmap, or one that cannot be decoded, is refused before
-    // anything of the open project changes.
-    std::optional<QImage> bitmap = acceptedBitmap(doc, services, *path);
-    if (!bitmap)
+    // A file that is not an image the program opens, or one that cannot be decoded, is
+    // refused before anything of the open project changes.
+    std::optional<LoadedImage> image = acceptedImage(doc, services, *path);
+    if (!image)
         return;
 
     set.ImagePath = *path;
@@ -251,7 +251,7 @@ void newProject(Document& doc, Services& services)
         doc.project.Comments = CommentsBlock{};
     else
         menus.setEnabled("mnuNotes", false);
-    loadProjectImage(doc, services, std::move(*bitmap));
+    loadProjectImage(doc, services, std::move(*image));
 }
 
 bool savePoints(Document& doc, Services& services)
@@ -295,8 +295,9 @@ void openPointsList(Document& doc, Services& services)
 void showInitialSettings(Document& doc, Services& services, bool modal)
 {
     const MeasuringSet& set = doc.set;
-    services.prompts.project.initialSettings(InitialSettingsValues{set.SetID, set.Magnification},
-                                             doc.project.ProjectName, modal,
+    const InitialSettingsValues shown{set.SetID, set.Magnification, set.ImageResolution,
+                                      resolutionSourceText(doc.project.ResolutionOrigin)};
+    services.prompts.project.initialSettings(shown, doc.project.ProjectName, modal,
                                              [&doc, &services](const InitialSettingsValues& values) {
                                                  applyInitialSettings(doc, services, values);
                                              });
@@ -305,11 +306,16 @@ void showInitialSettings(Document& doc, Services& services, bool modal)
 void applyInitialSettings(Document& doc, Services& services, const InitialSettingsValues& values)
 {
     MeasuringSet& set = doc.set;
-    // A changed set ID or magnification is unsaved work like any other.
+    // A changed set ID, magnification or resolution is unsaved work like any other.
     if (values.setId != set.SetID || values.magnification != set.Magnification)
         set.ProjectChanged = true;
+    if (values.imageResolution != set.ImageResolution) {
+        set.ProjectChanged = true;
+        doc.project.ResolutionOrigin = ResolutionSource::Typed;
+    }
     set.SetID = values.setId;
     set.Magnification = values.magnification;
+    set.ImageResolution = values.imageResolution;
     StatusBar& status = services.status;
     status.setText(1, "Project: (Not saved)   ");
     status.setText(2, setIdPanelText(set.SetID));

@@ -9,7 +9,9 @@ namespace kg {
 // The set's identity and calibration as the initial-settings dialog shows and returns them.
 struct InitialSettingsValues {
     std::string setId;
-    float magnification = -1.0f; // not greater than 0: not defined
+    float magnification = -1.0f;  // not greater than 0: not defined
+    float imageResolution = 0.0f; // pixels per cm; not greater than 0: not known
+    std::string resolutionSource; // shown only: where the resolution came from
 };
 
 // The project commands' own dialogs.

@@ -35,4 +35,19 @@ std::string presetNameOf(const std::string& projectName, const std::string& proj
     return base.empty() ? std::string("Karyographer") : base;
 }
 
+std::string resolutionSourceText(ResolutionSource source)
+{
+    switch (source) {
+    case ResolutionSource::ImageFile:
+        return "from the image file";
+    case ResolutionSource::LastProject:
+        return "kept from the last project";
+    case ResolutionSource::ProjectFile:
+        return "saved with the project";
+    case ResolutionSource::Typed:
+        return "entered by hand";
+    }
+    return {};
+}
+
 } // namespace kg

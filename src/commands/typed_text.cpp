@@ -47,4 +47,17 @@ std::string invalidMagnificationText()
     return "Please enter a valid magnification setting.";
 }
 
+std::optional<float> typedResolution(const std::string& text)
+{
+    if (text.find_first_not_of(" \t") == std::string::npos)
+        return 0.0f;
+    return typedMagnification(text);
+}
+
+std::string invalidResolutionText()
+{
+    return "Please enter the image resolution in pixels per cm, a number greater than 0,\n"
+           "or leave it empty when it is not known.";
+}
+
 } // namespace kg

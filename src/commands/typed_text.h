@@ -21,4 +21,11 @@ std::optional<float> typedMagnification(const std::string& text);
 // What the user is told about a magnification that typedMagnification refuses.
 std::string invalidMagnificationText();
 
+// A typed image resolution in pixels per cm: 0 (not known) for an empty box, else as
+// typedMagnification; nothing when refused.
+std::optional<float> typedResolution(const std::string& text);
+
+// What the user is told about a resolution that typedResolution refuses.
+std::string invalidResolutionText();
+
 } // namespace kg

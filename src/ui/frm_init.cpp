@@ -33,8 +33,24 @@ FrmInit::FrmInit(const InitialSettingsValues& shown, const std::string& projectN
                                         : QStringLiteral("(Not defined)"),
                                     this);
     m_magnification->setObjectName(QStringLiteral("txtMag"));
+    // The calibration the micrometres rest on, in sight: an image without one keeps that
+    // of the project before, which is only right for the same camera and scanner.
+    auto* resolutionLabel = new QLabel(QStringLiteral("Image resolution (pixels per cm):"), this);
+    m_resolution = new QLineEdit(shown.imageResolution > 0
+                                     ? QString::fromStdString(signedSevenDigitText(shown.imageResolution))
+                                     : QString(),
+                                 this);
+    m_resolution->setObjectName(QStringLiteral("txtResolution"));
+    m_resolution->setPlaceholderText(QStringLiteral("(Not known)"));
+    auto* resolutionSource = new QLabel(QString::fromStdString(shown.resolutionSource), this);
+    resolutionSource->setObjectName(QStringLiteral("lblResolutionSource"));
+    auto* resolutionRow = new QHBoxLayout;
+    resolutionRow->addWidget(resolutionLabel);
+    resolutionRow->addWidget(m_resolution, 1);
+    resolutionRow->addWidget(resolutionSource);
     selectAllOnFocusLoss(*m_setId);
     selectAllOnFocusLoss(*m_magnification);
+    selectAllOnFocusLoss(*m_resolution);
 
     auto* ok = dialogButton(*this, "BtnOK", QStringLiteral("OK"), true);
     auto* cancel = dialogButton(*this, "BtnCancel", QStringLiteral("Cancel"));
@@ -47,6 +63,7 @@ FrmInit::FrmInit(const InitialSettingsValues& shown, const std::string& projectN
     layout->addWidget(m_setId);
     layout->addWidget(magnificationLabel);
     layout->addWidget(m_magnification);
+    layout->addLayout(resolutionRow);
     layout->addLayout(buttons);
     setMinimumWidth(420);
 }
@@ -77,8 +94,17 @@ void FrmInit::acceptIfValid()
         m_magnification->setFocus();
         return;
     }
+    const std::optional<float> resolution = typedResolution(m_resolution->text().toStdString());
+    if (!resolution) {
+        m_dialogs.message(programMessage(invalidResolutionText(), MessageIcon::Exclamation));
+        m_resolution->setFocus();
+        return;
+    }
     m_values.setId = setId;
     m_values.magnification = *magnification;
+    // Unchanged text keeps the value exactly, not as its seven digits read back.
+    if (m_resolution->isModified())
+        m_values.imageResolution = *resolution;
     accept();
 }
 

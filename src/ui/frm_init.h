@@ -12,7 +12,7 @@ class QLineEdit;
 
 namespace kg {
 
-// frmInit: the set ID and the magnification of the image.
+// frmInit: the set ID, the magnification of the image and the image's resolution.
 class FrmInit : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +35,7 @@ private:
     InitialSettingsValues m_values;
     QLineEdit* m_setId = nullptr;
     QLineEdit* m_magnification = nullptr;
+    QLineEdit* m_resolution = nullptr;
 };
 
 } // namespace kg

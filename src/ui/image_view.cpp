@@ -232,7 +232,8 @@ void ImageView::paintPicture(QPainter& painter, const QRect& area)
     // A window onto the buffer, so painting a smaller area allocates nothing.
     QImage target(m_paintBuffer.bits(), area.width(), area.height(), m_paintBuffer.bytesPerLine(),
                   QImage::Format_RGB32);
-    renderView(target, area.topLeft(), m_doc.view.Bitmap, m_doc.view.ZoomFactor, m_doc.canvas);
+    renderView(target, area.topLeft(), m_doc.view.Bitmap, m_doc.view.Lookup, m_doc.view.ZoomFactor,
+               m_doc.canvas);
     painter.drawImage(area.topLeft(), target);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "commands/data_commands.h"
+#include "commands/display_commands.h"
 #include "commands/idiogram_commands.h"
 #include "commands/karyotype_commands.h"
 #include "commands/measuring_commands.h"
@@ -12,6 +13,7 @@
 #include "commands/view_commands.h"
 #include "ui/comments_window.h"
 #include "ui/frm_add_text.h"
+#include "ui/frm_brightness_contrast.h"
 #include "ui/frm_idiogram.h"
 #include "ui/frm_karyotype.h"
 #include "ui/frm_summary.h"
@@ -104,6 +106,7 @@ void MainWindow::registerCommands()
     registerIdiogramCommands(commands, m_doc, m_services);
     registerKaryotypeCommands(commands, m_doc, m_services);
     registerViewCommands(commands, m_doc, m_services);
+    registerDisplayCommands(commands, m_doc, m_services);
     // Finishing, remeasuring, opening or closing a project all end here, so the windows
     // that follow the project need no hook in each command.
     for (const auto& [name, command] : commands.all())
@@ -131,6 +134,12 @@ void MainWindow::followOpenProject()
 {
     if (m_karyotype != nullptr && m_karyotype->isShown())
         runTrapped(m_services.prompts, "frmKaryotype", [&] { refreshKaryotype(m_doc, *m_karyotype); });
+    if (m_levels != nullptr && m_levels->isShown()) {
+        if (m_doc.project.ImageOpen)
+            refreshDisplayLevels(m_doc, *m_levels);
+        else
+            m_levels->hide();
+    }
 }
 
 void MainWindow::connectImageView()
@@ -278,6 +287,35 @@ KaryotypeHost& MainWindow::karyotype()
         m_karyotype = new FrmKaryotype(std::move(actions), this);
     }
     return *m_karyotype;
+}
+
+DisplayLevelsHost& MainWindow::displayLevels()
+{
+    if (m_levels == nullptr) {
+        // The display is no part of the project: nothing more to follow.
+        auto inWindow = [this](std::function<void(Document&, Services&)> action) {
+            return [this, action = std::move(action)] {
+                runTrapped(m_services.prompts, "frmBrightnessContrast", [&] { action(m_doc, m_services); });
+            };
+        };
+        FrmBrightnessContrast::Actions actions;
+        actions.change = [this](DisplayRange range) {
+            runTrapped(m_services.prompts, "frmBrightnessContrast",
+                       [&] { changeDisplayRange(m_doc, m_services, range); });
+        };
+        actions.stretch = inWindow(stretchDisplayRange);
+        actions.reset = inWindow(resetDisplayRange);
+        m_levels = new FrmBrightnessContrast(std::move(actions), this);
+    }
+    return *m_levels;
+}
+
+void MainWindow::showNote(const std::string& text)
+{
+    if (text.empty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(QString::fromStdString(text));
 }
 
 void MainWindow::setIdiogramComparison(bool comparison)

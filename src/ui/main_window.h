@@ -13,6 +13,7 @@ namespace kg {
 
 class CommentsWindow;
 class FrmIdiogram;
+class FrmBrightnessContrast;
 class FrmKaryotype;
 class FrmAddText;
 class ImageView;
@@ -66,6 +67,8 @@ private:
     IdiogramHost& idiograms() override;
     void setIdiogramComparison(bool comparison) override;
     KaryotypeHost& karyotype() override;
+    DisplayLevelsHost& displayLevels() override;
+    void showNote(const std::string& text) override;
     WindowPlacement windowPlacement() const override;
     int screenWidthTwips() const override;
     void placeWindow(const StartPlacement& placement) override;
@@ -79,8 +82,8 @@ private:
     void run(const std::string& name);
     // Runs a command of the window `formName`, reporting its failure.
     void trapped(const char* formName, const std::function<void()>& command);
-    // After anything that may have changed the open project: the karyotype window, when
-    // it is showing, shows the project as it now is.
+    // After anything that may have changed the open project: the karyotype and the
+    // brightness and contrast windows, when they are showing, show the project as it now is.
     void followOpenProject();
 
     Document& m_doc;
@@ -94,6 +97,7 @@ private:
     QPointer<CommentsWindow> m_commentsWindow;
     FrmIdiogram* m_idiogram = nullptr;
     FrmKaryotype* m_karyotype = nullptr;
+    FrmBrightnessContrast* m_levels = nullptr;
     FrmAddText* m_addText = nullptr;
     bool m_leavingAgreed = false; // Exit asked and stored everything; the close asks nothing more
 };

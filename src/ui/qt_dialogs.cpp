@@ -69,14 +69,15 @@ struct NameFilters {
     QStringList patterns;
 };
 
-// "Bitmap (*.bmp)|*.bmp|All (*.*)|*.*" as Qt's name filters.
+// "Bitmap (*.bmp)|*.bmp|All (*.*)|*.*" as Qt's name filters; several patterns of one
+// filter are joined by ";" there and by spaces in Qt's.
 NameFilters nameFiltersOf(const std::string& filter)
 {
     NameFilters result;
     const QStringList parts = qs(filter).split('|');
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString description = parts[i];
-        const QString pattern = parts[i + 1];
+        const QString description = QString(parts[i]).replace(';', ' ');
+        const QString pattern = QString(parts[i + 1]).replace(';', ' ');
         if (description.isEmpty() && pattern.isEmpty())
             continue;
         result.filters << (description.contains(pattern) ? description : description + " (" + pattern + ")");
@@ -156,14 +157,23 @@ std::optional<std::string> QtDialogs::runFileDialog(const FileDialogRequest& req
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const NameFilters filters = nameFiltersOf(request.filter);
     dialog.setNameFilters(filters.filters);
+    // A typed name without extension gets that of the type selected, as users expect.
+    const auto followFilter = [&dialog, &filters, save](qsizetype index) {
+        if (!save || index < 0 || index >= filters.patterns.size())
+            return;
+        const QString first = filters.patterns[index].section(' ', 0, 0);
+        const bool plain =
+            first.startsWith(QStringLiteral("*.")) && first.count('*') == 1 && !first.contains('?');
+        dialog.setDefaultSuffix(plain ? first.mid(2) : QString());
+    };
     const int selected = request.filterIndex - 1;
     if (selected >= 0 && selected < filters.filters.size()) {
         dialog.selectNameFilter(filters.filters[selected]);
-        // A typed name without extension gets the selected type's, as users expect.
-        const QString pattern = filters.patterns[selected];
-        if (save && pattern.startsWith(QStringLiteral("*.")) && pattern.count('*') == 1)
-            dialog.setDefaultSuffix(pattern.mid(2));
+        followFilter(selected);
     }
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&filters, &followFilter](const QString& filter) { followFilter(filters.filters.indexOf(filter)); });
     if (!request.initialFolder.empty())
         dialog.setDirectory(qs(request.initialFolder));
     if (!request.presetName.empty())

@@ -44,4 +44,23 @@ BitmapHeaderVerdict inspectBitmapHeader(const BitmapHeader& header)
     return verdict;
 }
 
+int bitmapBitCountOf(const BitmapHeader& header)
+{
+    constexpr std::size_t bitCountOffset = 28;
+    if (header.length < bitCountOffset + 2)
+        return 0;
+    return header.bytes[bitCountOffset] | header.bytes[bitCountOffset + 1] << 8;
+}
+
+std::optional<FileResolution> bitmapResolutionOf(const BitmapHeader& header)
+{
+    if (!inspectBitmapHeader(header).isBitmap || header.length < resolutionEnd)
+        return std::nullopt;
+    const std::int32_t horizontal = int32At(header, horizontalResolutionOffset);
+    const std::int32_t vertical = int32At(header, verticalResolutionOffset);
+    if (horizontal <= 0 || vertical <= 0)
+        return std::nullopt;
+    return FileResolution{horizontal / 100.0, vertical / 100.0};
+}
+
 } // namespace kg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/image_file_facts.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -27,5 +29,12 @@ struct BitmapHeaderVerdict {
 // What the header says: a Windows bitmap starts with "BM"; its resolution fields at
 // offsets 38 and 42 hold pixels per metre. Shorter than 46 bytes: no resolution.
 BitmapHeaderVerdict inspectBitmapHeader(const BitmapHeader& header);
+
+// The header's bits per pixel (offset 28); 0 when the header is too short to hold it.
+int bitmapBitCountOf(const BitmapHeader& header);
+
+// Both resolution fields of a bitmap header in pixels per cm, each as it stands; nothing
+// when the header is not a bitmap's, is too short or either field is not above 0.
+std::optional<FileResolution> bitmapResolutionOf(const BitmapHeader& header);
 
 } // namespace kg

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace kg {
@@ -23,23 +24,99 @@ int sourceIndex(int view, ZoomScale scale, int sourceLength)
     return source < sourceLength ? static_cast<int>(source) : -1;
 }
 
-// Palette entries a corrupt file leaves undefined show as black rather than reading past the table.
-std::array<QRgb, 256> paletteOf(const QImage& bitmap)
+// The screen colour of each 8-bit stored value of an indexed or grey image. Palette
+// entries a corrupt file leaves undefined show as black rather than reading past the table.
+std::array<QRgb, 256> colourTableOf(const QImage& bitmap, const DisplayLookup& display)
 {
-    std::array<QRgb, 256> palette{};
-    palette.fill(opaque);
+    const std::array<std::uint8_t, 256>& level = display.levels();
+    std::array<QRgb, 256> colours{};
+    if (bitmap.format() == QImage::Format_Grayscale8) {
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            colours[i] = qRgb(level[i], level[i], level[i]);
+        return colours;
+    }
+    colours.fill(opaque);
     const QList<QRgb> table = bitmap.colorTable();
-    for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i)
-        palette[static_cast<std::size_t>(i)] = table[i] | opaque;
-    return palette;
+    for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i) {
+        const QRgb entry = table[i];
+        colours[static_cast<std::size_t>(i)] =
+            qRgb(level[static_cast<std::size_t>(qRed(entry))], level[static_cast<std::size_t>(qGreen(entry))],
+                 level[static_cast<std::size_t>(qBlue(entry))]);
+    }
+    return colours;
 }
 
-void paintBitmap(QImage& target, QPoint origin, const QImage& bitmap, float zoomFactor)
+enum class Layout { Table8, Grey16, Colour32 };
+
+std::optional<Layout> layoutOf(const QImage& bitmap)
 {
-    const bool indexed = bitmap.format() == QImage::Format_Indexed8;
-    if (!indexed && bitmap.depth() != 32) {
+    switch (bitmap.format()) {
+    case QImage::Format_Indexed8:
+    case QImage::Format_Grayscale8:
+        return Layout::Table8;
+    case QImage::Format_Grayscale16:
+        return Layout::Grey16;
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+        return Layout::Colour32;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Writes target pixels [begin, end) of one row from image row `in`.
+struct RowPainter {
+    Layout layout;
+    const std::vector<int>& columns;
+    std::array<QRgb, 256> table8{};
+    const QRgb* grey16 = nullptr;
+    const std::array<std::uint8_t, 256>* levels = nullptr; // colour images whose levels are not as stored
+
+    void paint(QRgb* out, const uchar* in, int begin, int end) const
+    {
+        switch (layout) {
+        case Layout::Table8:
+            for (int x = begin; x < end; ++x)
+                out[x] = table8[in[columns[static_cast<std::size_t>(x)]]];
+            break;
+        case Layout::Grey16: {
+            const auto* values = reinterpret_cast<const std::uint16_t*>(in);
+            for (int x = begin; x < end; ++x)
+                out[x] = grey16[values[columns[static_cast<std::size_t>(x)]]];
+            break;
+        }
+        case Layout::Colour32: {
+            const auto* colours = reinterpret_cast<const QRgb*>(in);
+            if (!levels) {
+                for (int x = begin; x < end; ++x)
+                    out[x] = colours[columns[static_cast<std::size_t>(x)]] | opaque;
+                break;
+            }
+            const std::array<std::uint8_t, 256>& level = *levels;
+            for (int x = begin; x < end; ++x) {
+                const QRgb colour = colours[columns[static_cast<std::size_t>(x)]];
+                out[x] = qRgb(level[static_cast<std::size_t>(qRed(colour))],
+                              level[static_cast<std::size_t>(qGreen(colour))],
+                              level[static_cast<std::size_t>(qBlue(colour))]);
+            }
+            break;
+        }
+        }
+    }
+};
+
+void paintBitmap(QImage& target, QPoint origin, const QImage& bitmap, const DisplayLookup& display,
+                 float zoomFactor)
+{
+    const std::optional<Layout> layout = layoutOf(bitmap);
+    if (!layout) {
         // The loader never hands over other layouts; one that slips through is converted, not misread.
-        paintBitmap(target, origin, bitmap.convertToFormat(QImage::Format_RGB32), zoomFactor);
+        paintBitmap(target, origin, bitmap.convertToFormat(QImage::Format_RGB32), display, zoomFactor);
+        return;
+    }
+    // A lookup made for another image has no 16-bit table: such an image then shows as stored.
+    if (*layout == Layout::Grey16 && display.grey16().empty()) {
+        paintBitmap(target, origin, bitmap, DisplayLookup(bitmap, {0, 65535}), zoomFactor);
         return;
     }
     const ZoomScale scale = scaleOf(zoomFactor);
@@ -53,7 +130,14 @@ void paintBitmap(QImage& target, QPoint origin, const QImage& bitmap, float zoom
     const int end =
         static_cast<int>(std::find_if_not(columns.begin() + begin, columns.end(), shown) - columns.begin());
 
-    const std::array<QRgb, 256> palette = indexed ? paletteOf(bitmap) : std::array<QRgb, 256>{};
+    RowPainter painter{*layout, columns};
+    if (*layout == Layout::Table8)
+        painter.table8 = colourTableOf(bitmap, display);
+    else if (*layout == Layout::Grey16)
+        painter.grey16 = display.grey16().data();
+    else if (!display.identity())
+        painter.levels = &display.levels();
+
     int previousRow = -1;
     for (int y = 0; y < target.height(); ++y) {
         auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
@@ -65,15 +149,7 @@ void paintBitmap(QImage& target, QPoint origin, const QImage& bitmap, float zoom
         } else {
             std::fill(out, out + begin, white);
             std::fill(out + end, out + width, white);
-            if (indexed) {
-                const uchar* in = bitmap.constScanLine(row);
-                for (int x = begin; x < end; ++x)
-                    out[x] = palette[in[columns[static_cast<std::size_t>(x)]]];
-            } else {
-                const auto* in = reinterpret_cast<const QRgb*>(bitmap.constScanLine(row));
-                for (int x = begin; x < end; ++x)
-                    out[x] = in[columns[static_cast<std::size_t>(x)]] | opaque;
-            }
+            painter.paint(out, bitmap.constScanLine(row), begin, end);
         }
         previousRow = row;
     }
@@ -81,19 +157,20 @@ void paintBitmap(QImage& target, QPoint origin, const QImage& bitmap, float zoom
 
 } // namespace
 
-void renderView(QImage& target, QPoint origin, const QImage& bitmap, float zoomFactor, const Canvas& canvas)
+void renderView(QImage& target, QPoint origin, const QImage& bitmap, const DisplayLookup& display,
+                float zoomFactor, const Canvas& canvas)
 {
     if (canvas.showsBitmap() && !bitmap.isNull())
-        paintBitmap(target, origin, bitmap, zoomFactor);
+        paintBitmap(target, origin, bitmap, display, zoomFactor);
     else
         target.fill(white);
     canvas.paint(target, origin);
 }
 
-QImage renderPicture(const QImage& bitmap, const Canvas& canvas)
+QImage renderPicture(const QImage& bitmap, const DisplayLookup& display, const Canvas& canvas)
 {
     QImage picture(bitmap.size(), QImage::Format_RGB32);
-    renderView(picture, QPoint(0, 0), bitmap, 1.0f, canvas);
+    renderView(picture, QPoint(0, 0), bitmap, display, 1.0f, canvas);
     return picture;
 }
 

@@ -2,8 +2,11 @@
 
 #include "view/bitmap_header.h"
 #include "view/canvas.h"
+#include "view/display_levels.h"
+#include "view/image_file_facts.h"
 
 #include <QImage>
+#include <optional>
 #include <string>
 
 namespace kg {
@@ -31,8 +34,16 @@ struct ViewState {
     bool TracingOnly = false; // while a copy of the tracing alone is drawn
 
     ::kg::BitmapHeader BitmapHeader;
-    // The project's bitmap at its own size, 8-bit indexed or 32-bit; never scaled.
+    // The project's image at its own size and depth: 8-bit indexed, 8- or 16-bit grey,
+    // or 32-bit; never scaled or copied for the display.
     QImage Bitmap;
+    // What the image file was and the resolution it states, for the exported copies.
+    ImageFileKind SourceKind = ImageFileKind::Bitmap;
+    std::optional<FileResolution> SourceResolution;
+    // The image's grey levels, the range the screen shows and its lookup table.
+    ImageLevels Levels;
+    DisplayRange Display;
+    DisplayLookup Lookup;
 
     // The font and colour the next annotation takes; a repaint leaves those of the last one drawn.
     TextStyle TextFont;

@@ -121,6 +121,38 @@ TEST(Kgtool, CheckBitmapGivesTheVerdictAndResolution)
     EXPECT_EQ(verdict["resolution"].toDouble(), 100.0);
 }
 
+TEST(Kgtool, CheckImageDescribesEachKindAndRefusesWhatTheProgramRefuses)
+{
+    const struct {
+        const char* file;
+        const char* format;
+        int depth;
+        double resolution; // 0: null
+    } cases[] = {
+        {"cell.bmp", "bmp", 24, 100},    {"grey16.tif", "tiff", 16, 118.11}, {"rgb.tif", "tiff", 24, 0},
+        {"dense.png", "png", 8, 118.11}, {"rgba.tif", "tiff", 32, 0},        {"dense.jpg", "jpeg", 24, 100},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = kgtool({"check-image", fixture(c.file)});
+        ASSERT_EQ(run.status, 0) << c.file << run.err;
+        const QJsonObject image = json(run.out);
+        EXPECT_EQ(image["format"].toString().toStdString(), c.format);
+        EXPECT_GT(image["width"].toInt(), 0);
+        EXPECT_GT(image["height"].toInt(), 0);
+        EXPECT_EQ(image["depth"].toInt(), c.depth) << c.file;
+        if (c.resolution == 0)
+            EXPECT_TRUE(image["resolution"].isNull()) << c.file;
+        else
+            EXPECT_NEAR(image["resolution"].toDouble(), c.resolution, 1e-4) << c.file;
+    }
+    for (const char* file : {"cut.tif", "cut.jpg", "full.kgx"}) {
+        const ToolRun run = kgtool({"check-image", fixture(file)});
+        EXPECT_EQ(run.status, 2) << file;
+        EXPECT_EQ(run.out, "") << file;
+        EXPECT_NE(run.err.find("Karyographer"), std::string::npos) << run.err;
+    }
+}
+
 // A path that exists but that no one can open for reading, root included: a socket.
 QString unopenableFile(const QTemporaryDir& dir)
 {
@@ -158,7 +190,7 @@ TEST(Kgtool, HelpNamesEverySubcommandAndWrongUseFails)
 {
     const ToolRun help = kgtool({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"info", "points", "resave", "check-bitmap"})
+    for (const char* command : {"info", "points", "resave", "check-bitmap", "check-image"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     EXPECT_EQ(kgtool({"resave", fixture("full.kgx")}).status, 1);
     EXPECT_EQ(kgtool({"info", fixture("no such file.kgx")}).status, 2);

@@ -64,6 +64,22 @@ public:
 };
 
 // The main window as the commands see it, recording what they asked of it.
+class FakeDisplayLevelsHost : public DisplayLevelsHost {
+public:
+    bool isShown() const override { return shown; }
+    void showWindow() override { shown = true; }
+    void showLevels(const ImageLevels& shownLevels, DisplayRange shownRange) override
+    {
+        levels = shownLevels;
+        range = shownRange;
+        ++updates;
+    }
+    bool shown = false;
+    ImageLevels levels;
+    DisplayRange range;
+    int updates = 0;
+};
+
 class FakeHostWindow : public HostWindow {
 public:
     void setPointer(ViewPointer shape) override
@@ -99,6 +115,8 @@ public:
     IdiogramHost& idiograms() override { return idiogram; }
     void setIdiogramComparison(bool comparison) override { idiogramComparison = comparison; }
     KaryotypeHost& karyotype() override { return karyotypes; }
+    DisplayLevelsHost& displayLevels() override { return levels; }
+    void showNote(const std::string& text) override { notes.push_back(text); }
     WindowPlacement windowPlacement() const override { return placement; }
     int screenWidthTwips() const override { return screenWidth; }
     void placeWindow(const StartPlacement& start) override { placed.push_back(start); }
@@ -130,6 +148,8 @@ public:
     FakeIdiogramHost idiogram;
     bool idiogramComparison = false;
     FakeKaryotypeHost karyotypes;
+    FakeDisplayLevelsHost levels;
+    std::vector<std::string> notes; // every status-bar note, "" when one was taken away
     WindowPlacement placement;
     int screenWidth = 19200; // 1280 pixels at 96 per inch
     std::vector<StartPlacement> placed;

@@ -3,6 +3,8 @@
 #include "command_fixture.h"
 #include "commands/repaint.h"
 #include "support/file_size_limit.h"
+#include "view/image_file_facts.h"
+#include "view/image_loading.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,10 +180,36 @@ TEST_P(ImageCopies, WriteTheWholePictureAtOneToOneWithTheProjectsResolution)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, ImageCopies,
-                         ::testing::Values(CopyCase{ImageCopy::Composite, "Windows Bitmap (*.bmp)|*.bmp",
+                         ::testing::Values(CopyCase{ImageCopy::Composite,
+                                                    "Windows Bitmap (*.bmp)|*.bmp|PNG Image (*.png)|*.png|"
+                                                    "TIFF Image (*.tif;*.tiff)|*.tif;*.tiff",
                                                     "Copy of cell 7", grey},
-                                           CopyCase{ImageCopy::Tracing, "Bitmap Image (*.bmp)|*.bmp|",
+                                           CopyCase{ImageCopy::Tracing,
+                                                    "Bitmap Image (*.bmp)|*.bmp|PNG Image (*.png)|*.png|"
+                                                    "TIFF Image (*.tif;*.tiff)|*.tif;*.tiff",
                                                     "Tracing of cell 7", white}));
+
+// A 16-bit microscope image is written as the user sees it, with its resolution.
+TEST_F(ImageExport, ACompositeOfA16BitTiffShowsItsContrastInThePngOrTiffChosen)
+{
+    set.ImagePath = test::fixturePath("grey16.tif");
+    loadImageIntoView(set.ImagePath, view, set);
+    view.ZoomLevel = 3;
+    repaint(doc, services);
+    for (const char* name : {"copy.png", "copy.tif"}) {
+        target = dir.filePath(QString::fromLatin1(name));
+        exportTo(ImageCopy::Composite, target);
+        const QByteArray file = fileBytes(target);
+        const std::optional<FileResolution> stated =
+            fileResolutionOf(std::string_view(file.constData(), static_cast<std::size_t>(file.size())));
+        ASSERT_TRUE(stated) << name;
+        EXPECT_NEAR(stated->horizontal, 118.11, 1e-6);
+        const QImage picture = written();
+        EXPECT_EQ(picture.pixel(0, 20), qRgb(0, 0, 0)) << name;        // 1000, the darkest
+        EXPECT_EQ(picture.pixel(39, 20), qRgb(255, 255, 255)) << name; // 5000, the brightest
+        EXPECT_EQ(picture.pixel(30, 10), red) << name;
+    }
+}
 
 struct OverlayCase {
     ImageCopy copy;

@@ -6,7 +6,7 @@
 #include "model/point_marking.h"
 #include "model/tracing.h"
 #include "storage/project_file.h"
-#include "view/bitmap_loading.h"
+#include "view/image_loading.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ protected:
         project.ImageOpen = true;
         set.ImagePath = tempPath("cell01.bmp");
         writeBytes(set.ImagePath, test::fixtureBytes("cell.bmp"));
-        loadProjectImage(doc, services, readBitmap(set.ImagePath));
+        loadProjectImage(doc, services, readImage(set.ImagePath));
         traceClick(measuring, MouseButton::Left, {}, {}, {0, 0});
         traceClick(measuring, MouseButton::Left, {}, {}, {0, 25});
         finishCommand(measuring);
@@ -273,17 +273,89 @@ TEST_F(ProjectMenuCommands, LeavingAsksToSaveAChromosomeInProgressEvenWhenNothin
 TEST_F(ProjectMenuCommands, InitialSettingsMarkTheProjectChangedOnlyWhenTheyChange)
 {
     set.ProjectChanged = false;
-    dialogs.answerInitialSettings(InitialSettingsValues{"set A", 1000});
+    dialogs.answerInitialSettings("set A", 1000);
     showInitialSettings(doc, services, false);
     EXPECT_FALSE(set.ProjectChanged);
     EXPECT_FALSE(dialogs.prompts().back().modal);
 
-    dialogs.answerInitialSettings(InitialSettingsValues{"set B", 1000});
+    dialogs.answerInitialSettings("set B", 1000);
     showInitialSettings(doc, services, false);
     EXPECT_TRUE(set.ProjectChanged);
     EXPECT_EQ(status.text(1), "Project: (Not saved)   ");
     EXPECT_EQ(status.text(2), "Set ID: set B   ");
     EXPECT_EQ(status.text(3), "Mag:  1000 (1:1)   ");
+}
+
+// A microscope's file: its resolution becomes the set's when it states one for both
+// axes; otherwise the one before stays, and Initial Settings says which it is.
+TEST_F(ProjectMenuCommands, NewProjectOnAnImageFileTakesItsResolutionOrKeepsTheOneBefore)
+{
+    const struct {
+        const char* file;
+        float resolution;
+        const char* source;
+    } cases[] = {
+        {"grey16.tif", 118.11f, "from the image file"},
+        {"dense.jpg", 100.0f, "from the image file"},
+        {"plain.png", 55.0f, "kept from the last project"},
+        {"rgba.tif", 55.0f, "kept from the last project"}, // a different resolution down than across
+    };
+    for (const auto& c : cases) {
+        set.ImageResolution = 55;
+        set.ProjectChanged = false;
+        dialogs.clearPrompts();
+        dialogs.answerOpenFile(test::fixturePath(c.file)).answerInitialSettings(std::nullopt);
+        newProject(doc, services);
+        EXPECT_EQ(set.ImagePath, test::fixturePath(c.file));
+        EXPECT_NEAR(set.ImageResolution, c.resolution, 1e-4) << c.file;
+        const Prompt& settings = dialogs.prompts().back();
+        ASSERT_EQ(settings.kind, Prompt::Kind::InitialSettings) << c.file;
+        EXPECT_NEAR(settings.settings.imageResolution, c.resolution, 1e-4);
+        EXPECT_EQ(settings.settings.resolutionSource, c.source);
+    }
+}
+
+TEST_F(ProjectMenuCommands, NewProjectOnAnImageCutShortChangesNothing)
+{
+    set.ImageResolution = 55;
+    set.ProjectChanged = false;
+    const std::string image = set.ImagePath;
+    for (const char* file : {"cut.tif", "cut.jpg"}) {
+        dialogs.answerOpenFile(test::fixturePath(file)).answerMessage();
+        newProject(doc, services);
+        EXPECT_EQ(set.ImagePath, image);
+        EXPECT_EQ(set.ImageResolution, 55);
+        EXPECT_EQ(set.ChromosomeNumber, 2);
+    }
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{"Sorry, this TIFF file cannot be read: it is damaged or cut short,\n"
+                                        "or stores its picture in a way Karyographer does not know.",
+                                        "This image file is incomplete: it ends before its picture does.\n"
+                                        "It cannot be opened."}));
+    EXPECT_EQ(window.shows(), 0);
+}
+
+TEST_F(ProjectMenuCommands, AManyPageTiffOpensOnItsFirstPageWithANote)
+{
+    set.ProjectChanged = false;
+    dialogs.answerOpenFile(test::fixturePath("pages.tif")).answerInitialSettings(std::nullopt);
+    newProject(doc, services);
+    EXPECT_EQ(view.Bitmap.size(), QSize(40, 30));
+    ASSERT_FALSE(window.notes.empty());
+    EXPECT_EQ(window.notes.back(), "This TIFF file has 2 pages; Karyographer shows and measures the first.");
+}
+
+TEST_F(ProjectMenuCommands, AResolutionTypedInInitialSettingsIsTheSetsAndAChange)
+{
+    set.ImageResolution = 100;
+    set.ProjectChanged = false;
+    dialogs.answerInitialSettings(InitialSettingsValues{"set A", 1000, 118.11f, {}});
+    showInitialSettings(doc, services, false);
+    EXPECT_EQ(set.ImageResolution, 118.11f);
+    EXPECT_TRUE(set.ProjectChanged);
+    dialogs.answerInitialSettings(std::nullopt);
+    showInitialSettings(doc, services, false);
+    EXPECT_EQ(dialogs.prompts().back().settings.resolutionSource, "entered by hand");
 }
 
 using SampleProject = test::CommandFixture;

@@ -57,6 +57,12 @@ ScriptedDialogs& ScriptedDialogs::answerInitialSettings(std::optional<InitialSet
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::answerInitialSettings(const std::string& setId, float magnification)
+{
+    m_answers.emplace_back(SettingsAnswer{InitialSettingsValues{setId, magnification, 0, {}}, true});
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::answerSavePointsFirst(bool save)
 {
     m_answers.emplace_back(SavePointsAnswer{save});
@@ -224,8 +230,12 @@ void ScriptedDialogs::initialSettings(const InitialSettingsValues& shown, const 
     prompt.modal = modal;
     m_prompts.push_back(prompt);
     const std::optional<SettingsAnswer> answer = next<SettingsAnswer>("initial settings");
-    if (answer && answer->values)
-        onOk(*answer->values);
+    if (!answer || !answer->values)
+        return;
+    InitialSettingsValues confirmed = *answer->values;
+    if (answer->keepsResolution)
+        confirmed.imageResolution = shown.imageResolution;
+    onOk(confirmed);
 }
 
 bool ScriptedDialogs::savePointsListFirst()

@@ -83,6 +83,8 @@ public:
     ScriptedDialogs& expectErrorWindow();
     // Nothing: the user cancels.
     ScriptedDialogs& answerInitialSettings(std::optional<InitialSettingsValues> values);
+    // OK with this set ID and magnification, the resolution left as the dialog showed it.
+    ScriptedDialogs& answerInitialSettings(const std::string& setId, float magnification);
     // Nothing: the user cancels the file dialog.
     ScriptedDialogs& answerSavePointsFirst(bool save);
     ScriptedDialogs& answerOpenFile(std::optional<std::string> path);
@@ -139,6 +141,7 @@ private:
     struct ErrorWindowSeen {};
     struct SettingsAnswer {
         std::optional<InitialSettingsValues> values;
+        bool keepsResolution = false;
     };
     struct SavePointsAnswer {
         bool save = false;

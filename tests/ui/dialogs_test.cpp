@@ -232,7 +232,7 @@ TEST(FrmInit, ValidatesTheSetIdAndTheMagnification)
     EXPECT_EQ(form.values().setId, "cell 1");
     EXPECT_FLOAT_EQ(form.values().magnification, 1000.5f);
 
-    FrmInit shown(InitialSettingsValues{"set A", 1250}, "cell01", dialogs, check, nullptr);
+    FrmInit shown(InitialSettingsValues{"set A", 1250, 0, {}}, "cell01", dialogs, check, nullptr);
     EXPECT_EQ(child<QLineEdit>(shown, "txtSetID")->text(), "set A");
     EXPECT_EQ(child<QLineEdit>(shown, "txtMag")->text(), " 1250");
 }

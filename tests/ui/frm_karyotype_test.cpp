@@ -161,7 +161,7 @@ TEST(KaryotypeWindow, FollowsTheOpenProjectWhileItIsShowing)
     auto trigger = [&](const char* name) { window.menuBinder().action(name)->trigger(); };
 
     EXPECT_FALSE(window.menuBinder().action("mnuKaryotype")->isVisible());
-    dialogs.answerOpenFile(bitmapPath).answerInitialSettings(InitialSettingsValues{"set A", 1000});
+    dialogs.answerOpenFile(bitmapPath).answerInitialSettings("set A", 1000);
     trigger("mnuNewProject");
     EXPECT_TRUE(window.menuBinder().action("mnuKaryotype")->isVisible());
     trigger("mnuKaryotype");

@@ -9,7 +9,7 @@
 #include "commands/zoom_commands.h"
 #include "storage/qt_settings_store.h"
 #include "support/scripted_dialogs.h"
-#include "view/bitmap_loading.h"
+#include "view/image_loading.h"
 
 #include <QApplication>
 #include <QImage>

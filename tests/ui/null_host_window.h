@@ -23,6 +23,8 @@ public:
     IdiogramHost& idiograms() override { return idiogram; }
     void setIdiogramComparison(bool) override {}
     KaryotypeHost& karyotype() override { return karyotypes; }
+    DisplayLevelsHost& displayLevels() override { return levels; }
+    void showNote(const std::string&) override {}
     WindowPlacement windowPlacement() const override { return {}; }
     int screenWidthTwips() const override { return 0; }
     void placeWindow(const StartPlacement&) override {}
@@ -51,6 +53,14 @@ private:
         std::vector<AddedCell> added;
     };
     NoKaryotype karyotypes;
+
+    class NoLevels : public DisplayLevelsHost {
+    public:
+        bool isShown() const override { return false; }
+        void showWindow() override {}
+        void showLevels(const ImageLevels&, DisplayRange) override {}
+    };
+    NoLevels levels;
 };
 
 } // namespace kg::test

@@ -47,7 +47,7 @@ protected:
 
     void createProject()
     {
-        dialogs.answerOpenFile(bitmapPath).answerInitialSettings(InitialSettingsValues{"set A", 1000});
+        dialogs.answerOpenFile(bitmapPath).answerInitialSettings("set A", 1000);
         trigger("mnuNewProject");
     }
 
@@ -68,7 +68,9 @@ TEST_F(ProjectFlow, NewProjectTraceAtTwoZoomsSaveAndReopen)
     createProject();
     const Prompt& bitmapDialog = dialogs.prompts().at(0);
     EXPECT_EQ(bitmapDialog.file.title, "Select an image file for this project:");
-    EXPECT_EQ(bitmapDialog.file.filter, "Windows Bitmap (*.bmp)|*.bmp");
+    // Every kind the program opens first, and the bitmaps' own filter still there.
+    EXPECT_EQ(bitmapDialog.file.filter.rfind("Images (*.bmp;*.tif;*.tiff;*.png;*.jpg;*.jpeg)|", 0), 0u);
+    EXPECT_NE(bitmapDialog.file.filter.find("|Windows Bitmap (*.bmp)|*.bmp|"), std::string::npos);
     EXPECT_TRUE(bitmapDialog.file.mustExist);
     EXPECT_EQ(dialogs.prompts().at(1).projectName, "cell01");
     EXPECT_TRUE(dialogs.prompts().at(1).modal);
@@ -226,7 +228,7 @@ TEST_F(ProjectFlow, ClicksNearTheRightEdgeScrollTheViewWhenAutoScrollIsOn)
     large.fill(180);
     const QString path = folder.filePath("large.bmp");
     ASSERT_TRUE(large.save(path, "BMP"));
-    dialogs.answerOpenFile(path.toStdString()).answerInitialSettings(InitialSettingsValues{"large", 400});
+    dialogs.answerOpenFile(path.toStdString()).answerInitialSettings("large", 400);
     trigger("mnuNewProject");
     const int width = window.imageView().width();
 

@@ -70,7 +70,7 @@ TEST_P(NearestNeighbour, CopiesEachImagePixelUnchanged)
     for (const QImage& bitmap : {indexedBitmap(c.bitmap.width(), c.bitmap.height()),
                                  rgbBitmap(c.bitmap.width(), c.bitmap.height())}) {
         QImage target(c.target, QImage::Format_RGB32);
-        renderView(target, c.origin, bitmap, zoomFactorOf(c.level), Canvas{});
+        renderView(target, c.origin, bitmap, DisplayLookup{}, zoomFactorOf(c.level), Canvas{});
         for (int y = 0; y < c.target.height(); ++y) {
             for (int x = 0; x < c.target.width(); ++x) {
                 ASSERT_EQ(target.pixel(x, y),
@@ -100,7 +100,7 @@ TEST(ViewRenderer, DrawsTheCanvasOverTheBitmapWhereverItCrossesTheViewport)
     canvas.circle({1000, 1000}, 3, colors::black);
 
     QImage target(20, 20, QImage::Format_RGB32);
-    renderView(target, {10, 10}, bitmap, 1.0f, canvas);
+    renderView(target, {10, 10}, bitmap, DisplayLookup{}, 1.0f, canvas);
     for (int x = 0; x < 20; ++x)
         EXPECT_EQ(target.pixel(x, 15), qRgb(255, 0, 0)) << x;
     EXPECT_EQ(target.pixel(2, 5), qRgb(0, 0, 0));    // the circle's bottom, three below its centre
@@ -113,14 +113,14 @@ TEST(ViewRenderer, ACopyAtOneToOneIsTheBitmapsSizeWithOrWithoutTheBitmap)
     const QImage bitmap = rgbBitmap(30, 20);
     Canvas canvas;
     canvas.line({0, 5}, {29, 5}, colors::magenta, LineStyle::Solid);
-    const QImage composite = renderPicture(bitmap, canvas);
+    const QImage composite = renderPicture(bitmap, DisplayLookup{}, canvas);
     ASSERT_EQ(composite.size(), bitmap.size());
     EXPECT_EQ(composite.pixel(3, 4), colourOf(3, 4));
     EXPECT_EQ(composite.pixel(29, 5), qRgb(255, 0, 255));
 
     canvas.clear(false);
     canvas.line({0, 5}, {29, 5}, colors::magenta, LineStyle::Solid);
-    const QImage tracing = renderPicture(bitmap, canvas);
+    const QImage tracing = renderPicture(bitmap, DisplayLookup{}, canvas);
     EXPECT_EQ(tracing.pixel(3, 4), white);
     EXPECT_EQ(tracing.pixel(29, 19), white);
     EXPECT_EQ(tracing.pixel(29, 5), qRgb(255, 0, 255));
@@ -134,10 +134,10 @@ TEST(ViewRenderer, AreasPaintedApartJoinWithoutSeams)
     canvas.line({45, -2}, {3, 29}, colors::orange, LineStyle::Dotted);
     canvas.circle({19.6, 14.4}, 6, colors::black);
     QImage whole(40, 30, QImage::Format_RGB32);
-    renderView(whole, {0, 0}, QImage(), 1.0f, canvas);
+    renderView(whole, {0, 0}, QImage(), DisplayLookup{}, 1.0f, canvas);
     for (const QRect part : {QRect(0, 0, 17, 30), QRect(17, 0, 23, 11), QRect(17, 11, 23, 19)}) {
         QImage piece(part.size(), QImage::Format_RGB32);
-        renderView(piece, part.topLeft(), QImage(), 1.0f, canvas);
+        renderView(piece, part.topLeft(), QImage(), DisplayLookup{}, 1.0f, canvas);
         EXPECT_EQ(piece, whole.copy(part)) << part.x() << "," << part.y();
     }
 }
@@ -151,7 +151,7 @@ TEST(ViewRenderer, PositionsThatAreNotNumbersOrAbsurdlyFarAreHarmless)
     canvas.line({-1e300, 5}, {1e300, 5}, colors::red, LineStyle::Solid);
     canvas.circle({1e300, 1e300}, 1e300, colors::red);
     QImage target(10, 10, QImage::Format_RGB32);
-    renderView(target, {0, 0}, QImage(), 1.0f, canvas);
+    renderView(target, {0, 0}, QImage(), DisplayLookup{}, 1.0f, canvas);
     EXPECT_EQ(target.pixel(4, 5), qRgb(255, 0, 0));
 }
 
@@ -161,7 +161,7 @@ TEST(ViewRenderer, DottedLinesLeaveGaps)
     canvas.clear(false);
     canvas.line({0, 2}, {30, 2}, colors::orange, LineStyle::Dotted);
     QImage target(31, 5, QImage::Format_RGB32);
-    renderView(target, {0, 0}, QImage(), 1.0f, canvas);
+    renderView(target, {0, 0}, QImage(), DisplayLookup{}, 1.0f, canvas);
     int drawn = 0;
     for (int x = 0; x <= 30; ++x)
         drawn += target.pixel(x, 2) == qRgb(255, 128, 0) ? 1 : 0;
@@ -180,7 +180,7 @@ TEST(ViewRenderer, TextIsDrawnTransparentlyBelowAndRightOfItsCorner)
 
     const QImage bitmap = rgbBitmap(120, 60);
     QImage target(120, 60, QImage::Format_RGB32);
-    renderView(target, {0, 0}, bitmap, 1.0f, canvas);
+    renderView(target, {0, 0}, bitmap, DisplayLookup{}, 1.0f, canvas);
     int inked = 0;
     for (int y = 0; y < 60; ++y) {
         for (int x = 0; x < 120; ++x) {

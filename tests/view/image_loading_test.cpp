@@ -1,10 +1,13 @@
 #include "platform/app_error.h"
-#include "view/bitmap_loading.h"
+#include "support/fixture_files.h"
+#include "view/image_loading.h"
 #include "view/view_renderer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace kg {
 namespace {
@@ -140,7 +143,7 @@ TEST_P(BitmapFormats, ShowEveryPixelUnchangedAtOneToOne)
     const QImage bitmap = readBitmap(write(GetParam().file));
     ASSERT_EQ(bitmap.size(), QSize(width, height));
     EXPECT_TRUE(bitmap.format() == QImage::Format_Indexed8 || bitmap.depth() == 32) << bitmap.format();
-    const QImage shown = renderPicture(bitmap, Canvas{});
+    const QImage shown = renderPicture(bitmap, DisplayLookup{}, Canvas{});
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
             EXPECT_EQ(shown.pixel(x, y), picture[static_cast<std::size_t>(y * width + x)]) << x << "," << y;
@@ -156,8 +159,8 @@ TEST_F(BitmapLoadingTest, OneBitBitmapKeepsItsTwoColours)
     const QRgb light = picture[3];
     // Bits 010 on the bottom row, 101 on the top row, each row padded to 4 bytes.
     const QByteArray bits = rows({{0x40, 0, 0, 0}, {0xA0, 0, 0, 0}});
-    const QImage shown =
-        renderPicture(readBitmap(write(bitmapFile(1, Uncompressed, {dark, light}, bits))), Canvas{});
+    const QImage shown = renderPicture(readBitmap(write(bitmapFile(1, Uncompressed, {dark, light}, bits))),
+                                       DisplayLookup{}, Canvas{});
     const std::array<QRgb, 6> expected{light, dark, light, dark, light, dark};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(shown.pixel(i % width, i / width), expected[static_cast<std::size_t>(i)]) << i;
@@ -205,15 +208,15 @@ TEST_F(BitmapLoadingTest, AFileThatCannotBeReadLeavesTheViewAsItWas)
     EXPECT_EQ(view.BitmapHeader.length, 0u);
 }
 
-BitmapRefused::Reason refusalOf(const std::string& path)
+ImageRefused::Reason refusalOf(const std::string& path)
 {
     try {
         readBitmap(path);
-    } catch (const BitmapRefused& refusal) {
+    } catch (const ImageRefused& refusal) {
         return refusal.reason();
     }
     ADD_FAILURE() << "accepted " << path;
-    return BitmapRefused::Reason::Undecodable;
+    return ImageRefused::Reason::Undecodable;
 }
 
 // Qt's reader would make up the missing rows from whatever memory holds.
@@ -221,7 +224,7 @@ TEST_P(BitmapFormats, AFileCutInsideItsPixelDataIsRefused)
 {
     QByteArray cut = GetParam().file;
     cut.chop(2); // the last bytes of the last row, or a stream's end-of-bitmap code
-    EXPECT_EQ(refusalOf(write(cut)), BitmapRefused::Reason::CutShort);
+    EXPECT_EQ(refusalOf(write(cut)), ImageRefused::Reason::CutShort);
 }
 
 TEST_F(BitmapLoadingTest, ABitmapBeyondTheLargestIsRefusedAsTooLarge)
@@ -234,11 +237,110 @@ TEST_F(BitmapLoadingTest, ABitmapBeyondTheLargestIsRefusedAsTooLarge)
     try {
         readBitmap(write(file));
         ADD_FAILURE() << "accepted";
-    } catch (const BitmapRefused& refusal) {
-        EXPECT_EQ(refusal.reason(), BitmapRefused::Reason::TooLarge);
+    } catch (const ImageRefused& refusal) {
+        EXPECT_EQ(refusal.reason(), ImageRefused::Reason::TooLarge);
         EXPECT_EQ(refusal.width(), 20000);
         EXPECT_EQ(refusal.height(), 20000);
     }
+}
+
+struct ImageFileCase {
+    const char* file;
+    ImageFileKind kind;
+    QImage::Format held;
+    int storedDepth;
+    std::optional<double> resolution; // pixels per cm on both axes
+    int pages = 1;
+};
+
+void PrintTo(const ImageFileCase& c, std::ostream* out)
+{
+    *out << c.file;
+}
+
+class ImageFiles : public ::testing::TestWithParam<ImageFileCase> {};
+
+// Each kind is held at its own depth, 16-bit grey included, with what the file states.
+TEST_P(ImageFiles, AreHeldAtTheirOwnDepthWithTheResolutionTheyState)
+{
+    const ImageFileCase& c = GetParam();
+    const LoadedImage image = readImage(test::fixturePath(c.file));
+    EXPECT_EQ(image.kind, c.kind);
+    EXPECT_EQ(image.pixels.format(), c.held);
+    EXPECT_EQ(image.pixels.size(), QSize(40, 30));
+    EXPECT_EQ(image.storedDepth, c.storedDepth);
+    EXPECT_EQ(image.pageCount, c.pages);
+    ASSERT_EQ(image.resolution.has_value(), c.resolution.has_value());
+    if (c.resolution) {
+        EXPECT_NEAR(image.resolution->horizontal, *c.resolution, 1e-4);
+        EXPECT_NEAR(image.resolution->vertical, *c.resolution, 1e-4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ImageFiles,
+    ::testing::Values(
+        ImageFileCase{"grey8.tif", ImageFileKind::Tiff, QImage::Format_Grayscale8, 8, 300 / 2.54},
+        ImageFileCase{"grey16.tif", ImageFileKind::Tiff, QImage::Format_Grayscale16, 16, 118.11},
+        ImageFileCase{"grey16_be.tif", ImageFileKind::Tiff, QImage::Format_Grayscale16, 16, 118.11},
+        ImageFileCase{"rgb.tif", ImageFileKind::Tiff, QImage::Format_RGB32, 24, std::nullopt},
+        ImageFileCase{"pages.tif", ImageFileKind::Tiff, QImage::Format_Grayscale8, 8, 50.0, 2},
+        ImageFileCase{"dense.png", ImageFileKind::Png, QImage::Format_Grayscale8, 8, 118.11},
+        ImageFileCase{"plain.png", ImageFileKind::Png, QImage::Format_RGB32, 24, std::nullopt},
+        ImageFileCase{"grey16.png", ImageFileKind::Png, QImage::Format_Grayscale16, 16, 50.0},
+        ImageFileCase{"dense.jpg", ImageFileKind::Jpeg, QImage::Format_RGB32, 24, 100.0}),
+    [](const ::testing::TestParamInfo<ImageFileCase>& info) {
+        std::string name = info.param.file;
+        std::replace(name.begin(), name.end(), '.', '_');
+        return name;
+    });
+
+TEST_F(BitmapLoadingTest, AnRgbaTiffKeepsBothResolutionsAndItsAlpha)
+{
+    const LoadedImage image = readImage(test::fixturePath("rgba.tif"));
+    EXPECT_EQ(image.storedDepth, 32);
+    ASSERT_TRUE(image.resolution);
+    EXPECT_NE(image.resolution->horizontal, image.resolution->vertical);
+}
+
+TEST_F(BitmapLoadingTest, ImagesCutShortOrNotImagesAtAllAreRefusedAndSaySo)
+{
+    const std::string png = test::fixtureBytes("dense.png");
+    const struct {
+        std::string path;
+        ImageFileKind kind;
+    } cases[] = {
+        {test::fixturePath("cut.tif"), ImageFileKind::Tiff},
+        {test::fixturePath("cut.jpg"), ImageFileKind::Jpeg},
+        {test::fixturePath("notimage.tif"), ImageFileKind::Tiff},
+        {write(QByteArray::fromStdString(png.substr(0, png.size() * 2 / 3)), "cut.png"), ImageFileKind::Png},
+        {write(QByteArray("GIF89a and so on"), "other.gif"), ImageFileKind::Unknown},
+    };
+    for (const auto& c : cases) {
+        try {
+            readImage(c.path);
+            ADD_FAILURE() << "accepted " << c.path;
+        } catch (const ImageRefused& refusal) {
+            EXPECT_EQ(refusal.kind(), c.kind) << c.path;
+        }
+    }
+}
+
+TEST_F(BitmapLoadingTest, A16BitImageFirstShowsItsOwnRangeStretched)
+{
+    ViewState view;
+    MeasuringSet set;
+    loadImageIntoView(test::fixturePath("grey16.tif"), view, set);
+    EXPECT_EQ(view.SourceKind, ImageFileKind::Tiff);
+    EXPECT_EQ(view.Display, (DisplayRange{1000, 5000}));
+    const QImage shown = renderPicture(view.Bitmap, view.Lookup, Canvas{});
+    const auto grey = [&](int x) { return qGray(shown.pixel(x, 0)); };
+    EXPECT_EQ(grey(0), 0);
+    EXPECT_EQ(grey(39), 255);
+
+    loadImageIntoView(test::fixturePath("grey8.tif"), view, set);
+    EXPECT_EQ(view.Display, (DisplayRange{0, 255})); // 8 bits show as stored
+    EXPECT_TRUE(view.Lookup.identity());
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "model/measuring_set.h"
+#include "platform/app_error.h"
+#include "view/image_file_facts.h"
+#include "view/view_state.h"
+
+#include <QImage>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kg {
+
+// Run-time error number of a file that is not a picture the program can read.
+constexpr int invalidPictureError = 481;
+
+// The most pixels an image may have: the most Qt's bitmap reader decodes.
+constexpr std::int64_t maxImagePixels = std::int64_t{16384} * 16384;
+
+// An image file the program does not take, and why.
+class ImageRefused : public AppError {
+public:
+    enum class Reason {
+        Undecodable, // not a picture of its kind that Qt can decode
+        CutShort,    // the file ends before its picture does
+        TooLarge,    // more than maxImagePixels, or too wide or high to show
+    };
+    ImageRefused(Reason reason, ImageFileKind kind, const std::string& path, std::int64_t width = 0,
+                 std::int64_t height = 0)
+        : AppError(invalidPictureError, "image refused: " + path), m_reason(reason), m_kind(kind),
+          m_width(width), m_height(height)
+    {
+    }
+    Reason reason() const { return m_reason; }
+    ImageFileKind kind() const { return m_kind; }
+    std::int64_t width() const { return m_width; }
+    std::int64_t height() const { return m_height; }
+
+private:
+    Reason m_reason;
+    ImageFileKind m_kind;
+    std::int64_t m_width;
+    std::int64_t m_height;
+};
+
+// A decoded image file and what the program keeps of the file itself.
+struct LoadedImage {
+    // 8-bit indexed, 8- or 16-bit grey, or 32-bit, with the stored values unchanged.
+    QImage pixels;
+    ImageFileKind kind = ImageFileKind::Bitmap;
+    // Bits per pixel as the file stores them: 1 to 8 indexed, 8 or 16 grey, 24 or 48
+    // colour, 32 or 64 with alpha; a bitmap's header bit count.
+    int storedDepth = 0;
+    // The pages of a TIFF file; only the first is read.
+    int pageCount = 1;
+    // As the file states it, per axis; for a bitmap both resolution fields, when neither is 0.
+    std::optional<FileResolution> resolution;
+};
+
+// Reads a Windows bitmap of any depth and compression Qt knows (1, 4, 8, 16, 24, 32 bits,
+// palettes, RLE), held as 8-bit indexed or 32-bit pixels with their values unchanged.
+// Throws FileNotFoundError for a missing file or one that is not a regular file,
+// FileAccessError for one that cannot be read and ImageRefused for one it does not take.
+QImage readBitmap(const std::string& path);
+
+// Reads a Windows bitmap (as readBitmap), or the first page of a TIFF file (8- or 16-bit
+// grey, RGB, RGBA), a PNG or a JPEG file, by what the file's first bytes say it is. A
+// file of none of these kinds is refused as Undecodable. Throws as readBitmap.
+LoadedImage readImage(const std::string& path);
+
+// Puts `image`, read from `path`, into the view: its header, pixels, resolution and grey
+// levels, the display range it shows at first, the unscrolled position, no chromosome in
+// progress and zoom 1:1. The caller then shows picMain and repaints at (ZoomLevel, ZoomLevel).
+void loadImageIntoView(LoadedImage image, const std::string& path, ViewState& view, MeasuringSet& set);
+
+// Reads the image at `path` and puts it into the view; nothing changes when reading
+// fails (it throws as readImage).
+void loadImageIntoView(const std::string& path, ViewState& view, MeasuringSet& set);
+
+// Shows the view's image through `range` (made valid for it first).
+void setDisplayRange(ViewState& view, DisplayRange range);
+
+} // namespace kg
