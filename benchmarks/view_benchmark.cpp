@@ -1,8 +1,13 @@
+#include "view/display_levels.h"
+#include "view/image_loading.h"
 #include "view/redraw_image.h"
 #include "view/view_renderer.h"
 #include "view/zoom.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <random>
@@ -17,18 +22,38 @@ constexpr int marksPerChromosome = 200; // 20,000 marks in all
 constexpr int textNotes = 200;
 const QSize viewport(1920, 1080);
 
-// An 8000 x 8000 8-bit spread traced with 100 chromosomes of 200 clicks and 200 labels.
+QImage indexedSpread()
+{
+    QImage bitmap(bitmapSide, bitmapSide, QImage::Format_Indexed8);
+    QList<QRgb> palette;
+    for (int i = 0; i < 256; ++i)
+        palette << qRgb(i, i, 255 - i);
+    bitmap.setColorTable(palette);
+    for (int y = 0; y < bitmapSide; ++y)
+        std::memset(bitmap.scanLine(y), y % 256, static_cast<std::size_t>(bitmapSide));
+    return bitmap;
+}
+
+// A camera's 16-bit grey, filling only part of its range as they do.
+QImage grey16Spread()
+{
+    QImage bitmap(bitmapSide, bitmapSide, QImage::Format_Grayscale16);
+    for (int y = 0; y < bitmapSide; ++y) {
+        auto* row = reinterpret_cast<std::uint16_t*>(bitmap.scanLine(y));
+        for (int x = 0; x < bitmapSide; ++x)
+            row[x] = static_cast<std::uint16_t>(1000 + (x + y) % 4000);
+    }
+    return bitmap;
+}
+
+// An 8000 x 8000 spread traced with 100 chromosomes of 200 clicks and 200 labels, shown
+// as it is first shown: 8 bits as stored, 16 bits stretched through the lookup table.
 struct Scene {
-    Scene()
+    explicit Scene(QImage bitmap)
     {
-        QImage bitmap(bitmapSide, bitmapSide, QImage::Format_Indexed8);
-        QList<QRgb> palette;
-        for (int i = 0; i < 256; ++i)
-            palette << qRgb(i, i, 255 - i);
-        bitmap.setColorTable(palette);
-        for (int y = 0; y < bitmapSide; ++y)
-            std::memset(bitmap.scanLine(y), y % 256, static_cast<std::size_t>(bitmapSide));
-        view.Bitmap = bitmap;
+        view.Bitmap = std::move(bitmap);
+        view.Levels = levelsOf(view.Bitmap);
+        view.Lookup = DisplayLookup(view.Bitmap, initialRange(view.Bitmap, view.Levels));
 
         std::mt19937 random(7);
         std::uniform_real_distribution<float> anywhere(100, bitmapSide - 100);
@@ -81,9 +106,14 @@ struct Scene {
     Preferences prefs;
 };
 
-Scene& scene()
+// Each built on first use, so a run filtered to one holds only its own picture.
+Scene& scene(bool grey16)
 {
-    static Scene built;
+    if (grey16) {
+        static Scene built(grey16Spread());
+        return built;
+    }
+    static Scene built(indexedSpread());
     return built;
 }
 
@@ -95,9 +125,9 @@ double peakResidentMegabytes()
 }
 
 // One repaint of a full-HD viewport: the bitmap stretch and the display list over it.
-void BM_PaintViewport(benchmark::State& state)
+void paintViewport(benchmark::State& state, bool grey16)
 {
-    Scene& s = scene();
+    Scene& s = scene(grey16);
     s.redraw(static_cast<int>(state.range(0)));
     QImage target(viewport, QImage::Format_RGB32);
     const QPoint origin = s.centredOrigin();
@@ -109,19 +139,46 @@ void BM_PaintViewport(benchmark::State& state)
     state.counters["peak_rss_MB"] = peakResidentMegabytes();
     state.counters["display_ops"] = static_cast<double>(s.canvas.size());
 }
+void BM_PaintViewport(benchmark::State& state)
+{
+    paintViewport(state, false);
+}
+void BM_PaintViewport16(benchmark::State& state)
+{
+    paintViewport(state, true);
+}
 // 6:1 first, so the peak it reports has seen no other zoom.
 BENCHMARK(BM_PaintViewport)->ArgName("level")->Arg(6)->Arg(1)->Arg(-6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintViewport16)->ArgName("level")->Arg(6)->Arg(1)->Arg(-6)->Unit(benchmark::kMillisecond);
 
 // Rebuilding the display list from the journal, as every zoom step and undo does.
 void BM_RedrawImage(benchmark::State& state)
 {
-    Scene& s = scene();
+    Scene& s = scene(false);
     const int level = static_cast<int>(state.range(0));
     for (auto _ : state)
         s.redraw(level);
     state.counters["display_ops"] = static_cast<double>(s.canvas.size());
 }
 BENCHMARK(BM_RedrawImage)->ArgName("level")->Arg(6)->Arg(-6)->Unit(benchmark::kMillisecond);
+
+// Opening an 8000 x 8000 16-bit TIFF as New Project does: decoding, holding, the levels
+// and the lookup table. Run alone, its peak is what opening such an image costs.
+void BM_Load16BitTiff(benchmark::State& state)
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("kg_view_benchmark_16bit.tif"));
+    QImageWriter(path, "tiff").write(grey16Spread());
+    for (auto _ : state) {
+        ViewState view;
+        MeasuringSet set;
+        loadImageIntoView(path.toStdString(), view, set);
+        benchmark::DoNotOptimize(view.Lookup.grey16().data());
+        state.counters["image_MB"] = static_cast<double>(view.Bitmap.sizeInBytes()) / (1024.0 * 1024.0);
+    }
+    state.counters["peak_rss_MB"] = peakResidentMegabytes();
+    QFile::remove(path);
+}
+BENCHMARK(BM_Load16BitTiff)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace kg
