@@ -9,7 +9,10 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <random>
 #include <sys/resource.h>
 
@@ -17,10 +20,13 @@ namespace kg {
 namespace {
 
 constexpr int bitmapSide = 8000;
-constexpr int chromosomes = 100;
-constexpr int marksPerChromosome = 200; // 20,000 marks in all
+constexpr int marksPerChromosome = 200;
 constexpr int textNotes = 200;
 const QSize viewport(1920, 1080);
+
+// Where the labels go: spread over the whole spread, or all inside the 6:1 viewport,
+// where a 12-point label is drawn 96 pixels high.
+enum class Notes { Spread, InView, None };
 
 QImage indexedSpread()
 {
@@ -46,11 +52,12 @@ QImage grey16Spread()
     return bitmap;
 }
 
-// An 8000 x 8000 spread traced with 100 chromosomes of 200 clicks and 200 labels, shown
+// An 8000 x 8000 spread traced with chromosomes of 200 clicks each and 200 labels, shown
 // as it is first shown: 8 bits as stored, 16 bits stretched through the lookup table.
 struct Scene {
-    explicit Scene(QImage bitmap)
+    explicit Scene(QImage bitmap, int marks = 20000, Notes notes = Notes::Spread)
     {
+        const int chromosomes = marks / marksPerChromosome;
         view.Bitmap = std::move(bitmap);
         view.Levels = levelsOf(view.Bitmap);
         view.Lookup = DisplayLookup(view.Bitmap, initialRange(view.Bitmap, view.Levels));
@@ -73,14 +80,19 @@ struct Scene {
                 set.appendMark(mark);
             }
         }
-        for (int i = 0; i < textNotes; ++i) {
+        // The middle of the picture, as far as the 6:1 viewport shows it.
+        const float viewWidth = static_cast<float>(viewport.width()) / 6;
+        const float viewHeight = static_cast<float>(viewport.height()) / 6;
+        std::uniform_real_distribution<float> inViewX(bitmapSide / 2.0f - viewWidth / 2, bitmapSide / 2.0f);
+        std::uniform_real_distribution<float> inViewY(bitmapSide / 2.0f - viewHeight / 2, bitmapSide / 2.0f);
+        for (int i = 0; notes != Notes::None && i < textNotes; ++i) {
             TextNote note;
             note.Text = "Chromosome " + std::to_string(i);
             note.FontName = "DejaVu Sans";
             note.FontSize = 12;
             note.Color = static_cast<std::int32_t>(colors::red);
-            note.X = anywhere(random);
-            note.Y = anywhere(random);
+            note.X = notes == Notes::InView ? inViewX(random) : anywhere(random);
+            note.Y = notes == Notes::InView ? inViewY(random) : anywhere(random);
             set.TextNotes.push_back(note);
         }
         set.ChromosomeNumber = chromosomes;
@@ -117,6 +129,18 @@ Scene& scene(bool grey16)
     return built;
 }
 
+// The 8-bit spread with 0, 20,000 or 200,000 marks, and its labels spread or in view; the
+// scenes share one bitmap.
+Scene& markedScene(int marks, Notes notes)
+{
+    static const QImage bitmap = indexedSpread();
+    static std::map<std::pair<int, Notes>, std::unique_ptr<Scene>> built;
+    std::unique_ptr<Scene>& found = built[{marks, notes}];
+    if (!found)
+        found = std::make_unique<Scene>(bitmap, marks, notes);
+    return *found;
+}
+
 double peakResidentMegabytes()
 {
     rusage usage{};
@@ -151,16 +175,73 @@ void BM_PaintViewport16(benchmark::State& state)
 BENCHMARK(BM_PaintViewport)->ArgName("level")->Arg(6)->Arg(1)->Arg(-6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintViewport16)->ArgName("level")->Arg(6)->Arg(1)->Arg(-6)->Unit(benchmark::kMillisecond);
 
+// A repaint of the viewport with 0, 20,000 or 200,000 marks; labels spread, none, or all
+// 200 inside the viewport.
+void BM_PaintMarks(benchmark::State& state)
+{
+    Scene& s = markedScene(static_cast<int>(state.range(1)), static_cast<Notes>(state.range(2)));
+    s.redraw(static_cast<int>(state.range(0)));
+    QImage target(viewport, QImage::Format_RGB32);
+    const QPoint origin = s.centredOrigin();
+    for (auto _ : state) {
+        renderView(target, origin, s.view.Bitmap, s.view.Lookup, s.view.ZoomFactor, s.canvas);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    state.counters["display_ops"] = static_cast<double>(s.canvas.size());
+}
+BENCHMARK(BM_PaintMarks)
+    ->ArgNames({"level", "marks", "notes"})
+    ->ArgsProduct({{6, 1, -6}, {0, 20000, 200000}, {static_cast<int>(Notes::None)}})
+    ->ArgsProduct({{6}, {20000}, {static_cast<int>(Notes::InView)}})
+    ->Unit(benchmark::kMillisecond);
+
+// A tracing click: its line and circle join the display list, and the window repaints
+// the area they cover. The clicks march along rows across the picture, so none lands on
+// those before it.
+void BM_Click(benchmark::State& state)
+{
+    Scene& s = markedScene(static_cast<int>(state.range(1)), Notes::None);
+    s.redraw(static_cast<int>(state.range(0)));
+    const double side = static_cast<double>(zoomedExtent(bitmapSide, s.view.ZoomFactor));
+    const auto perRow = static_cast<std::int64_t>(side / 6) - 1;
+    QImage area(QSize(16, 16), QImage::Format_RGB32);
+    std::int64_t click = 0;
+    for (auto _ : state) {
+        const PointF from{static_cast<double>(click % perRow) * 6 + 2,
+                          static_cast<double>(click / perRow) * 8 + 2};
+        const PointF to{from.x + 4, from.y + 3};
+        ++click;
+        const std::size_t first = s.canvas.size();
+        s.canvas.line(from, to, colors::red, LineStyle::Solid);
+        s.canvas.circle(to, 1, colors::red);
+        QRectF shown = s.canvas.bounds(first);
+        for (std::size_t i = first + 1; i < s.canvas.size(); ++i)
+            shown = shown.united(s.canvas.bounds(i));
+        renderView(area, shown.toAlignedRect().topLeft(), s.view.Bitmap, s.view.Lookup, s.view.ZoomFactor,
+                   s.canvas);
+        benchmark::DoNotOptimize(area.constBits());
+    }
+}
+// A fixed count, so the clicks themselves add little to the marks each run starts with.
+BENCHMARK(BM_Click)
+    ->ArgNames({"level", "marks"})
+    ->ArgsProduct({{6, 1, -6}, {0, 20000, 200000}})
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
+
 // Rebuilding the display list from the journal, as every zoom step and undo does.
 void BM_RedrawImage(benchmark::State& state)
 {
-    Scene& s = scene(false);
+    Scene& s = markedScene(static_cast<int>(state.range(1)), Notes::Spread);
     const int level = static_cast<int>(state.range(0));
     for (auto _ : state)
         s.redraw(level);
     state.counters["display_ops"] = static_cast<double>(s.canvas.size());
 }
-BENCHMARK(BM_RedrawImage)->ArgName("level")->Arg(6)->Arg(-6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawImage)
+    ->ArgNames({"level", "marks"})
+    ->ArgsProduct({{6, -6}, {20000, 200000}})
+    ->Unit(benchmark::kMillisecond);
 
 // Opening an 8000 x 8000 16-bit TIFF as New Project does: decoding, holding, the levels
 // and the lookup table. Run alone, its peak is what opening such an image costs.

@@ -17,6 +17,28 @@ namespace {
 constexpr double penMargin = 1.0;
 constexpr double textDpi = 96.0;
 
+constexpr int tileSide = 256;
+// Enough tiles for a large screen twice over; beyond, those used longest ago go.
+constexpr std::size_t mostTiles = 96;
+// A larger area (a copy of the whole picture for a file) is drawn straight, not kept.
+constexpr std::int64_t largestTiledArea = std::int64_t{4096} * 4096;
+
+int tileOf(int coordinate)
+{
+    return coordinate >= 0 ? coordinate / tileSide : -((-coordinate + tileSide - 1) / tileSide);
+}
+
+std::uint64_t tileKey(int column, int row)
+{
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32 |
+           static_cast<std::uint32_t>(column);
+}
+
+bool overlaps(const CanvasBox& box, double left, double top, double right, double bottom)
+{
+    return !(box.right < left || box.left > right || box.bottom < top || box.top > bottom);
+}
+
 QRgb rgbOf(Color color)
 {
     return qRgb(redOf(color), greenOf(color), blueOf(color));
@@ -81,12 +103,26 @@ void Canvas::text(PointF topLeft, const std::string& text, const TextStyle& styl
 void Canvas::add(const CanvasOp& op, const QRectF& bounds)
 {
     m_ops.push_back(op);
-    m_bounds.push_back({bounds.left(), bounds.top(), bounds.right(), bounds.bottom()});
+    const CanvasBox box{bounds.left(), bounds.top(), bounds.right(), bounds.bottom()};
+    m_bounds.push_back(box);
+    // The tiles kept take the operation on top of what they show.
+    for (auto& [key, tile] : m_tiles) {
+        const QPoint tileOrigin(static_cast<int>(static_cast<std::uint32_t>(key)) * tileSide,
+                                static_cast<int>(static_cast<std::uint32_t>(key >> 32)) * tileSide);
+        if (!overlaps(box, tileOrigin.x(), tileOrigin.y(), tileOrigin.x() + tileSide,
+                      tileOrigin.y() + tileSide))
+            continue;
+        if (tile.pixels.isNull()) {
+            tile.pixels = QImage(tileSide, tileSide, QImage::Format_ARGB32_Premultiplied);
+            tile.pixels.fill(Qt::transparent);
+        }
+        drawOp(tile.pixels, tileOrigin, m_ops.size() - 1);
+    }
 }
 
 QRectF Canvas::bounds(std::size_t index) const
 {
-    const Bounds& b = m_bounds[index];
+    const CanvasBox& b = m_bounds[index];
     return QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom));
 }
 
@@ -96,19 +132,53 @@ void Canvas::clear(bool showsBitmap)
     m_bounds.clear();
     m_texts.clear();
     m_showsBitmap = showsBitmap;
+    m_grid.clear();
+    forgetTiles();
+}
+
+void Canvas::forgetTiles() const
+{
+    m_tiles.clear();
+}
+
+const Canvas::PreparedText& Canvas::preparedText(std::size_t op) const
+{
+    const auto found =
+        std::lower_bound(m_texts.begin(), m_texts.end(), op,
+                         [](const PreparedText& text, std::size_t index) { return text.op < index; });
+    if (found == m_texts.end() || found->op != op)
+        throw std::out_of_range("canvas operation is not a text");
+    return *found;
 }
 
 const CanvasText& Canvas::textAt(std::size_t index) const
 {
-    const auto found =
-        std::lower_bound(m_texts.begin(), m_texts.end(), index,
-                         [](const PreparedText& text, std::size_t op) { return text.op < op; });
-    if (found == m_texts.end() || found->op != index)
-        throw std::out_of_range("canvas operation is not a text");
-    return found->text;
+    return preparedText(index).text;
 }
 
-void Canvas::paint(QImage& target, QPoint origin) const
+void Canvas::drawOp(QImage& target, QPoint origin, std::size_t index) const
+{
+    const CanvasOp& op = m_ops[index];
+    switch (op.kind) {
+    case CanvasOp::Kind::Line:
+        rasterLine(target, origin, op.from, op.to, rgbOf(op.color), op.style);
+        break;
+    case CanvasOp::Kind::Circle:
+        rasterCircle(target, origin, op.from, op.radius, rgbOf(op.color));
+        break;
+    case CanvasOp::Kind::Text: {
+        const PreparedText& text = preparedText(index);
+        QPainter painter(&target);
+        painter.translate(-origin);
+        painter.setFont(text.font);
+        painter.setPen(QColor::fromRgb(rgbOf(op.color)));
+        painter.drawText(text.baseline, text.shown);
+        break;
+    }
+    }
+}
+
+void Canvas::drawOps(QImage& target, QPoint origin, const std::vector<std::uint32_t>& ops, bool all) const
 {
     const double left = origin.x();
     const double top = origin.y();
@@ -117,33 +187,96 @@ void Canvas::paint(QImage& target, QPoint origin) const
     // Text goes through a painter, lines and circles straight into the pixels; the painter
     // is open only across a run of texts so the two never write at the same time.
     std::optional<QPainter> painter;
-    auto nextText = m_texts.begin();
-    for (std::size_t i = 0; i < m_ops.size(); ++i) {
-        const CanvasOp& op = m_ops[i];
-        const bool isText = op.kind == CanvasOp::Kind::Text;
-        const auto text = isText ? nextText++ : m_texts.end();
-        const Bounds& b = m_bounds[i];
-        if (b.right < left || b.left > right || b.bottom < top || b.top > bottom)
+    const std::size_t count = all ? m_ops.size() : ops.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = all ? k : ops[k];
+        if (!overlaps(m_bounds[i], left, top, right, bottom))
             continue;
-        if (!isText)
+        const CanvasOp& op = m_ops[i];
+        if (op.kind != CanvasOp::Kind::Text) {
             painter.reset();
-        switch (op.kind) {
-        case CanvasOp::Kind::Line:
-            rasterLine(target, origin, op.from, op.to, rgbOf(op.color), op.style);
-            break;
-        case CanvasOp::Kind::Circle:
-            rasterCircle(target, origin, op.from, op.radius, rgbOf(op.color));
-            break;
-        case CanvasOp::Kind::Text:
+            drawOp(target, origin, i);
+            continue;
+        }
+        if (!painter) {
+            painter.emplace(&target);
+            painter->translate(-origin);
+        }
+        const PreparedText& text = preparedText(i);
+        painter->setFont(text.font);
+        painter->setPen(QColor::fromRgb(rgbOf(op.color)));
+        painter->drawText(text.baseline, text.shown);
+    }
+}
+
+Canvas::Tile& Canvas::tileAt(int column, int row) const
+{
+    const auto [found, added] = m_tiles.try_emplace(tileKey(column, row));
+    Tile& tile = found->second;
+    tile.used = m_paints;
+    if (!added)
+        return tile;
+    const QPoint tileOrigin(column * tileSide, row * tileSide);
+    const CanvasBox area{static_cast<double>(tileOrigin.x()), static_cast<double>(tileOrigin.y()),
+                         static_cast<double>(tileOrigin.x() + tileSide),
+                         static_cast<double>(tileOrigin.y() + tileSide)};
+    const bool all = m_grid.query(m_bounds, area, m_found);
+    const auto reaches = [&](std::size_t i) {
+        return overlaps(m_bounds[i], area.left, area.top, area.right, area.bottom);
+    };
+    bool drawn = false;
+    for (std::size_t k = 0, count = all ? m_bounds.size() : m_found.size(); k < count && !drawn; ++k)
+        drawn = reaches(all ? k : m_found[k]);
+    // A tile nothing reaches keeps no pixels, so empty stretches of the picture cost nothing.
+    if (drawn) {
+        tile.pixels = QImage(tileSide, tileSide, QImage::Format_ARGB32_Premultiplied);
+        tile.pixels.fill(Qt::transparent);
+        drawOps(tile.pixels, tileOrigin, m_found, all);
+    }
+    return tile;
+}
+
+void Canvas::paint(QImage& target, QPoint origin) const
+{
+    if (target.isNull() || m_ops.empty())
+        return;
+    m_grid.update(m_bounds);
+    if (static_cast<std::int64_t>(target.width()) * target.height() > largestTiledArea) {
+        const CanvasBox area{static_cast<double>(origin.x()), static_cast<double>(origin.y()),
+                             static_cast<double>(origin.x() + target.width()),
+                             static_cast<double>(origin.y() + target.height())};
+        const bool all = m_grid.query(m_bounds, area, m_found);
+        drawOps(target, origin, m_found, all);
+        return;
+    }
+    ++m_paints;
+    // The tiles are premultiplied and transparent where nothing is drawn: Qt's blending
+    // lays them over the picture at memory speed.
+    std::optional<QPainter> painter;
+    const int firstColumn = tileOf(origin.x());
+    const int lastColumn = tileOf(origin.x() + target.width() - 1);
+    const int firstRow = tileOf(origin.y());
+    const int lastRow = tileOf(origin.y() + target.height() - 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const Tile& tile = tileAt(column, row);
+            if (tile.pixels.isNull())
+                continue;
             if (!painter) {
                 painter.emplace(&target);
                 painter->translate(-origin);
             }
-            painter->setFont(text->font);
-            painter->setPen(QColor::fromRgb(rgbOf(op.color)));
-            painter->drawText(text->baseline, text->shown);
-            break;
+            painter->drawImage(QPoint(column * tileSide, row * tileSide), tile.pixels);
         }
+    }
+    // Those this repaint did not use, oldest first, make room.
+    while (m_tiles.size() > mostTiles) {
+        const auto oldest =
+            std::min_element(m_tiles.begin(), m_tiles.end(),
+                             [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+        if (oldest->second.used == m_paints)
+            break;
+        m_tiles.erase(oldest);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/surface.h"
+#include "view/canvas_grid.h"
 
 #include <QFont>
 #include <QImage>
@@ -8,7 +9,9 @@
 #include <QPointF>
 #include <QRectF>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kg {
@@ -45,6 +48,11 @@ struct CanvasText {
 // and what tracing draws between repaints. Painting draws only the operations whose
 // bounds reach into the painted area, in the order they were added. An operation with a
 // position that is not a number is left out. Texts need a QGuiApplication.
+//
+// What is painted is kept: the list is drawn into transparent tiles of the view, found
+// through a grid over the operations' bounds, and a repaint lays the tiles it needs over
+// the picture. So a repaint costs what the screen shows, however many marks and
+// however large the texts; an operation added later is drawn into the tiles kept.
 class Canvas : public Surface {
 public:
     void line(PointF from, PointF to, Color color, LineStyle style) override;
@@ -68,6 +76,13 @@ public:
     void paint(QImage& target, QPoint origin) const;
 
 private:
+    // 256 x 256 view pixels of the drawing, transparent where nothing is drawn; no
+    // pixels at all where nothing reaches.
+    struct Tile {
+        QImage pixels;
+        std::uint64_t used = 0;
+    };
+
     struct PreparedText {
         std::size_t op = 0;
         CanvasText text;
@@ -76,20 +91,25 @@ private:
         QPointF baseline;
     };
 
-    // Kept apart from the operations so that culling walks a small, dense array.
-    struct Bounds {
-        double left;
-        double top;
-        double right;
-        double bottom;
-    };
-
     void add(const CanvasOp& op, const QRectF& bounds);
+    const PreparedText& preparedText(std::size_t op) const;
+    // Draws operations `ops` (every one when `all`) that reach into `target`, whose pixel
+    // (0, 0) shows view point `origin`, in their order.
+    void drawOps(QImage& target, QPoint origin, const std::vector<std::uint32_t>& ops, bool all) const;
+    void drawOp(QImage& target, QPoint origin, std::size_t index) const;
+    Tile& tileAt(int column, int row) const;
+    void forgetTiles() const;
 
     std::vector<CanvasOp> m_ops;
-    std::vector<Bounds> m_bounds;
+    // Kept apart from the operations so that culling walks a small, dense array.
+    std::vector<CanvasBox> m_bounds;
     std::vector<PreparedText> m_texts; // in the order of their operations
     bool m_showsBitmap = true;
+    // What painting keeps for the next time, so it changes under const.
+    mutable CanvasGrid m_grid;
+    mutable std::unordered_map<std::uint64_t, Tile> m_tiles;
+    mutable std::uint64_t m_paints = 0;
+    mutable std::vector<std::uint32_t> m_found;
 };
 
 // The font a text style stands for. Point sizes become pixels as on a 96-dpi screen, so

@@ -1,0 +1,151 @@
+#include "view/canvas_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kg {
+
+namespace {
+
+// Cells no smaller than a few marks apart at any zoom, and no more of them than keeps
+// the grid a few megabytes.
+constexpr double smallestCell = 128;
+constexpr int mostCellsAcross = 512;
+// A box over more cells than this is checked on every query instead, so one long line
+// or a huge circle cannot fill the grid.
+constexpr std::int64_t mostCellsPerBox = 64;
+// Coordinates beyond this are no picture's; such boxes are checked on every query.
+constexpr double farthest = 1e8;
+// Boxes added since the last build are checked one by one until there are this many,
+// or a quarter as many as were built.
+constexpr std::size_t fewestForRebuild = 4096;
+
+bool usable(const CanvasBox& box)
+{
+    return std::abs(box.left) <= farthest && std::abs(box.right) <= farthest &&
+           std::abs(box.top) <= farthest && std::abs(box.bottom) <= farthest && box.left <= box.right &&
+           box.top <= box.bottom;
+}
+
+} // namespace
+
+void CanvasGrid::clear()
+{
+    m_columns = 0;
+    m_rows = 0;
+    m_starts.clear();
+    m_entries.clear();
+    m_wide.clear();
+    m_built = 0;
+    m_count = 0;
+}
+
+void CanvasGrid::update(const std::vector<CanvasBox>& boxes)
+{
+    m_count = boxes.size();
+    if (m_count - m_built >= std::max(fewestForRebuild, m_built / 4))
+        build(boxes);
+}
+
+bool CanvasGrid::cellsOf(const CanvasBox& box, int& firstColumn, int& firstRow, int& lastColumn,
+                         int& lastRow) const
+{
+    if (m_columns == 0 || !(box.right >= m_left) || !(box.bottom >= m_top) ||
+        !(box.left <= m_left + m_columns * m_cell) || !(box.top <= m_top + m_rows * m_cell))
+        return false;
+    const auto cell = [this](double offset, int count) {
+        return static_cast<int>(std::clamp(std::floor(offset / m_cell), 0.0, static_cast<double>(count - 1)));
+    };
+    firstColumn = cell(box.left - m_left, m_columns);
+    lastColumn = cell(box.right - m_left, m_columns);
+    firstRow = cell(box.top - m_top, m_rows);
+    lastRow = cell(box.bottom - m_top, m_rows);
+    return true;
+}
+
+void CanvasGrid::build(const std::vector<CanvasBox>& boxes)
+{
+    clear();
+    m_count = boxes.size();
+    m_built = boxes.size();
+    double left = farthest;
+    double top = farthest;
+    double right = -farthest;
+    double bottom = -farthest;
+    for (const CanvasBox& box : boxes) {
+        if (!usable(box))
+            continue;
+        left = std::min(left, box.left);
+        top = std::min(top, box.top);
+        right = std::max(right, box.right);
+        bottom = std::max(bottom, box.bottom);
+    }
+    if (left <= right) {
+        m_left = left;
+        m_top = top;
+        m_cell = std::max(smallestCell, std::max(right - left, bottom - top) / mostCellsAcross);
+        m_columns = static_cast<int>((right - left) / m_cell) + 1;
+        m_rows = static_cast<int>((bottom - top) / m_cell) + 1;
+    }
+
+    // Two passes: count each cell's boxes, then place them, so every cell's list is one
+    // stretch of a single array, in the order the boxes were added.
+    m_starts.assign(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows) + 1, 0);
+    const auto forEachCell = [this](const CanvasBox& box, auto&& visit) {
+        int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+        if (!usable(box) || !cellsOf(box, c0, r0, c1, r1) ||
+            static_cast<std::int64_t>(c1 - c0 + 1) * (r1 - r0 + 1) > mostCellsPerBox)
+            return false;
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                visit(static_cast<std::size_t>(r) * static_cast<std::size_t>(m_columns) +
+                      static_cast<std::size_t>(c));
+        return true;
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!forEachCell(boxes[i], [this](std::size_t cell) { ++m_starts[cell + 1]; }))
+            m_wide.push_back(static_cast<std::uint32_t>(i));
+    }
+    for (std::size_t cell = 1; cell < m_starts.size(); ++cell)
+        m_starts[cell] += m_starts[cell - 1];
+    m_entries.resize(m_starts.back());
+    std::vector<std::uint32_t> next(m_starts.begin(), m_starts.end() - 1);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        forEachCell(boxes[i],
+                    [&](std::size_t cell) { m_entries[next[cell]++] = static_cast<std::uint32_t>(i); });
+}
+
+bool CanvasGrid::query(const std::vector<CanvasBox>& boxes, const CanvasBox& area,
+                       std::vector<std::uint32_t>& out) const
+{
+    out.clear();
+    int c0 = 0, r0 = 0, c1 = -1, r1 = -1;
+    if (cellsOf(area, c0, r0, c1, r1)) {
+        std::size_t found = 0;
+        for (int r = r0; r <= r1; ++r) {
+            const std::size_t row = static_cast<std::size_t>(r) * static_cast<std::size_t>(m_columns);
+            found += m_starts[row + static_cast<std::size_t>(c1) + 1] -
+                     m_starts[row + static_cast<std::size_t>(c0)];
+        }
+        if (found > m_built / 2)
+            return true;
+        out.reserve(found + m_wide.size() + (m_count - m_built));
+        for (int r = r0; r <= r1; ++r) {
+            const std::size_t row = static_cast<std::size_t>(r) * static_cast<std::size_t>(m_columns);
+            out.insert(out.end(), m_entries.begin() + m_starts[row + static_cast<std::size_t>(c0)],
+                       m_entries.begin() + m_starts[row + static_cast<std::size_t>(c1) + 1]);
+        }
+    }
+    out.insert(out.end(), m_wide.begin(), m_wide.end());
+    // One cell's list is in order already; several lists, or the wide boxes, need sorting.
+    if ((c1 - c0 + 1) * (r1 - r0 + 1) > 1 || !m_wide.empty()) {
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+    // Those added since the build come after every built one.
+    for (std::size_t i = m_built; i < m_count && i < boxes.size(); ++i)
+        out.push_back(static_cast<std::uint32_t>(i));
+    return false;
+}
+
+} // namespace kg

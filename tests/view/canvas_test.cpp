@@ -1,0 +1,124 @@
+#include "view/canvas.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace kg {
+namespace {
+
+// A canvas of many overlapping lines, circles and a few texts, some at negative
+// positions, as a long session at a high zoom leaves it.
+void drawScene(Canvas& canvas, std::mt19937& random, int shapes)
+{
+    std::uniform_real_distribution<double> anywhere(-300, 1500);
+    std::uniform_real_distribution<double> step(-30, 30);
+    std::uniform_int_distribution<int> kind(0, 40);
+    const Color colours[] = {colors::red, colors::black, colors::orange, rgb(0, 160, 255)};
+    for (int i = 0; i < shapes; ++i) {
+        const PointF from{anywhere(random), anywhere(random)};
+        const Color colour = colours[static_cast<std::size_t>(i) % 4];
+        const int what = kind(random);
+        if (what == 0) {
+            TextStyle style;
+            style.pointSize = 30;
+            style.color = colour;
+            canvas.text(from, "p arm " + std::to_string(i), style);
+        } else if (what < 10) {
+            canvas.circle(from, 1 + what % 6, colour);
+        } else {
+            canvas.line(from, {from.x + step(random), from.y + step(random)}, colour,
+                        what % 7 == 0 ? LineStyle::Dotted : LineStyle::Solid);
+        }
+    }
+}
+
+QImage painted(const Canvas& canvas, QRect area)
+{
+    QImage target(area.size(), QImage::Format_RGB32);
+    target.fill(qRgb(90, 120, 150));
+    canvas.paint(target, area.topLeft());
+    return target;
+}
+
+// Drawn straight: every operation in order, as the display list means it; view point
+// (-1000, -1000) at pixel (0, 0).
+QImage reference(const Canvas& canvas)
+{
+    Canvas copy;
+    copy.clear(canvas.showsBitmap());
+    for (std::size_t i = 0; i < canvas.size(); ++i) {
+        const CanvasOp& op = canvas.ops()[i];
+        switch (op.kind) {
+        case CanvasOp::Kind::Line:
+            copy.line(op.from, op.to, op.color, op.style);
+            break;
+        case CanvasOp::Kind::Circle:
+            copy.circle(op.from, op.radius, op.color);
+            break;
+        case CanvasOp::Kind::Text:
+            copy.text(op.from, canvas.textAt(i).text, canvas.textAt(i).style);
+            break;
+        }
+    }
+    // One area larger than any kept tile is drawn without them.
+    QImage whole(5000, 4000, QImage::Format_RGB32);
+    whole.fill(qRgb(90, 120, 150));
+    copy.paint(whole, QPoint(-1000, -1000));
+    return whole;
+}
+
+// Lines and circles are exact; a text's anti-aliased edge is blended in two steps
+// through a tile, which may round one level differently.
+void expectSame(const QImage& got, const QImage& expected, const char* what)
+{
+    ASSERT_EQ(got.size(), expected.size());
+    int off = 0;
+    for (int y = 0; y < got.height(); ++y) {
+        for (int x = 0; x < got.width(); ++x) {
+            const QRgb a = got.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                       std::abs(qBlue(a) - qBlue(b))});
+            ASSERT_LE(most, 2) << what << " at " << x << "," << y;
+            off += most > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_LE(off, got.width() * got.height() / 100) << what;
+}
+
+TEST(Canvas, KeptTilesShowWhatDrawingEveryOperationInOrderShows)
+{
+    std::mt19937 random(5);
+    Canvas canvas;
+    const QRect areas[] = {QRect(0, 0, 700, 500), QRect(-250, 130, 333, 77), QRect(600, 900, 900, 700),
+                           QRect(255, 255, 3, 3)};
+    const auto expectAreas = [&](const char* what) {
+        const QImage expected = reference(canvas);
+        for (const QRect& area : areas)
+            expectSame(painted(canvas, area), expected.copy(area.translated(1000, 1000)), what);
+    };
+    drawScene(canvas, random, 2000);
+    expectAreas("first paint");
+    // Painted again from the tiles kept, and after more was drawn on them.
+    drawScene(canvas, random, 300);
+    expectAreas("after more was drawn");
+    // Many more: the grid is built afresh beneath the tiles.
+    drawScene(canvas, random, 4500);
+    expectAreas("after a rebuild");
+}
+
+TEST(Canvas, ClearingDropsWhatWasKept)
+{
+    Canvas canvas;
+    canvas.line({0, 5}, {50, 5}, colors::red, LineStyle::Solid);
+    EXPECT_EQ(painted(canvas, QRect(0, 0, 60, 10)).pixel(20, 5), qRgb(255, 0, 0));
+    canvas.clear(true);
+    canvas.line({0, 7}, {50, 7}, colors::black, LineStyle::Solid);
+    const QImage after = painted(canvas, QRect(0, 0, 60, 10));
+    EXPECT_EQ(after.pixel(20, 5), qRgb(90, 120, 150));
+    EXPECT_EQ(after.pixel(20, 7), qRgb(0, 0, 0));
+}
+
+} // namespace
+} // namespace kg
