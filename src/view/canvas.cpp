@@ -34,6 +34,11 @@ std::uint64_t tileKey(int column, int row)
            static_cast<std::uint32_t>(column);
 }
 
+CanvasBox scaled(const CanvasBox& box, double scale)
+{
+    return {box.left * scale, box.top * scale, box.right * scale, box.bottom * scale};
+}
+
 bool overlaps(const CanvasBox& box, double left, double top, double right, double bottom)
 {
     return !(box.right < left || box.left > right || box.bottom < top || box.top > bottom);
@@ -106,17 +111,18 @@ void Canvas::add(const CanvasOp& op, const QRectF& bounds)
     const CanvasBox box{bounds.left(), bounds.top(), bounds.right(), bounds.bottom()};
     m_bounds.push_back(box);
     // The tiles kept take the operation on top of what they show.
+    const CanvasBox device = scaled(box, m_tileScale);
     for (auto& [key, tile] : m_tiles) {
         const QPoint tileOrigin(static_cast<int>(static_cast<std::uint32_t>(key)) * tileSide,
                                 static_cast<int>(static_cast<std::uint32_t>(key >> 32)) * tileSide);
-        if (!overlaps(box, tileOrigin.x(), tileOrigin.y(), tileOrigin.x() + tileSide,
+        if (!overlaps(device, tileOrigin.x(), tileOrigin.y(), tileOrigin.x() + tileSide,
                       tileOrigin.y() + tileSide))
             continue;
         if (tile.pixels.isNull()) {
             tile.pixels = QImage(tileSide, tileSide, QImage::Format_ARGB32_Premultiplied);
             tile.pixels.fill(Qt::transparent);
         }
-        drawOp(tile.pixels, tileOrigin, m_ops.size() - 1);
+        drawOp(tile.pixels, tileOrigin, m_tileScale, m_ops.size() - 1);
     }
 }
 
@@ -133,11 +139,6 @@ void Canvas::clear(bool showsBitmap)
     m_texts.clear();
     m_showsBitmap = showsBitmap;
     m_grid.clear();
-    forgetTiles();
-}
-
-void Canvas::forgetTiles() const
-{
     m_tiles.clear();
 }
 
@@ -156,29 +157,37 @@ const CanvasText& Canvas::textAt(std::size_t index) const
     return preparedText(index).text;
 }
 
-void Canvas::drawOp(QImage& target, QPoint origin, std::size_t index) const
+void Canvas::drawText(QPainter& painter, std::size_t index) const
+{
+    const PreparedText& text = preparedText(index);
+    painter.setFont(text.font);
+    painter.setPen(QColor::fromRgb(rgbOf(m_ops[index].color)));
+    painter.drawText(text.baseline, text.shown);
+}
+
+void Canvas::drawOp(QImage& target, QPoint origin, int scale, std::size_t index) const
 {
     const CanvasOp& op = m_ops[index];
+    const auto device = [scale](PointF point) { return PointF{point.x * scale, point.y * scale}; };
     switch (op.kind) {
     case CanvasOp::Kind::Line:
-        rasterLine(target, origin, op.from, op.to, rgbOf(op.color), op.style);
+        rasterLine(target, origin, device(op.from), device(op.to), rgbOf(op.color), op.style);
         break;
     case CanvasOp::Kind::Circle:
-        rasterCircle(target, origin, op.from, op.radius, rgbOf(op.color));
+        rasterCircle(target, origin, device(op.from), op.radius * scale, rgbOf(op.color));
         break;
     case CanvasOp::Kind::Text: {
-        const PreparedText& text = preparedText(index);
         QPainter painter(&target);
         painter.translate(-origin);
-        painter.setFont(text.font);
-        painter.setPen(QColor::fromRgb(rgbOf(op.color)));
-        painter.drawText(text.baseline, text.shown);
+        painter.scale(scale, scale);
+        drawText(painter, index);
         break;
     }
     }
 }
 
-void Canvas::drawOps(QImage& target, QPoint origin, const std::vector<std::uint32_t>& ops, bool all) const
+void Canvas::drawOps(QImage& target, QPoint origin, int scale, const std::vector<std::uint32_t>& ops,
+                     bool all) const
 {
     const double left = origin.x();
     const double top = origin.y();
@@ -190,22 +199,19 @@ void Canvas::drawOps(QImage& target, QPoint origin, const std::vector<std::uint3
     const std::size_t count = all ? m_ops.size() : ops.size();
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t i = all ? k : ops[k];
-        if (!overlaps(m_bounds[i], left, top, right, bottom))
+        if (!overlaps(scaled(m_bounds[i], scale), left, top, right, bottom))
             continue;
-        const CanvasOp& op = m_ops[i];
-        if (op.kind != CanvasOp::Kind::Text) {
+        if (m_ops[i].kind != CanvasOp::Kind::Text) {
             painter.reset();
-            drawOp(target, origin, i);
+            drawOp(target, origin, scale, i);
             continue;
         }
         if (!painter) {
             painter.emplace(&target);
             painter->translate(-origin);
+            painter->scale(scale, scale);
         }
-        const PreparedText& text = preparedText(i);
-        painter->setFont(text.font);
-        painter->setPen(QColor::fromRgb(rgbOf(op.color)));
-        painter->drawText(text.baseline, text.shown);
+        drawText(*painter, i);
     }
 }
 
@@ -217,37 +223,40 @@ Canvas::Tile& Canvas::tileAt(int column, int row) const
     if (!added)
         return tile;
     const QPoint tileOrigin(column * tileSide, row * tileSide);
-    const CanvasBox area{static_cast<double>(tileOrigin.x()), static_cast<double>(tileOrigin.y()),
-                         static_cast<double>(tileOrigin.x() + tileSide),
-                         static_cast<double>(tileOrigin.y() + tileSide)};
-    const bool all = m_grid.query(m_bounds, area, m_found);
-    const auto reaches = [&](std::size_t i) {
-        return overlaps(m_bounds[i], area.left, area.top, area.right, area.bottom);
-    };
-    bool drawn = false;
-    for (std::size_t k = 0, count = all ? m_bounds.size() : m_found.size(); k < count && !drawn; ++k)
-        drawn = reaches(all ? k : m_found[k]);
+    const CanvasBox device{static_cast<double>(tileOrigin.x()), static_cast<double>(tileOrigin.y()),
+                           static_cast<double>(tileOrigin.x() + tileSide),
+                           static_cast<double>(tileOrigin.y() + tileSide)};
+    const bool all = m_grid.query(m_bounds, scaled(device, 1.0 / m_tileScale), m_found);
+    bool reached = false;
+    for (std::size_t k = 0, count = all ? m_bounds.size() : m_found.size(); k < count && !reached; ++k)
+        reached = overlaps(scaled(m_bounds[all ? k : m_found[k]], m_tileScale), device.left, device.top,
+                           device.right, device.bottom);
     // A tile nothing reaches keeps no pixels, so empty stretches of the picture cost nothing.
-    if (drawn) {
+    if (reached) {
         tile.pixels = QImage(tileSide, tileSide, QImage::Format_ARGB32_Premultiplied);
         tile.pixels.fill(Qt::transparent);
-        drawOps(tile.pixels, tileOrigin, m_found, all);
+        drawOps(tile.pixels, tileOrigin, m_tileScale, m_found, all);
     }
     return tile;
 }
 
-void Canvas::paint(QImage& target, QPoint origin) const
+void Canvas::paint(QImage& target, QPoint origin, int scale) const
 {
     if (target.isNull() || m_ops.empty())
         return;
+    scale = std::max(1, scale);
     m_grid.update(m_bounds);
     if (static_cast<std::int64_t>(target.width()) * target.height() > largestTiledArea) {
-        const CanvasBox area{static_cast<double>(origin.x()), static_cast<double>(origin.y()),
-                             static_cast<double>(origin.x() + target.width()),
-                             static_cast<double>(origin.y() + target.height())};
-        const bool all = m_grid.query(m_bounds, area, m_found);
-        drawOps(target, origin, m_found, all);
+        const CanvasBox device{static_cast<double>(origin.x()), static_cast<double>(origin.y()),
+                               static_cast<double>(origin.x() + target.width()),
+                               static_cast<double>(origin.y() + target.height())};
+        const bool all = m_grid.query(m_bounds, scaled(device, 1.0 / scale), m_found);
+        drawOps(target, origin, scale, m_found, all);
         return;
+    }
+    if (scale != m_tileScale) {
+        m_tiles.clear();
+        m_tileScale = scale;
     }
     ++m_paints;
     // The tiles are premultiplied and transparent where nothing is drawn: Qt's blending

@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+class QPainter;
+
 namespace kg {
 
 struct TextStyle {
@@ -72,8 +74,9 @@ public:
     QRectF bounds(std::size_t index) const;
 
     // Paints the operations that reach into `target` (32-bit RGB), whose pixel (0, 0)
-    // shows view point `origin`.
-    void paint(QImage& target, QPoint origin) const;
+    // shows point `origin` of a view whose pixels are `scale` x `scale` device pixels:
+    // on a high-density screen lines stay one device pixel wide and texts sharp.
+    void paint(QImage& target, QPoint origin, int scale = 1) const;
 
 private:
     // 256 x 256 view pixels of the drawing, transparent where nothing is drawn; no
@@ -94,11 +97,13 @@ private:
     void add(const CanvasOp& op, const QRectF& bounds);
     const PreparedText& preparedText(std::size_t op) const;
     // Draws operations `ops` (every one when `all`) that reach into `target`, whose pixel
-    // (0, 0) shows view point `origin`, in their order.
-    void drawOps(QImage& target, QPoint origin, const std::vector<std::uint32_t>& ops, bool all) const;
-    void drawOp(QImage& target, QPoint origin, std::size_t index) const;
+    // (0, 0) shows device point `origin` at `scale`, in their order.
+    void drawOps(QImage& target, QPoint origin, int scale, const std::vector<std::uint32_t>& ops,
+                 bool all) const;
+    void drawOp(QImage& target, QPoint origin, int scale, std::size_t index) const;
+    void drawText(QPainter& painter, std::size_t index) const;
+    // Tile (column, row) of the device pixels at m_tileScale, drawn when first asked for.
     Tile& tileAt(int column, int row) const;
-    void forgetTiles() const;
 
     std::vector<CanvasOp> m_ops;
     // Kept apart from the operations so that culling walks a small, dense array.
@@ -108,6 +113,7 @@ private:
     // What painting keeps for the next time, so it changes under const.
     mutable CanvasGrid m_grid;
     mutable std::unordered_map<std::uint64_t, Tile> m_tiles;
+    mutable int m_tileScale = 1;
     mutable std::uint64_t m_paints = 0;
     mutable std::vector<std::uint32_t> m_found;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -106,20 +107,19 @@ struct RowPainter {
 };
 
 void paintBitmap(QImage& target, QPoint origin, const QImage& bitmap, const DisplayLookup& display,
-                 float zoomFactor)
+                 ZoomScale scale)
 {
     const std::optional<Layout> layout = layoutOf(bitmap);
     if (!layout) {
         // The loader never hands over other layouts; one that slips through is converted, not misread.
-        paintBitmap(target, origin, bitmap.convertToFormat(QImage::Format_RGB32), display, zoomFactor);
+        paintBitmap(target, origin, bitmap.convertToFormat(QImage::Format_RGB32), display, scale);
         return;
     }
     // A lookup made for another image has no 16-bit table: such an image then shows as stored.
     if (*layout == Layout::Grey16 && display.grey16().empty()) {
-        paintBitmap(target, origin, bitmap, DisplayLookup(bitmap, {0, 65535}), zoomFactor);
+        paintBitmap(target, origin, bitmap, DisplayLookup(bitmap, {0, 65535}), scale);
         return;
     }
-    const ZoomScale scale = scaleOf(zoomFactor);
     const int width = target.width();
     std::vector<int> columns(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x)
@@ -158,13 +158,19 @@ void paintBitmap(QImage& target, QPoint origin, const QImage& bitmap, const Disp
 } // namespace
 
 void renderView(QImage& target, QPoint origin, const QImage& bitmap, const DisplayLookup& display,
-                float zoomFactor, const Canvas& canvas)
+                float zoomFactor, const Canvas& canvas, int deviceScale)
 {
-    if (canvas.showsBitmap() && !bitmap.isNull())
-        paintBitmap(target, origin, bitmap, display, zoomFactor);
-    else
+    deviceScale = std::max(1, deviceScale);
+    if (canvas.showsBitmap() && !bitmap.isNull()) {
+        // Device pixels per image pixel, as a ratio kept in lowest terms.
+        ZoomScale scale = scaleOf(zoomFactor);
+        scale.up *= deviceScale;
+        const int common = std::gcd(scale.up, scale.down);
+        paintBitmap(target, origin, bitmap, display, {scale.up / common, scale.down / common});
+    } else {
         target.fill(white);
-    canvas.paint(target, origin);
+    }
+    canvas.paint(target, origin, deviceScale);
 }
 
 QImage renderPicture(const QImage& bitmap, const DisplayLookup& display, const Canvas& canvas)

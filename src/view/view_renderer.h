@@ -12,9 +12,11 @@ namespace kg {
 // whole of `target` (32-bit RGB): white, the bitmap scaled to `zoomFactor` with each
 // image pixel shown through `display` (unless the canvas leaves it out), then the canvas.
 // `bitmap` is 8-bit indexed, 8- or 16-bit grey or 32-bit; only pixels of the target are
-// ever written.
+// ever written. On a screen of `deviceScale` device pixels per view pixel, `target` and
+// `origin` are in device pixels: each image pixel is then an exact block of device
+// pixels, and lines and texts are drawn at the device's resolution.
 void renderView(QImage& target, QPoint origin, const QImage& bitmap, const DisplayLookup& display,
-                float zoomFactor, const Canvas& canvas);
+                float zoomFactor, const Canvas& canvas, int deviceScale = 1);
 
 // The whole picture at 1:1, bitmap-sized, from a canvas drawn at 1:1, as the user sees
 // it: the copy that is written to a file.

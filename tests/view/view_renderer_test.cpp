@@ -196,5 +196,39 @@ TEST(ViewRenderer, TextIsDrawnTransparentlyBelowAndRightOfItsCorner)
     EXPECT_EQ(target.pixel(21, 11), colourOf(21, 11));
 }
 
+// A screen of two device pixels per view pixel: each image pixel an exact block of
+// device pixels at every zoom, lines one device pixel wide.
+TEST(ViewRenderer, AtTwoDevicePixelsPerViewPixelEachImagePixelIsAnExactBlock)
+{
+    const QImage bitmap = rgbBitmap(12, 9);
+    const struct {
+        int level;
+        int block;  // device pixels per image pixel across, when magnified ...
+        int stride; // ... or image pixels per device pixel, when reduced
+    } cases[] = {{1, 2, 1}, {3, 6, 1}, {-2, 1, 1}, {-4, 1, 2}};
+    for (const auto& c : cases) {
+        QImage target(24, 18, QImage::Format_RGB32);
+        renderView(target, {0, 0}, bitmap, DisplayLookup{}, zoomFactorOf(c.level), Canvas{}, 2);
+        for (int y = 0; y < target.height(); ++y) {
+            for (int x = 0; x < target.width(); ++x) {
+                const int imageX = x / c.block * c.stride;
+                const int imageY = y / c.block * c.stride;
+                const QRgb expected = imageX < 12 && imageY < 9 ? colourOf(imageX, imageY) : white;
+                ASSERT_EQ(target.pixel(x, y), expected) << "level " << c.level << " at " << x << "," << y;
+            }
+        }
+    }
+
+    Canvas canvas;
+    canvas.clear(false);
+    canvas.line({2, 5}, {20, 5}, colors::red, LineStyle::Solid);
+    QImage target(48, 20, QImage::Format_RGB32);
+    renderView(target, {0, 0}, QImage(), DisplayLookup{}, 1.0f, canvas, 2);
+    EXPECT_EQ(target.pixel(20, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(target.pixel(40, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(target.pixel(20, 9), white);
+    EXPECT_EQ(target.pixel(20, 11), white);
+}
+
 } // namespace
 } // namespace kg
