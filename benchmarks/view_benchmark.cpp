@@ -195,20 +195,22 @@ BENCHMARK(BM_PaintMarks)
     ->ArgsProduct({{6}, {20000}, {static_cast<int>(Notes::InView)}})
     ->Unit(benchmark::kMillisecond);
 
-// A tracing click: its line and circle join the display list, and the window repaints
-// the area they cover. The clicks march along rows across the picture, so none lands on
-// those before it.
+// A tracing click on the screen as it is shown: its line and circle join the display
+// list, and the window repaints the area they cover. The clicks march along rows across
+// the viewport, so none lands on those before it.
 void BM_Click(benchmark::State& state)
 {
     Scene& s = markedScene(static_cast<int>(state.range(1)), Notes::None);
     s.redraw(static_cast<int>(state.range(0)));
-    const double side = static_cast<double>(zoomedExtent(bitmapSide, s.view.ZoomFactor));
-    const auto perRow = static_cast<std::int64_t>(side / 6) - 1;
+    const QPoint origin = s.centredOrigin();
+    QImage screen(viewport, QImage::Format_RGB32);
+    renderView(screen, origin, s.view.Bitmap, s.view.Lookup, s.view.ZoomFactor, s.canvas);
+    const std::int64_t perRow = viewport.width() / 6 - 1;
     QImage area(QSize(16, 16), QImage::Format_RGB32);
     std::int64_t click = 0;
     for (auto _ : state) {
-        const PointF from{static_cast<double>(click % perRow) * 6 + 2,
-                          static_cast<double>(click / perRow) * 8 + 2};
+        const PointF from{origin.x() + static_cast<double>(click % perRow) * 6 + 2,
+                          origin.y() + static_cast<double>(click / perRow) * 8 + 2};
         const PointF to{from.x + 4, from.y + 3};
         ++click;
         const std::size_t first = s.canvas.size();
@@ -226,8 +228,25 @@ void BM_Click(benchmark::State& state)
 BENCHMARK(BM_Click)
     ->ArgNames({"level", "marks"})
     ->ArgsProduct({{6, 1, -6}, {0, 20000, 200000}})
-    ->Iterations(2000)
+    ->Iterations(20000)
     ->Unit(benchmark::kMicrosecond);
+
+// A zoom step as the user waits for it: the display list rebuilt at the new zoom, then
+// the first repaint, which builds the grid and the tiles it shows.
+void BM_ZoomStep(benchmark::State& state)
+{
+    Scene& s = markedScene(static_cast<int>(state.range(1)), Notes::Spread);
+    QImage target(viewport, QImage::Format_RGB32);
+    for (auto _ : state) {
+        s.redraw(static_cast<int>(state.range(0)));
+        renderView(target, s.centredOrigin(), s.view.Bitmap, s.view.Lookup, s.view.ZoomFactor, s.canvas);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_ZoomStep)
+    ->ArgNames({"level", "marks"})
+    ->ArgsProduct({{6, 1, -6}, {20000, 200000}})
+    ->Unit(benchmark::kMillisecond);
 
 // Rebuilding the display list from the journal, as every zoom step and undo does.
 void BM_RedrawImage(benchmark::State& state)

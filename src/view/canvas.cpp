@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -20,8 +21,6 @@ constexpr double textDpi = 96.0;
 constexpr int tileSide = 256;
 // Enough tiles for a large screen twice over; beyond, those used longest ago go.
 constexpr std::size_t mostTiles = 96;
-// A larger area (a copy of the whole picture for a file) is drawn straight, not kept.
-constexpr std::int64_t largestTiledArea = std::int64_t{4096} * 4096;
 
 int tileOf(int coordinate)
 {
@@ -118,10 +117,6 @@ void Canvas::add(const CanvasOp& op, const QRectF& bounds)
         if (!overlaps(device, tileOrigin.x(), tileOrigin.y(), tileOrigin.x() + tileSide,
                       tileOrigin.y() + tileSide))
             continue;
-        if (tile.pixels.isNull()) {
-            tile.pixels = QImage(tileSide, tileSide, QImage::Format_ARGB32_Premultiplied);
-            tile.pixels.fill(Qt::transparent);
-        }
         drawOp(tile.pixels, tileOrigin, m_tileScale, m_ops.size() - 1);
     }
 }
@@ -215,7 +210,7 @@ void Canvas::drawOps(QImage& target, QPoint origin, int scale, const std::vector
     }
 }
 
-Canvas::Tile& Canvas::tileAt(int column, int row) const
+const Canvas::Tile& Canvas::tileAt(int column, int row, const Background& background) const
 {
     const auto [found, added] = m_tiles.try_emplace(tileKey(column, row));
     Tile& tile = found->second;
@@ -223,20 +218,13 @@ Canvas::Tile& Canvas::tileAt(int column, int row) const
     if (!added)
         return tile;
     const QPoint tileOrigin(column * tileSide, row * tileSide);
+    tile.pixels = QImage(tileSide, tileSide, QImage::Format_RGB32);
+    background.paint(tile.pixels, tileOrigin);
+    // The tile's pixels, the last ones' centres included: within one cell of the grid.
     const CanvasBox device{static_cast<double>(tileOrigin.x()), static_cast<double>(tileOrigin.y()),
-                           static_cast<double>(tileOrigin.x() + tileSide),
-                           static_cast<double>(tileOrigin.y() + tileSide)};
+                           tileOrigin.x() + tileSide - 0.5, tileOrigin.y() + tileSide - 0.5};
     const bool all = m_grid.query(m_bounds, scaled(device, 1.0 / m_tileScale), m_found);
-    bool reached = false;
-    for (std::size_t k = 0, count = all ? m_bounds.size() : m_found.size(); k < count && !reached; ++k)
-        reached = overlaps(scaled(m_bounds[all ? k : m_found[k]], m_tileScale), device.left, device.top,
-                           device.right, device.bottom);
-    // A tile nothing reaches keeps no pixels, so empty stretches of the picture cost nothing.
-    if (reached) {
-        tile.pixels = QImage(tileSide, tileSide, QImage::Format_ARGB32_Premultiplied);
-        tile.pixels.fill(Qt::transparent);
-        drawOps(tile.pixels, tileOrigin, m_tileScale, m_found, all);
-    }
+    drawOps(tile.pixels, tileOrigin, m_tileScale, m_found, all);
     return tile;
 }
 
@@ -246,36 +234,38 @@ void Canvas::paint(QImage& target, QPoint origin, int scale) const
         return;
     scale = std::max(1, scale);
     m_grid.update(m_bounds);
-    if (static_cast<std::int64_t>(target.width()) * target.height() > largestTiledArea) {
-        const CanvasBox device{static_cast<double>(origin.x()), static_cast<double>(origin.y()),
-                               static_cast<double>(origin.x() + target.width()),
-                               static_cast<double>(origin.y() + target.height())};
-        const bool all = m_grid.query(m_bounds, scaled(device, 1.0 / scale), m_found);
-        drawOps(target, origin, scale, m_found, all);
+    const CanvasBox device{static_cast<double>(origin.x()), static_cast<double>(origin.y()),
+                           static_cast<double>(origin.x() + target.width()),
+                           static_cast<double>(origin.y() + target.height())};
+    const bool all = m_grid.query(m_bounds, scaled(device, 1.0 / scale), m_found);
+    drawOps(target, origin, scale, m_found, all);
+}
+
+void Canvas::paintKept(QImage& target, QPoint origin, int scale, const Background& background) const
+{
+    if (target.isNull())
         return;
-    }
-    if (scale != m_tileScale) {
+    scale = std::max(1, scale);
+    m_grid.update(m_bounds);
+    if (scale != m_tileScale || background.key != m_tileBackground) {
         m_tiles.clear();
         m_tileScale = scale;
+        m_tileBackground = background.key;
     }
     ++m_paints;
-    // The tiles are premultiplied and transparent where nothing is drawn: Qt's blending
-    // lays them over the picture at memory speed.
-    std::optional<QPainter> painter;
-    const int firstColumn = tileOf(origin.x());
-    const int lastColumn = tileOf(origin.x() + target.width() - 1);
-    const int firstRow = tileOf(origin.y());
-    const int lastRow = tileOf(origin.y() + target.height() - 1);
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const Tile& tile = tileAt(column, row);
-            if (tile.pixels.isNull())
-                continue;
-            if (!painter) {
-                painter.emplace(&target);
-                painter->translate(-origin);
-            }
-            painter->drawImage(QPoint(column * tileSide, row * tileSide), tile.pixels);
+    const QRect wanted(origin, target.size());
+    for (int row = tileOf(wanted.top()); row <= tileOf(wanted.bottom()); ++row) {
+        for (int column = tileOf(wanted.left()); column <= tileOf(wanted.right()); ++column) {
+            const QPoint tileOrigin(column * tileSide, row * tileSide);
+            const QImage& pixels = tileAt(column, row, background).pixels;
+            const QRect shown = QRect(tileOrigin, pixels.size()).intersected(wanted);
+            const std::size_t bytes = static_cast<std::size_t>(shown.width()) * sizeof(QRgb);
+            for (int y = shown.top(); y <= shown.bottom(); ++y)
+                std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(y - origin.y())) +
+                                (shown.left() - origin.x()),
+                            reinterpret_cast<const QRgb*>(pixels.constScanLine(y - tileOrigin.y())) +
+                                (shown.left() - tileOrigin.x()),
+                            bytes);
         }
     }
     // Those this repaint did not use, oldest first, make room.

@@ -8,8 +8,10 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,10 +53,11 @@ struct CanvasText {
 // bounds reach into the painted area, in the order they were added. An operation with a
 // position that is not a number is left out. Texts need a QGuiApplication.
 //
-// What is painted is kept: the list is drawn into transparent tiles of the view, found
-// through a grid over the operations' bounds, and a repaint lays the tiles it needs over
-// the picture. So a repaint costs what the screen shows, however many marks and
-// however large the texts; an operation added later is drawn into the tiles kept.
+// What the screen shows is kept: the picture beneath and the operations over it, found
+// through a grid over their bounds, are drawn into tiles of the view, and a repaint
+// copies the tiles it needs. So a repaint costs what the screen shows, however many
+// marks and however large the texts; an operation added later is drawn into the tiles
+// kept.
 class Canvas : public Surface {
 public:
     void line(PointF from, PointF to, Color color, LineStyle style) override;
@@ -74,13 +77,24 @@ public:
     QRectF bounds(std::size_t index) const;
 
     // Paints the operations that reach into `target` (32-bit RGB), whose pixel (0, 0)
-    // shows point `origin` of a view whose pixels are `scale` x `scale` device pixels:
-    // on a high-density screen lines stay one device pixel wide and texts sharp.
+    // shows point `origin` of a view whose pixels are `scale` x `scale` device pixels,
+    // over what `target` holds: on a high-density screen lines stay one device pixel wide
+    // and texts sharp.
     void paint(QImage& target, QPoint origin, int scale = 1) const;
 
+    // What lies beneath the drawing: `paint` fills a tile of device pixels whose pixel
+    // (0, 0) is device point `origin`. `key` names what it paints (the picture, its
+    // display, the zoom); tiles kept beneath another key are drawn afresh.
+    struct Background {
+        std::function<void(QImage& tile, QPoint origin)> paint;
+        std::array<std::int64_t, 4> key{};
+    };
+    // The whole of `target` as paint() over `background` shows it, from the tiles kept,
+    // drawing those it does not have yet.
+    void paintKept(QImage& target, QPoint origin, int scale, const Background& background) const;
+
 private:
-    // 256 x 256 view pixels of the drawing, transparent where nothing is drawn; no
-    // pixels at all where nothing reaches.
+    // 256 x 256 device pixels of the picture and the drawing over it.
     struct Tile {
         QImage pixels;
         std::uint64_t used = 0;
@@ -102,8 +116,8 @@ private:
                  bool all) const;
     void drawOp(QImage& target, QPoint origin, int scale, std::size_t index) const;
     void drawText(QPainter& painter, std::size_t index) const;
-    // Tile (column, row) of the device pixels at m_tileScale, drawn when first asked for.
-    Tile& tileAt(int column, int row) const;
+    // Tile (column, row) at m_tileScale, drawn over `background` when first asked for.
+    const Tile& tileAt(int column, int row, const Background& background) const;
 
     std::vector<CanvasOp> m_ops;
     // Kept apart from the operations so that culling walks a small, dense array.
@@ -114,6 +128,7 @@ private:
     mutable CanvasGrid m_grid;
     mutable std::unordered_map<std::uint64_t, Tile> m_tiles;
     mutable int m_tileScale = 1;
+    mutable std::array<std::int64_t, 4> m_tileBackground{};
     mutable std::uint64_t m_paints = 0;
     mutable std::vector<std::uint32_t> m_found;
 };

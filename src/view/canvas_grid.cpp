@@ -7,9 +7,10 @@ namespace kg {
 
 namespace {
 
-// Cells no smaller than a few marks apart at any zoom, and no more of them than keeps
-// the grid a few megabytes.
-constexpr double smallestCell = 128;
+// Cells are the canvas's tiles, or a power of two of them, laid on the same lines, so a
+// tile's operations are one cell's list, in order already. No more of them across than
+// keeps the grid a few megabytes.
+constexpr double smallestCell = 256;
 constexpr int mostCellsAcross = 512;
 // A box over more cells than this is checked on every query instead, so one long line
 // or a huge circle cannot fill the grid.
@@ -81,38 +82,49 @@ void CanvasGrid::build(const std::vector<CanvasBox>& boxes)
         bottom = std::max(bottom, box.bottom);
     }
     if (left <= right) {
-        m_left = left;
-        m_top = top;
-        m_cell = std::max(smallestCell, std::max(right - left, bottom - top) / mostCellsAcross);
-        m_columns = static_cast<int>((right - left) / m_cell) + 1;
-        m_rows = static_cast<int>((bottom - top) / m_cell) + 1;
+        m_cell = smallestCell;
+        while (std::max(right - left, bottom - top) / m_cell >= mostCellsAcross - 1)
+            m_cell *= 2;
+        m_left = std::floor(left / m_cell) * m_cell;
+        m_top = std::floor(top / m_cell) * m_cell;
+        m_columns = static_cast<int>((right - m_left) / m_cell) + 1;
+        m_rows = static_cast<int>((bottom - m_top) / m_cell) + 1;
     }
 
     // Two passes: count each cell's boxes, then place them, so every cell's list is one
-    // stretch of a single array, in the order the boxes were added.
+    // stretch of a single array, in the order the boxes were added. The cells of each box
+    // are worked out once, between the passes.
+    struct Cells {
+        int c0, r0, c1, r1;
+    };
+    std::vector<Cells> cells(boxes.size());
     m_starts.assign(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows) + 1, 0);
-    const auto forEachCell = [this](const CanvasBox& box, auto&& visit) {
-        int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
-        if (!usable(box) || !cellsOf(box, c0, r0, c1, r1) ||
-            static_cast<std::int64_t>(c1 - c0 + 1) * (r1 - r0 + 1) > mostCellsPerBox)
-            return false;
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                visit(static_cast<std::size_t>(r) * static_cast<std::size_t>(m_columns) +
-                      static_cast<std::size_t>(c));
-        return true;
+    const auto cellIndex = [this](int r, int c) {
+        return static_cast<std::size_t>(r) * static_cast<std::size_t>(m_columns) +
+               static_cast<std::size_t>(c);
     };
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (!forEachCell(boxes[i], [this](std::size_t cell) { ++m_starts[cell + 1]; }))
+        Cells& at = cells[i];
+        if (!usable(boxes[i]) || !cellsOf(boxes[i], at.c0, at.r0, at.c1, at.r1) ||
+            static_cast<std::int64_t>(at.c1 - at.c0 + 1) * (at.r1 - at.r0 + 1) > mostCellsPerBox) {
             m_wide.push_back(static_cast<std::uint32_t>(i));
+            at = {0, 0, -1, -1};
+            continue;
+        }
+        for (int r = at.r0; r <= at.r1; ++r)
+            for (int c = at.c0; c <= at.c1; ++c)
+                ++m_starts[cellIndex(r, c) + 1];
     }
     for (std::size_t cell = 1; cell < m_starts.size(); ++cell)
         m_starts[cell] += m_starts[cell - 1];
     m_entries.resize(m_starts.back());
     std::vector<std::uint32_t> next(m_starts.begin(), m_starts.end() - 1);
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        forEachCell(boxes[i],
-                    [&](std::size_t cell) { m_entries[next[cell]++] = static_cast<std::uint32_t>(i); });
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Cells& at = cells[i];
+        for (int r = at.r0; r <= at.r1; ++r)
+            for (int c = at.c0; c <= at.c1; ++c)
+                m_entries[next[cellIndex(r, c)]++] = static_cast<std::uint32_t>(i);
+    }
 }
 
 bool CanvasGrid::query(const std::vector<CanvasBox>& boxes, const CanvasBox& area,

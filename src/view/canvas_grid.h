@@ -15,7 +15,8 @@ struct CanvasBox {
 };
 
 // Which of a list of boxes may reach into an area, without visiting the others: a
-// uniform grid of cells, each listing the boxes that touch it. It is built in bulk from
+// uniform grid of cells 256 pixels or a power of two of that across, on lines at
+// multiples of their size, each listing the boxes that touch it. It is built in bulk from
 // the boxes there are; boxes added afterwards are held apart and checked one by one
 // until there are enough of them to build afresh, so tracing never waits for a rebuild.
 class CanvasGrid {

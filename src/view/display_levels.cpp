@@ -1,6 +1,7 @@
 #include "view/display_levels.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace kg {
@@ -17,11 +18,12 @@ bool isGrey16(const QImage& image)
 // Counts of every stored value: 65536 for 16-bit grey, 256 for everything else.
 std::vector<std::uint64_t> valueCounts(const QImage& image)
 {
+    const int width = image.width();
     if (isGrey16(image)) {
         std::vector<std::uint64_t> counts(65536);
         for (int y = 0; y < image.height(); ++y) {
             const auto* row = reinterpret_cast<const std::uint16_t*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x)
+            for (int x = 0; x < width; ++x)
                 ++counts[row[x]];
         }
         return counts;
@@ -31,7 +33,7 @@ std::vector<std::uint64_t> valueCounts(const QImage& image)
         std::array<std::uint64_t, greyLevels> indices{};
         for (int y = 0; y < image.height(); ++y) {
             const uchar* row = image.constScanLine(y);
-            for (int x = 0; x < image.width(); ++x)
+            for (int x = 0; x < width; ++x)
                 ++indices[row[x]];
         }
         if (image.format() == QImage::Format_Grayscale8)
@@ -50,7 +52,7 @@ std::vector<std::uint64_t> valueCounts(const QImage& image)
     const QImage colour = image.depth() == 32 ? image : image.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < colour.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
-        for (int x = 0; x < colour.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             ++counts[static_cast<std::size_t>(qRed(row[x]))];
             ++counts[static_cast<std::size_t>(qGreen(row[x]))];
             ++counts[static_cast<std::size_t>(qBlue(row[x]))];
@@ -68,6 +70,12 @@ int screenLevel(int value, DisplayRange range)
         return 255;
     const double share = static_cast<double>(value - range.minimum) / (range.maximum - range.minimum);
     return static_cast<int>(std::lround(share * 255.0));
+}
+
+std::uint64_t nextVersion()
+{
+    static std::atomic<std::uint64_t> made{0};
+    return ++made;
 }
 
 } // namespace
@@ -114,7 +122,7 @@ DisplayRange validRange(DisplayRange range, const ImageLevels& levels)
     return range;
 }
 
-DisplayLookup::DisplayLookup()
+DisplayLookup::DisplayLookup() : m_version(nextVersion())
 {
     for (int value = 0; value < greyLevels; ++value)
         m_levels[static_cast<std::size_t>(value)] = static_cast<std::uint8_t>(value);

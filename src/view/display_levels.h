@@ -54,6 +54,8 @@ public:
     bool identity() const { return m_identity; }
     // The screen level of an 8-bit channel value (indexed, grey and colour images).
     const std::array<std::uint8_t, 256>& levels() const { return m_levels; }
+    // Tells lookups apart: every one made has its own, and a copy that of its original.
+    std::uint64_t version() const { return m_version; }
     // The screen colour of each 16-bit grey value; empty unless made for a 16-bit image,
     // whose 8-bit levels stay as stored.
     const std::vector<QRgb>& grey16() const { return m_grey16; }
@@ -62,6 +64,7 @@ private:
     std::array<std::uint8_t, 256> m_levels{};
     std::vector<QRgb> m_grey16;
     bool m_identity = true;
+    std::uint64_t m_version;
 };
 
 } // namespace kg

@@ -14,6 +14,8 @@ namespace kg {
 namespace {
 
 constexpr QRgb opaque = 0xFF000000;
+// A larger area (a copy of the whole picture for a file) is drawn once, not kept.
+constexpr std::int64_t largestKeptArea = std::int64_t{4096} * 4096;
 constexpr QRgb white = 0xFFFFFFFF;
 
 // The image pixel shown at view pixel `view`, or -1 beyond the picture.
@@ -161,16 +163,28 @@ void renderView(QImage& target, QPoint origin, const QImage& bitmap, const Displ
                 float zoomFactor, const Canvas& canvas, int deviceScale)
 {
     deviceScale = std::max(1, deviceScale);
-    if (canvas.showsBitmap() && !bitmap.isNull()) {
-        // Device pixels per image pixel, as a ratio kept in lowest terms.
-        ZoomScale scale = scaleOf(zoomFactor);
-        scale.up *= deviceScale;
-        const int common = std::gcd(scale.up, scale.down);
-        paintBitmap(target, origin, bitmap, display, {scale.up / common, scale.down / common});
-    } else {
-        target.fill(white);
+    // Device pixels per image pixel, as a ratio kept in lowest terms.
+    ZoomScale scale = scaleOf(zoomFactor);
+    scale.up *= deviceScale;
+    const int common = std::gcd(scale.up, scale.down);
+    scale = {scale.up / common, scale.down / common};
+    const bool showsBitmap = canvas.showsBitmap() && !bitmap.isNull();
+    const auto beneath = [&](QImage& into, QPoint at) {
+        if (showsBitmap)
+            paintBitmap(into, at, bitmap, display, scale);
+        else
+            into.fill(white);
+    };
+    if (static_cast<std::int64_t>(target.width()) * target.height() > largestKeptArea) {
+        beneath(target, origin);
+        canvas.paint(target, origin, deviceScale);
+        return;
     }
-    canvas.paint(target, origin, deviceScale);
+    const std::int64_t shown = showsBitmap ? bitmap.cacheKey() : -1;
+    canvas.paintKept(target, origin, deviceScale,
+                     {beneath,
+                      {shown, static_cast<std::int64_t>(display.version()),
+                       static_cast<std::int64_t>(scale.up) << 32 | scale.down, deviceScale}});
 }
 
 QImage renderPicture(const QImage& bitmap, const DisplayLookup& display, const Canvas& canvas)

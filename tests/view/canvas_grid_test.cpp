@@ -67,7 +67,7 @@ TEST(CanvasGrid, ClearingForgetsAndManyAdditionsRebuild)
         boxes.push_back({1000.0 + i, 1000, 1001.0 + i, 1001});
     grid.update(boxes);
     EXPECT_FALSE(grid.query(boxes, CanvasBox{5000, 990, 5010, 1010}, found));
-    EXPECT_LT(found.size(), 200u);
+    EXPECT_LT(found.size(), 600u); // of 10,001
     EXPECT_NE(std::find(found.begin(), found.end(), 4001u), found.end());
 
     grid.clear();

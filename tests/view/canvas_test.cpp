@@ -33,11 +33,19 @@ void drawScene(Canvas& canvas, std::mt19937& random, int shapes)
     }
 }
 
+// What lies beneath: a colour of each device pixel's own.
+void background(QImage& into, QPoint origin)
+{
+    for (int y = 0; y < into.height(); ++y) {
+        for (int x = 0; x < into.width(); ++x)
+            into.setPixel(x, y, qRgb((origin.x() + x) & 0xFF, (origin.y() + y) & 0xFF, 150));
+    }
+}
+
 QImage painted(const Canvas& canvas, QRect area)
 {
     QImage target(area.size(), QImage::Format_RGB32);
-    target.fill(qRgb(90, 120, 150));
-    canvas.paint(target, area.topLeft());
+    canvas.paintKept(target, area.topLeft(), 1, {background, {1, 2, 3, 4}});
     return target;
 }
 
@@ -61,30 +69,19 @@ QImage reference(const Canvas& canvas)
             break;
         }
     }
-    // One area larger than any kept tile is drawn without them.
-    QImage whole(5000, 4000, QImage::Format_RGB32);
-    whole.fill(qRgb(90, 120, 150));
+    QImage whole(3000, 3000, QImage::Format_RGB32);
+    background(whole, QPoint(-1000, -1000));
     copy.paint(whole, QPoint(-1000, -1000));
     return whole;
 }
 
-// Lines and circles are exact; a text's anti-aliased edge is blended in two steps
-// through a tile, which may round one level differently.
 void expectSame(const QImage& got, const QImage& expected, const char* what)
 {
     ASSERT_EQ(got.size(), expected.size());
-    int off = 0;
     for (int y = 0; y < got.height(); ++y) {
-        for (int x = 0; x < got.width(); ++x) {
-            const QRgb a = got.pixel(x, y);
-            const QRgb b = expected.pixel(x, y);
-            const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                       std::abs(qBlue(a) - qBlue(b))});
-            ASSERT_LE(most, 2) << what << " at " << x << "," << y;
-            off += most > 0 ? 1 : 0;
-        }
+        for (int x = 0; x < got.width(); ++x)
+            ASSERT_EQ(got.pixel(x, y), expected.pixel(x, y)) << what << " at " << x << "," << y;
     }
-    EXPECT_LE(off, got.width() * got.height() / 100) << what;
 }
 
 TEST(Canvas, KeptTilesShowWhatDrawingEveryOperationInOrderShows)
@@ -108,7 +105,7 @@ TEST(Canvas, KeptTilesShowWhatDrawingEveryOperationInOrderShows)
     expectAreas("after a rebuild");
 }
 
-TEST(Canvas, ClearingDropsWhatWasKept)
+TEST(Canvas, ClearingOrAnotherBackgroundDropsWhatWasKept)
 {
     Canvas canvas;
     canvas.line({0, 5}, {50, 5}, colors::red, LineStyle::Solid);
@@ -116,8 +113,13 @@ TEST(Canvas, ClearingDropsWhatWasKept)
     canvas.clear(true);
     canvas.line({0, 7}, {50, 7}, colors::black, LineStyle::Solid);
     const QImage after = painted(canvas, QRect(0, 0, 60, 10));
-    EXPECT_EQ(after.pixel(20, 5), qRgb(90, 120, 150));
+    EXPECT_EQ(after.pixel(20, 5), qRgb(20, 5, 150));
     EXPECT_EQ(after.pixel(20, 7), qRgb(0, 0, 0));
+
+    QImage grey(60, 10, QImage::Format_RGB32);
+    const auto fillGrey = [](QImage& into, QPoint) { into.fill(qRgb(128, 128, 128)); };
+    canvas.paintKept(grey, QPoint(0, 0), 1, {fillGrey, {9, 9, 9, 9}});
+    EXPECT_EQ(grey.pixel(20, 5), qRgb(128, 128, 128));
 }
 
 } // namespace
