@@ -22,6 +22,18 @@ inline std::string userKey(int number)
     return users + "\\" + userValue(number);
 }
 
+// Keys of a profile's own, under its key, for what takes more than one value: the
+// projects of Open Recent, and the size and place of each tool window by its control name.
+inline std::string recentProjectsKey(int number)
+{
+    return userKey(number) + "\\Recent Projects";
+}
+
+inline std::string toolWindowKey(int number, const std::string& window)
+{
+    return userKey(number) + "\\Windows\\" + window;
+}
+
 // How the store writes a flag.
 inline std::string flagText(bool flag)
 {

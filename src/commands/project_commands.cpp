@@ -7,6 +7,7 @@
 #include "commands/project_menu_commands.h"
 #include "commands/project_menus.h"
 #include "commands/project_texts.h"
+#include "commands/recent_projects.h"
 #include "commands/repaint.h"
 #include "model/completion.h"
 #include "model/measuring_texts.h"
@@ -194,6 +195,7 @@ void readProject(Document& doc, Services& services, const std::string& path)
     status.setText(2, setIdPanelText(set.SetID));
     status.setText(3, magnificationPanelText(set.Magnification, doc.view.ZoomFactor, doc.view.ZoomCaption));
     status.setText(4, currentChromosomeText(set.ChromosomeNumber - 1, set.ChromosomeCount - 1));
+    rememberProject(doc, services, path);
 }
 
 bool writeProject(Document& doc, Services& services)
@@ -218,6 +220,7 @@ bool writeProject(Document& doc, Services& services)
     set.ProjectHasFile = true;
     set.ProjectChanged = false;
     services.status.setText(1, projectPanelText(set.ProjectPath));
+    rememberProject(doc, services, set.ProjectPath);
     return true;
 }
 

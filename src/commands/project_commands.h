@@ -11,12 +11,13 @@ namespace kg {
 // Replaces the open project with the one stored at `path`, locating a moved bitmap
 // or points list with the user. Format errors are reported to the user; failures of
 // the file operations themselves propagate. Success shows in the state it leaves:
-// ProjectHasFile is true only after a project was read.
+// ProjectHasFile is true only after a project was read, which then heads Open Recent.
 void readProject(Document& doc, Services& services, const std::string& path);
 
 // Writes the open project to ProjectPath. Content the file cannot hold is reported
 // to the user and nothing is written (false); a failed write throws FileAccessError
-// and leaves the previous file as it was. True once the file is on disk.
+// and leaves the previous file as it was. True once the file is on disk, which then
+// heads Open Recent.
 bool writeProject(Document& doc, Services& services);
 
 // Empties the in-memory project; the image path, the calibration, the points list

@@ -9,6 +9,7 @@
 #include "commands/project_commands.h"
 #include "commands/project_menus.h"
 #include "commands/project_texts.h"
+#include "commands/recent_projects.h"
 #include "commands/report_error.h"
 #include "commands/typed_text.h"
 #include "commands/user_profiles.h"
@@ -16,7 +17,13 @@
 #include "model/number_text.h"
 #include "model/point_marking.h"
 #include "platform/file_name_of.h"
+#include "platform/menu_tree.h"
 #include "storage/storage_errors.h"
+
+#include <QFileInfo>
+#include <QString>
+#include <algorithm>
+#include <initializer_list>
 
 namespace kg {
 
@@ -191,12 +198,17 @@ bool saveProjectAs(Document& doc, Services& services)
         services, [&doc, &services] { return readyToSave(doc, services) && writeProjectAs(doc, services); });
 }
 
-void openProject(Document& doc, Services& services)
+namespace {
+
+// Where a project or an image comes from once the questions before it are answered: the
+// open dialog, or a file the user already named; nothing when the user cancelled.
+using FileChoice = std::function<std::optional<std::string>()>;
+
+void openChosenProject(Document& doc, Services& services, const FileChoice& choose)
 {
     if (!saveProjectIfWanted(doc, services, "Do you want to save the\ncurrent project?", false))
         return;
-    const std::optional<std::string> path = askToOpen(
-        services.prompts.dialogs, "Open project file:", projectFilter, startFolder(doc.prefs.ProjectsDir));
+    const std::optional<std::string> path = choose();
     if (!path)
         return;
     doc.project.OpenPath = *path;
@@ -205,7 +217,7 @@ void openProject(Document& doc, Services& services)
                [&doc, &services] { readProject(doc, services, doc.project.OpenPath); });
 }
 
-void newProject(Document& doc, Services& services)
+void newProjectOnChosenImage(Document& doc, Services& services, const FileChoice& choose)
 {
     MeasuringSet& set = doc.set;
     Dialogs& dialogs = services.prompts.dialogs;
@@ -229,9 +241,7 @@ void newProject(Document& doc, Services& services)
         }
     }
 
-    const std::optional<std::string> path =
-        askToOpen(dialogs, "Select an image file for this project:", imageFileFilter(),
-                  startFolder(doc.prefs.ImagesDir));
+    const std::optional<std::string> path = choose();
     if (!path)
         return;
     // A file that is not an image the program opens, or one that cannot be decoded, is
@@ -252,6 +262,66 @@ void newProject(Document& doc, Services& services)
     else
         menus.setEnabled("mnuNotes", false);
     loadProjectImage(doc, services, std::move(*image));
+}
+
+bool hasSuffix(const std::string& path, std::initializer_list<const char*> suffixes)
+{
+    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix();
+    return std::any_of(suffixes.begin(), suffixes.end(), [&suffix](const char* wanted) {
+        return suffix.compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
+void openProject(Document& doc, Services& services)
+{
+    openChosenProject(doc, services, [&doc, &services] {
+        return askToOpen(services.prompts.dialogs, "Open project file:", projectFilter,
+                         startFolder(doc.prefs.ProjectsDir));
+    });
+}
+
+void openProjectFile(Document& doc, Services& services, const std::string& path)
+{
+    openChosenProject(doc, services, [&path] { return std::optional<std::string>(path); });
+}
+
+void newProject(Document& doc, Services& services)
+{
+    newProjectOnChosenImage(doc, services, [&doc, &services] {
+        return askToOpen(services.prompts.dialogs,
+                         "Select an image file for this project:", imageFileFilter(),
+                         startFolder(doc.prefs.ImagesDir));
+    });
+}
+
+void newProjectWithImage(Document& doc, Services& services, const std::string& path)
+{
+    newProjectOnChosenImage(doc, services, [&path] { return std::optional<std::string>(path); });
+}
+
+DroppedFile droppedFileKind(const std::string& path)
+{
+    if (hasSuffix(path, {"kgx"}))
+        return DroppedFile::Project;
+    if (hasSuffix(path, {"bmp", "tif", "tiff", "png", "jpg", "jpeg"}))
+        return DroppedFile::Image;
+    return DroppedFile::Other;
+}
+
+void openDroppedFile(Document& doc, Services& services, const std::string& path)
+{
+    switch (droppedFileKind(path)) {
+    case DroppedFile::Project:
+        openProjectFile(doc, services, path);
+        break;
+    case DroppedFile::Image:
+        newProjectWithImage(doc, services, path);
+        break;
+    case DroppedFile::Other:
+        break;
+    }
 }
 
 bool savePoints(Document& doc, Services& services)
@@ -367,9 +437,14 @@ void registerProjectCommands(CommandTable& table, Document& doc, Services& servi
              if (leaveByExit(d, s))
                  s.window.closeWindow();
          }},
+        {"mnuRecentClear", clearRecentProjects},
     };
     for (const auto& [name, command] : commands)
         table.add(name, mainCommand(doc, services, command));
+    for (int number = 1; number <= recentProjectItems; ++number)
+        table.add(indexedName("mnuRecent", number),
+                  mainCommand(doc, services,
+                              [number](Document& d, Services& s) { openRecentProject(d, s, number); }));
 }
 
 } // namespace kg

@@ -4,6 +4,8 @@
 #include "commands/document.h"
 #include "commands/services.h"
 
+#include <string>
+
 namespace kg {
 
 // The File and Set menu commands of a project's life cycle. Every command that
@@ -16,6 +18,17 @@ bool saveProject(Document& doc, Services& services);
 bool saveProjectAs(Document& doc, Services& services);
 void openProject(Document& doc, Services& services);
 void newProject(Document& doc, Services& services);
+
+// Open and New Project on a file the user named without their dialog (Open Recent, a
+// file dropped on the window): every question before the dialog is asked as ever.
+void openProjectFile(Document& doc, Services& services, const std::string& path);
+void newProjectWithImage(Document& doc, Services& services, const std::string& path);
+
+// What a file dropped on the main window is, by its name: a project, an image New Project
+// takes, or anything else, which is left alone.
+enum class DroppedFile { Project, Image, Other };
+DroppedFile droppedFileKind(const std::string& path);
+void openDroppedFile(Document& doc, Services& services, const std::string& path);
 
 // Save Points File: to the list's own file, or as a new file when it has none.
 bool savePoints(Document& doc, Services& services);

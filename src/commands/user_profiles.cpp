@@ -2,11 +2,13 @@
 
 #include "commands/profile_keys.h"
 #include "commands/project_menu_commands.h"
+#include "commands/recent_projects.h"
 #include "commands/view_commands.h"
 #include "model/number_text.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -145,6 +147,7 @@ void loadUserPrefs(Document& doc, Services& services)
     prefs.EuColor =
         static_cast<Color>(static_cast<std::int64_t>(std::clamp(color, -2147483648.0, 4294967295.0)));
     prefs.HetColor = colors::magenta;
+    showRecentProjects(doc, services);
 }
 
 void startProfiles(Document& doc, Services& services, SettingsStore* older)
@@ -188,9 +191,56 @@ void saveWindowSettings(SettingsStore& store, const WindowPlacement& placement)
     store.setValue(program, "WindowLeft", std::to_string(placement.left));
 }
 
+std::optional<ToolWindowRect> storedToolWindowRect(const Document& doc, const SettingsStore& store,
+                                                   const std::string& window)
+{
+    const std::string key = profileKeys::toolWindowKey(doc.profiles.CurrentUser, window);
+    // Any number is a place, -1 among them, so only the key tells whether one was kept.
+    if (!store.keyExists(key))
+        return std::nullopt;
+    const auto read = [&](const char* name) -> std::optional<int> {
+        const std::optional<double> value = wholeNumber(store.value(key, name));
+        if (!value || !std::isfinite(*value) || std::fabs(*value) > 1e6)
+            return std::nullopt;
+        return static_cast<int>(std::lround(*value));
+    };
+    const std::optional<int> left = read("Left");
+    const std::optional<int> top = read("Top");
+    const std::optional<int> width = read("Width");
+    const std::optional<int> height = read("Height");
+    if (!left || !top || !width || !height || *width <= 0 || *height <= 0)
+        return std::nullopt;
+    return ToolWindowRect{*left, *top, *width, *height};
+}
+
+void storeToolWindowRect(Document& doc, Services& services, const std::string& window,
+                         const ToolWindowRect& rect)
+{
+    const auto text = [](int value) { return QString::number(value).toStdString(); };
+    storeProfileKey(doc, services, profileKeys::toolWindowKey(doc.profiles.CurrentUser, window),
+                    {{"Left", text(rect.left)},
+                     {"Top", text(rect.top)},
+                     {"Width", text(rect.width)},
+                     {"Height", text(rect.height)}});
+}
+
 void storeProfileValue(Document& doc, Services& services, const std::string& name, const std::string& text)
 {
     services.settings.setValue(currentProfileKey(doc), name, text);
+    tellIfNotKept(doc, services);
+}
+
+void storeProfileKey(Document& doc, Services& services, const std::string& key,
+                     const std::vector<std::pair<std::string, std::string>>& values)
+{
+    SettingsStore& store = services.settings;
+    if (!store.keyExists(currentProfileKey(doc)))
+        return;
+    // Emptied first, so that values the new ones do not name are gone.
+    store.deleteKey(key);
+    store.createKey(key);
+    for (const auto& [name, text] : values)
+        store.setValue(key, name, text);
     tellIfNotKept(doc, services);
 }
 

@@ -5,6 +5,11 @@
 #include "commands/window_placement.h"
 #include "platform/settings_store.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace kg {
 
 // The profile start-up: the comment editor is always there; a store without
@@ -17,8 +22,8 @@ void startProfiles(Document& doc, Services& services, SettingsStore* older);
 // without a message; otherwise profile 1 "(Default)" is created and the user told.
 void createDefaultSettings(SettingsStore& store, SettingsStore* older, Dialogs& dialogs);
 
-// Loads the current profile into the preferences, the Automatic Scrolling caption and
-// the pointer, and the profile list into the document.
+// Loads the current profile into the preferences, the Automatic Scrolling caption, the
+// pointer and Open Recent, and the profile list into the document.
 void loadUserPrefs(Document& doc, Services& services);
 
 // Where the window opens from the stored placement: a width beyond the screen, or a
@@ -28,9 +33,22 @@ StartPlacement startPlacement(const SettingsStore& store, int screenWidthTwips);
 // Stores the window's placement, as Exit and closing the window do.
 void saveWindowSettings(SettingsStore& store, const WindowPlacement& placement);
 
+// The size and place the current profile keeps for the tool window `window` (its control
+// name, "frmKaryotype"); nothing when it keeps none.
+std::optional<ToolWindowRect> storedToolWindowRect(const Document& doc, const SettingsStore& store,
+                                                   const std::string& window);
+void storeToolWindowRect(Document& doc, Services& services, const std::string& window,
+                         const ToolWindowRect& rect);
+
 // Stores a value of the current profile and tells the user, once a run, when the store
 // cannot keep it.
 void storeProfileValue(Document& doc, Services& services, const std::string& name, const std::string& text);
+
+// Replaces the values of `key`, a key under the current profile's own, with `values`; a
+// profile that is not in the store keeps nothing. Tells the user, once a run, when the
+// store cannot keep them.
+void storeProfileKey(Document& doc, Services& services, const std::string& key,
+                     const std::vector<std::pair<std::string, std::string>>& values);
 
 // The folder a file dialog starts in: the profile's, or the home folder when that is
 // not an existing folder.

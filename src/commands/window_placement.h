@@ -12,6 +12,16 @@ struct WindowPlacement {
     int left = 0;
 };
 
+// A tool window's place in pixels of the screen: the top-left corner of its frame and the
+// size inside the frame, as the window system moves and sizes it.
+struct ToolWindowRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const ToolWindowRect&) const = default;
+};
+
 // How the window opens: maximized, at the default size and place, or where it was.
 struct StartPlacement {
     enum class Kind { Maximized, Default, Stored };

@@ -7,7 +7,7 @@ namespace kg {
 
 namespace {
 
-void stepZoom(Document& doc, Services& services, int (*step)(int))
+void stepZoom(Document& doc, Services& services, int (*step)(int), const PointF* anchor = nullptr)
 {
     ViewState& view = doc.view;
     view.PreviousZoomLevel = view.ZoomLevel;
@@ -15,7 +15,10 @@ void stepZoom(Document& doc, Services& services, int (*step)(int))
     if (level == view.ZoomLevel)
         return;
     view.ZoomLevel = level;
-    redraw(doc, services, view.ZoomLevel, view.PreviousZoomLevel);
+    if (anchor != nullptr)
+        redrawAbout(doc, services, view.ZoomLevel, view.PreviousZoomLevel, *anchor);
+    else
+        redraw(doc, services, view.ZoomLevel, view.PreviousZoomLevel);
 }
 
 } // namespace
@@ -28,6 +31,15 @@ void zoomIn(Document& doc, Services& services)
 void zoomOut(Document& doc, Services& services)
 {
     stepZoom(doc, services, zoomedOut);
+}
+
+void zoomAbout(Document& doc, Services& services, int step, PointF viewPoint)
+{
+    if (!doc.project.ImageOpen || step == 0)
+        return;
+    const ViewState& view = doc.view;
+    const PointF onScreen{viewPoint.x + view.ViewLeft, viewPoint.y + view.ViewTop};
+    stepZoom(doc, services, step > 0 ? zoomedIn : zoomedOut, &onScreen);
 }
 
 void chooseZoomFactor(Document& doc, Services& services)

@@ -11,4 +11,9 @@ void zoomIn(Document& doc, Services& services);
 void zoomOut(Document& doc, Services& services);
 void chooseZoomFactor(Document& doc, Services& services);
 
+// One step in (`step` > 0) or out (< 0), as Zoom In and Zoom Out, that keeps the image
+// point at `viewPoint` (view pixels on picMain, as a click gives them) under it on the
+// screen, as far as the scroll bars reach.
+void zoomAbout(Document& doc, Services& services, int step, PointF viewPoint);
+
 } // namespace kg

@@ -51,6 +51,18 @@ MenuNode menu(std::string name, std::string caption, std::vector<MenuNode> child
     return node;
 }
 
+// Open Recent: one item per remembered project, shown as the list fills, and Clear List.
+// The menu is greyed until a project is remembered.
+MenuNode recentProjectsMenu()
+{
+    std::vector<MenuNode> items;
+    for (int k = 1; k <= recentProjectItems; ++k)
+        items.push_back(hidden(item(indexedName("mnuRecent", k), "")));
+    items.push_back(separator("mnuBlankRecent"));
+    items.push_back(item("mnuRecentClear", "&Clear List"));
+    return disabled(menu("mnuRecent", "Open &Recent", std::move(items)));
+}
+
 std::vector<MenuNode> buildTree()
 {
     std::vector<MenuNode> tree;
@@ -59,9 +71,10 @@ std::vector<MenuNode> buildTree()
                         {
                             item("mnuNewProject", "Create &New Project...", "Ctrl+N"),
                             item("mnuOpenProject", "&Open Existing Project...", "Ctrl+O"),
+                            recentProjectsMenu(),
                             hidden(separator("mnuBlank19")),
-                            hidden(item("mnuSaveProject", "&Save Project")),
-                            hidden(item("mnuSaveProjectAs", "Save Project &As...")),
+                            hidden(item("mnuSaveProject", "&Save Project", "Ctrl+S")),
+                            hidden(item("mnuSaveProjectAs", "Save Project &As...", "Ctrl+Shift+S")),
                             hidden(separator("mnuBlank17")),
                             hidden(item("mnuOpenPoints", "Op&en Points File...")),
                             hidden(item("mnuSavePoints", "Save &Points File  (New File)")),
@@ -77,7 +90,7 @@ std::vector<MenuNode> buildTree()
                             separator("mnuBlankDraw"),
                             item("mnuPrefs", "User Pre&ferences..."),
                             separator("mnuBlankExit"),
-                            item("mnuExit", "E&xit"),
+                            item("mnuExit", "E&xit", "Ctrl+Q"),
                         }));
 
     tree.push_back(hidden(menu("mnuImage", "&Image",

@@ -1,6 +1,7 @@
 #include "ui/comments_window.h"
 
 #include "ui/dialog_buttons.h"
+#include "ui/tool_window.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -56,11 +57,7 @@ void CommentsWindow::addCloseControls(QVBoxLayout& layout)
     QPushButton* button = dialogButton(*layout.parentWidget(), "cmdClose", QStringLiteral("Close"));
     connect(button, &QPushButton::clicked, this, &QWidget::close);
     layout.addLayout(buttonRow({button}));
-
-    auto* shortcut = new QAction(QStringLiteral("Close"), this);
-    shortcut->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    connect(shortcut, &QAction::triggered, this, &QWidget::close);
-    addAction(shortcut);
+    addCloseKeys(*this);
 }
 
 void CommentsWindow::buildToolBar()

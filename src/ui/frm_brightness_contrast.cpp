@@ -1,6 +1,7 @@
 #include "ui/frm_brightness_contrast.h"
 
 #include "ui/dialog_buttons.h"
+#include "ui/tool_window.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -140,6 +141,7 @@ FrmBrightnessContrast::FrmBrightnessContrast(Actions actions, QWidget* parent)
     layout->addWidget(m_levels);
     layout->addLayout(grid);
     layout->addLayout(buttonRow({autoButton, resetButton, closeButton}));
+    addCloseKeys(*this);
 
     showLevels(ImageLevels{}, DisplayRange{});
 }

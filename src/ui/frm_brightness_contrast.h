@@ -16,7 +16,7 @@ class LevelsHistogram;
 // frmBrightnessContrast, "Brightness and Contrast": the open image's histogram under the
 // range the screen shows, with the range's minimum and maximum to move. It changes
 // nothing itself: every change, Auto and Reset are handed on, and the window shows
-// whatever range comes back.
+// whatever range comes back. Esc and Ctrl+W close it.
 class FrmBrightnessContrast : public QDialog, public DisplayLevelsHost {
     Q_OBJECT
 public:

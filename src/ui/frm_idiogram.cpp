@@ -2,6 +2,7 @@
 
 #include "idiogram/idiogram_drawing.h"
 #include "platform/dialogs.h"
+#include "ui/tool_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -40,6 +41,7 @@ FrmIdiogram::FrmIdiogram(Dialogs& dialogs, std::function<void(const QImage&)> sa
     connect(saveAsAction, &QAction::triggered, this,
             [this, saveAs = std::move(saveAs)] { saveAs(m_picture->image()); });
     resize(640, 600);
+    addCloseKeys(*this);
 }
 
 IdiogramSurface& FrmIdiogram::surface()

@@ -16,7 +16,8 @@ class Dialogs;
 
 // frmIdiogram, "Idiogram": the retained white picture the idiograms are drawn on, with
 // scroll bars when it grows beyond the window. Drawing never clears it; a closed window
-// starts afresh. Only Save Idiogram as... acts; Add... shows for comparisons.
+// starts afresh. Only Save Idiogram as... acts; Add... shows for comparisons. Esc and
+// Ctrl+W close it.
 class FrmIdiogram : public QMainWindow, public IdiogramHost {
     Q_OBJECT
 public:

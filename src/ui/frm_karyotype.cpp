@@ -1,6 +1,7 @@
 #include "ui/frm_karyotype.h"
 
 #include "model/number_text.h"
+#include "ui/tool_window.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -189,6 +190,7 @@ FrmKaryotype::FrmKaryotype(Actions actions, QWidget* parent)
     });
     clearResult();
     resize(1040, 560);
+    addCloseKeys(*this);
 }
 
 int FrmKaryotype::ploidy() const

@@ -22,6 +22,7 @@ QColor classColor(CentromereClass centromereClass);
 // classes, the karyotype formula, the asymmetry indices and the Stebbins class. With
 // several cells the groups show their mean (and SD) across the cells and a list names the
 // cells. It does nothing itself: the ploidy, Add cells... and Export... are handed on.
+// Esc and Ctrl+W close it.
 class FrmKaryotype : public QWidget, public KaryotypeHost {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "ui/frm_summary.h"
 
+#include "ui/tool_window.h"
+
 #include <QFontDatabase>
 #include <QPainter>
 
@@ -12,6 +14,7 @@ FrmSummary::FrmSummary(QWidget* parent) : QWidget(parent, Qt::Window)
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
+    addCloseKeys(*this);
 }
 
 void FrmSummary::setLines(const std::vector<std::string>& lines)

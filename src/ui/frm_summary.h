@@ -8,6 +8,7 @@
 namespace kg {
 
 // frmSummary: lines of text printed in a fixed-pitch font, so the table header aligns.
+// Esc and Ctrl+W close it.
 class FrmSummary : public QWidget {
     Q_OBJECT
 public:

@@ -5,12 +5,17 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace kg {
@@ -66,6 +71,15 @@ bool isZoomOutKey(const QKeyEvent& event)
     return event.key() == Qt::Key_Minus && !event.modifiers().testFlag(Qt::KeypadModifier);
 }
 
+// Eighths of a degree per notch of a common wheel, as Qt gives them.
+constexpr int wheelNotch = 120;
+
+const QKeySequence& saveKeys()
+{
+    static const QKeySequence keys(Qt::CTRL | Qt::Key_S);
+    return keys;
+}
+
 } // namespace
 
 class ImageView::PicMain : public QWidget {
@@ -84,7 +98,16 @@ protected:
         QPainter painter(this);
         m_view.paintPicture(painter, event->rect());
     }
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::NativeGesture) {
+            m_view.pinchOnPicture(static_cast<const QNativeGestureEvent&>(*event));
+            return true;
+        }
+        return QWidget::event(event);
+    }
     void mousePressEvent(QMouseEvent* event) override { m_view.pressOnPicture(event); }
+    void wheelEvent(QWheelEvent* event) override { m_view.wheelOnPicture(*event); }
     // A left double click takes the place of its second press and finishes; another
     // button's second press is an ordinary one, so two quick right clicks switch twice.
     void mouseDoubleClickEvent(QMouseEvent* event) override
@@ -242,6 +265,8 @@ void ImageView::pressOnPicture(QMouseEvent* event)
     const std::optional<MouseButton> button = buttonOf(event->button());
     if (!button)
         return;
+    // The click takes Ctrl+S for itself.
+    m_saveHeld = false;
     const QPointF at = event->position();
     emit mousePressed(*button, modifiersOf(event->modifiers()), m_keys, PointF{at.x(), at.y()});
 }
@@ -251,8 +276,18 @@ bool ImageView::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
-        const auto& key = static_cast<const QKeyEvent&>(*event);
+        auto& key = static_cast<QKeyEvent&>(*event);
         trackKey(key.key(), true);
+        if (watched == m_picMain && holdsShortcut(key)) {
+            // Taken from the shortcut, so the key press reaches picMain and a click may follow.
+            if (event->type() == QEvent::ShortcutOverride) {
+                key.accept();
+                return true;
+            }
+            // A held key repeats its press; a click in between has taken it for good.
+            if (!key.isAutoRepeat())
+                m_saveHeld = true;
+        }
         if (watched == m_picMain && event->type() == QEvent::KeyPress)
             keyPressedOnPicture(key);
         break;
@@ -267,8 +302,10 @@ bool ImageView::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::ApplicationStateChange:
         // Keys released while another program had the keyboard are never seen.
-        if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+        if (QGuiApplication::applicationState() != Qt::ApplicationActive) {
             m_keys = {};
+            m_saveHeld = false;
+        }
         break;
     default:
         break;
@@ -299,6 +336,10 @@ bool ImageView::keyReleasedOnView(const QKeyEvent& event, bool onPicMain)
         return zoomKey;
     if (event.key() == Qt::Key_Backspace && !repeat)
         emit undoRequested();
+    if (event.key() == Qt::Key_S && !repeat && m_saveHeld) {
+        m_saveHeld = false;
+        emit heldShortcutReleased(saveKeys());
+    }
     if (!m_keys.a)
         setPointer(ViewPointer::CursorStyle);
     return true;
@@ -310,6 +351,80 @@ void ImageView::keyPressedOnPicture(const QKeyEvent& event)
         event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (held == Qt::ControlModifier && m_keys.a)
         setPointer(ViewPointer::IBeam);
+}
+
+bool ImageView::holdsShortcut(const QKeyEvent& event) const
+{
+    const Qt::KeyboardModifiers held =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return event.key() == Qt::Key_S && held == Qt::ControlModifier;
+}
+
+void ImageView::wheelOnPicture(QWheelEvent& event)
+{
+    event.accept();
+    if (!m_doc.project.ImageOpen)
+        return;
+    const QPoint turn = event.angleDelta();
+    if (event.modifiers().testFlag(Qt::ControlModifier)) {
+        // One step however far one event turns, so that the point to keep is where the pointer is.
+        m_zoomTurn += turn.y() != 0 ? turn.y() : turn.x();
+        if (std::abs(m_zoomTurn) < wheelNotch)
+            return;
+        const int step = m_zoomTurn > 0 ? 1 : -1;
+        m_zoomTurn = 0;
+        const QPointF at = event.position();
+        emit zoomAboutRequested(step, PointF{at.x(), at.y()});
+        return;
+    }
+    // Shift turns the wheel sideways; a platform that did so already gives it across.
+    const bool sideways = event.modifiers().testFlag(Qt::ShiftModifier) && turn.x() == 0;
+    m_wheelTurn += sideways ? QPoint(turn.y(), 0) : turn;
+    const int across = m_wheelTurn.x() / wheelNotch;
+    const int down = m_wheelTurn.y() / wheelNotch;
+    m_wheelTurn -= QPoint(across * wheelNotch, down * wheelNotch);
+    // Turning the wheel away from the user shows more of the picture's top, or its left.
+    if (across != 0)
+        m_hScroll->setValue(m_hScroll->value() - across * m_hScroll->singleStep());
+    if (down != 0)
+        m_vScroll->setValue(m_vScroll->value() - down * m_vScroll->singleStep());
+}
+
+void ImageView::pinchOnPicture(const QNativeGestureEvent& event)
+{
+    switch (event.gestureType()) {
+    case Qt::BeginNativeGesture:
+    case Qt::EndNativeGesture:
+        m_pinchScale = 1;
+        return;
+    case Qt::ZoomNativeGesture:
+        break;
+    default:
+        return;
+    }
+    if (!m_doc.project.ImageOpen)
+        return;
+    // A step once the fingers have spread or closed by the ratio of the next zoom to this one,
+    // so that the picture follows them.
+    m_pinchScale *= 1.0 + event.value();
+    const int level = m_doc.view.ZoomLevel;
+    const double here = zoomFactorOf(level);
+    const double in = zoomFactorOf(zoomedIn(level)) / here;
+    const double out = zoomFactorOf(zoomedOut(level)) / here;
+    int step = 0;
+    if (in > 1 && m_pinchScale >= in) {
+        step = 1;
+        m_pinchScale /= in;
+    } else if (out < 1 && m_pinchScale <= out) {
+        step = -1;
+        m_pinchScale /= out;
+    }
+    // At either end of the ladder a pinch further on must not have to be undone first.
+    m_pinchScale = std::clamp(m_pinchScale, std::min(out, 1.0), std::max(in, 1.0));
+    if (step != 0) {
+        const QPointF at = event.position();
+        emit zoomAboutRequested(step, PointF{at.x(), at.y()});
+    }
 }
 
 } // namespace kg

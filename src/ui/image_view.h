@@ -10,7 +10,10 @@
 #include <QWidget>
 #include <string>
 
+class QKeySequence;
+class QNativeGestureEvent;
 class QScrollBar;
+class QWheelEvent;
 
 namespace kg {
 
@@ -22,7 +25,9 @@ namespace kg {
 //
 // It shows the document's bitmap and display list; the commands change them and tell the
 // window, which forwards here. Mouse and key input on picMain arrive as the signals
-// below, for the commands the window runs on them.
+// below, for the commands the window runs on them. The wheel scrolls the picture here,
+// one small step of the scroll bar per notch: down and up, or across with Shift or a
+// sideways wheel.
 class ImageView : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +60,12 @@ signals:
     // "=" / "+" or "-" released on picMain or a scroll bar while an image is open, once per release.
     void zoomInRequested();
     void zoomOutRequested();
+    // Ctrl with the wheel, or a pinch on a touchpad, over picMain: one zoom step in (> 0)
+    // or out (< 0) about `position` (view pixels on picMain).
+    void zoomAboutRequested(int step, kg::PointF position);
+    // A menu shortcut that picMain held back because its keys with a click do something
+    // else, once they are let go without one: Ctrl+S, which with a click skips a segment.
+    void heldShortcutReleased(const QKeySequence& keys);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -71,12 +82,19 @@ private:
     void trackKey(int key, bool down);
     bool keyReleasedOnView(const QKeyEvent& event, bool onPicMain);
     void keyPressedOnPicture(const QKeyEvent& event);
+    bool holdsShortcut(const QKeyEvent& event) const;
+    void wheelOnPicture(QWheelEvent& event);
+    void pinchOnPicture(const QNativeGestureEvent& event);
 
     Document& m_doc;
     FormLayout m_layout;
     KeysHeld m_keys;
     QImage m_paintBuffer; // as large as the largest area painted at once, never the picture
     QCursor m_redCross;
+    QPoint m_wheelTurn;      // wheel turns not yet a whole notch, without Ctrl
+    int m_zoomTurn = 0;      // the same with Ctrl
+    double m_pinchScale = 1; // how far the pinch went since its last zoom step
+    bool m_saveHeld = false; // Ctrl+S is down on picMain and no click has used it
 
     PicMain* m_picMain = nullptr;
     QScrollBar* m_hScroll = nullptr;

@@ -11,6 +11,7 @@
 #include "commands/text_annotations.h"
 #include "commands/user_profiles.h"
 #include "commands/view_commands.h"
+#include "commands/zoom_commands.h"
 #include "ui/comments_window.h"
 #include "ui/frm_add_text.h"
 #include "ui/frm_brightness_contrast.h"
@@ -22,16 +23,20 @@
 #include "ui/menu_binder.h"
 #include "ui/qt_prompts.h"
 #include "ui/status_panels.h"
+#include "ui/tool_window.h"
 
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
@@ -61,6 +66,7 @@ MainWindow::MainWindow(Document& doc, Menus& menus, StatusBar& status, SettingsS
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Karyographer"));
     setCentralWidget(m_imageView);
+    setAcceptDrops(true);
 
     statusBar()->setObjectName(QStringLiteral("sbrMain"));
     m_statusPanels = new StatusPanels(status, *statusBar());
@@ -83,7 +89,11 @@ MainWindow::MainWindow(Document& doc, Menus& menus, StatusBar& status, SettingsS
     connectTextEntry();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The tool windows outlive this window's services, which their places are kept through.
+    qDeleteAll(findChildren<ToolWindowPlace*>());
+}
 
 void MainWindow::centerOnScreen()
 {
@@ -153,6 +163,16 @@ void MainWindow::connectImageView()
     connect(m_imageView, &ImageView::undoRequested, this, [this] { run("mnuBackspace"); });
     connect(m_imageView, &ImageView::zoomInRequested, this, [this] { run("mnuZoomIn"); });
     connect(m_imageView, &ImageView::zoomOutRequested, this, [this] { run("mnuZoomOut"); });
+    connect(m_imageView, &ImageView::zoomAboutRequested, this, [this](int step, PointF position) {
+        trapped("frmMain", [&] { zoomAbout(m_doc, m_services, step, position); });
+    });
+    connect(m_imageView, &ImageView::heldShortcutReleased, this,
+            [this](const QKeySequence& keys) { m_menuBinder->triggerShortcut(keys); });
+}
+
+void MainWindow::keepPlace(QWidget& toolWindow)
+{
+    new ToolWindowPlace(toolWindow, m_doc, m_services);
 }
 
 void MainWindow::connectTextEntry()
@@ -174,10 +194,51 @@ void MainWindow::closeEvent(QCloseEvent* event)
     bool mayClose = m_leavingAgreed;
     if (!mayClose)
         trapped("frmMain", [this, &mayClose] { mayClose = leaveByClosing(m_doc, m_services); });
-    if (mayClose)
-        event->accept();
-    else
+    if (!mayClose) {
         event->ignore();
+        return;
+    }
+    // The tool windows still open are stored as they are; the program ends with this window.
+    for (ToolWindowPlace* place : findChildren<ToolWindowPlace*>()) {
+        if (const auto* toolWindow = qobject_cast<const QWidget*>(place->parent());
+            toolWindow != nullptr && toolWindow->isVisible())
+            place->store();
+    }
+    event->accept();
+}
+
+namespace {
+
+// The first local file of a drop that the program opens.
+std::optional<std::string> droppedFile(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls())
+        return std::nullopt;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const std::string path = url.toLocalFile().toStdString();
+        if (droppedFileKind(path) != DroppedFile::Other)
+            return path;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (droppedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::optional<std::string> path = droppedFile(event->mimeData());
+    if (!path)
+        return;
+    event->acceptProposedAction();
+    trapped("frmMain", [&] { openDroppedFile(m_doc, m_services, *path); });
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event)
@@ -235,8 +296,10 @@ void MainWindow::openTextEntry()
 
 void MainWindow::openComments(bool olderFormat)
 {
-    if (m_commentsWindow == nullptr)
+    if (m_commentsWindow == nullptr) {
         m_commentsWindow = new CommentsWindow(m_doc.comments, olderFormat, this);
+        keepPlace(*m_commentsWindow);
+    }
     m_commentsWindow->show();
     m_commentsWindow->raise();
     m_commentsWindow->activateWindow();
@@ -251,21 +314,25 @@ void MainWindow::closeComments()
 void MainWindow::showSummary(const std::vector<std::string>& lines)
 {
     auto* summary = findChild<FrmSummary*>(QStringLiteral("frmSummary"));
-    if (summary == nullptr)
+    if (summary == nullptr) {
         summary = new FrmSummary(this);
+        keepPlace(*summary);
+    }
     summary->setLines(lines);
     summary->show();
 }
 
 IdiogramHost& MainWindow::idiograms()
 {
-    if (m_idiogram == nullptr)
+    if (m_idiogram == nullptr) {
         m_idiogram = new FrmIdiogram(
             m_services.prompts.dialogs,
             [this](const QImage& picture) {
                 trapped("frmIdiogram", [&] { saveIdiogramAs(m_doc, m_services, picture); });
             },
             this);
+        keepPlace(*m_idiogram);
+    }
     return *m_idiogram;
 }
 
@@ -285,6 +352,7 @@ KaryotypeHost& MainWindow::karyotype()
         actions.addCell = inWindow(addKaryotypeCell);
         actions.exportCells = inWindow(exportKaryotype);
         m_karyotype = new FrmKaryotype(std::move(actions), this);
+        keepPlace(*m_karyotype);
     }
     return *m_karyotype;
 }
@@ -306,6 +374,7 @@ DisplayLevelsHost& MainWindow::displayLevels()
         actions.stretch = inWindow(stretchDisplayRange);
         actions.reset = inWindow(resetDisplayRange);
         m_levels = new FrmBrightnessContrast(std::move(actions), this);
+        keepPlace(*m_levels);
     }
     return *m_levels;
 }

@@ -23,7 +23,9 @@ class StatusPanels;
 
 // frmMain: the program's single main window. It builds the widgets, registers every
 // subsystem's commands under their control names and forwards the user's input to them;
-// the document it shows belongs to its caller.
+// the document it shows belongs to its caller. A project file dropped on it opens, and an
+// image file dropped on it starts a new project. Its tool windows keep their size and
+// place in the user's profile.
 class MainWindow : public QMainWindow, private HostWindow {
     Q_OBJECT
 public:
@@ -46,6 +48,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     MainWindow(Document& doc, Menus& menus, StatusBar& status, SettingsStore& settings,
@@ -85,6 +89,8 @@ private:
     // After anything that may have changed the open project: the karyotype and the
     // brightness and contrast windows, when they are showing, show the project as it now is.
     void followOpenProject();
+    // Gives a tool window of this window its place in the profile, kept from now on.
+    void keepPlace(QWidget& toolWindow);
 
     Document& m_doc;
     std::unique_ptr<QtPrompts> m_qtPrompts;

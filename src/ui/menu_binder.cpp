@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <utility>
 
 namespace kg {
 
@@ -38,8 +39,18 @@ MenuBinder::MenuBinder(Menus& menus, const CommandTable& commands, QMenuBar& bar
 void MenuBinder::addChildren(QMenu& menu, const MenuNode& node, const std::string& topLevel)
 {
     for (const MenuNode& child : node.children) {
-        QAction* action = createAction(child, menu, topLevel);
-        menu.addAction(action);
+        if (child.children.empty()) {
+            menu.addAction(createAction(child, menu, topLevel));
+            continue;
+        }
+        // A submenu is reached through its menu's own action, kept under its name like any item.
+        auto* submenu = new QMenu(qs(child.caption), &menu);
+        submenu->setObjectName(qs(child.name));
+        addChildren(*submenu, child, topLevel);
+        QAction* action = menu.addMenu(submenu);
+        action->setObjectName(qs(child.name));
+        m_actions.insert(qs(child.name), action);
+        m_topLevelOf.insert(qs(child.name), qs(topLevel));
     }
 }
 
@@ -74,6 +85,17 @@ QAction* MenuBinder::action(const std::string& name) const
 QMenu* MenuBinder::popup(const std::string& name) const
 {
     return m_popups.value(qs(name), nullptr);
+}
+
+bool MenuBinder::triggerShortcut(const QKeySequence& keys)
+{
+    for (QAction* action : std::as_const(m_actions)) {
+        if (action->shortcut() == keys && action->isVisible() && action->isEnabled()) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
 }
 
 void MenuBinder::refresh(const std::string& name)

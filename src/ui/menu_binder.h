@@ -8,6 +8,7 @@
 #include <QString>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -26,6 +27,10 @@ public:
 
     QAction* action(const std::string& name) const;
     QMenu* popup(const std::string& name) const;
+
+    // Runs the item whose shortcut is `keys` as the shortcut would, when it is shown and
+    // enabled; false when none is.
+    bool triggerShortcut(const QKeySequence& keys);
 
 private:
     void addChildren(QMenu& menu, const MenuNode& node, const std::string& topLevel);

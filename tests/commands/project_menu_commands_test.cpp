@@ -9,6 +9,7 @@
 #include "view/image_loading.h"
 
 #include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace kg {
@@ -356,6 +357,51 @@ TEST_F(ProjectMenuCommands, AResolutionTypedInInitialSettingsIsTheSetsAndAChange
     dialogs.answerInitialSettings(std::nullopt);
     showInitialSettings(doc, services, false);
     EXPECT_EQ(dialogs.prompts().back().settings.resolutionSource, "entered by hand");
+}
+
+TEST_F(ProjectMenuCommands, DroppedFilesOpenAsTheirMenuItemsWouldWithoutTheirDialogs)
+{
+    const std::pair<const char*, DroppedFile> kinds[] = {
+        {"a.KGX", DroppedFile::Project}, {"b.bmp", DroppedFile::Image}, {"c.TIFF", DroppedFile::Image},
+        {"d.tif", DroppedFile::Image},   {"e.png", DroppedFile::Image}, {"f.JPG", DroppedFile::Image},
+        {"g.jpeg", DroppedFile::Image},  {"h.pnt", DroppedFile::Other}, {"kgx", DroppedFile::Other},
+    };
+    for (const auto& [name, kind] : kinds)
+        EXPECT_EQ(droppedFileKind(name), kind) << name;
+
+    const std::string saved = tempPath("cell01.kgx");
+    dialogs.answerSaveFile(saved);
+    ASSERT_TRUE(saveProject(doc, services));
+    const std::string second = tempPath("cell02.png");
+    ASSERT_TRUE(QImage(40, 30, QImage::Format_Grayscale8).save(QString::fromStdString(second)));
+    dialogs.clearPrompts();
+
+    // An image: New Project's questions, then its initial settings, and no open dialog.
+    set.ProjectChanged = true;
+    dialogs.answerMessage(MessageAnswer::No).answerInitialSettings("set B", 500);
+    openDroppedFile(doc, services, second);
+    ASSERT_EQ(dialogs.prompts().size(), 2u);
+    EXPECT_EQ(dialogs.messages().at(0).text, "Save current project?");
+    EXPECT_EQ(dialogs.prompts()[1].kind, Prompt::Kind::InitialSettings);
+    EXPECT_EQ(set.ImagePath, second);
+    EXPECT_EQ(project.ProjectName, "cell02");
+    EXPECT_EQ(set.SetID, "set B");
+
+    // A project: Open's question, then the project.
+    dialogs.clearPrompts();
+    dialogs.answerMessage(MessageAnswer::No);
+    openDroppedFile(doc, services, saved);
+    ASSERT_EQ(dialogs.prompts().size(), 1u);
+    EXPECT_EQ(dialogs.messages().at(0).text, "Do you want to save the\ncurrent project?");
+    EXPECT_EQ(set.ProjectPath, saved);
+    EXPECT_EQ(set.SetID, "set A");
+    EXPECT_EQ(set.Chromosomes[1].TotalLength, 25);
+
+    // Anything else is left alone.
+    dialogs.clearPrompts();
+    openDroppedFile(doc, services, tempPath("notes.txt"));
+    EXPECT_TRUE(dialogs.prompts().empty());
+    EXPECT_EQ(set.ProjectPath, saved);
 }
 
 using SampleProject = test::CommandFixture;

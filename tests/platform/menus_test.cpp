@@ -42,6 +42,9 @@ TEST(MenuTree, AcceleratorsOfTheCommands)
     const std::pair<const char*, const char*> expected[] = {
         {"mnuNewProject", "Ctrl+N"},
         {"mnuOpenProject", "Ctrl+O"},
+        {"mnuSaveProject", "Ctrl+S"},
+        {"mnuSaveProjectAs", "Ctrl+Shift+S"},
+        {"mnuExit", "Ctrl+Q"},
         {"mnuNotes", "Ctrl+M"},
         {"mnuData", "Ctrl+D"},
         {"mnuAutoScroll", "Ctrl+V"},

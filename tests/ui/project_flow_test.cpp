@@ -1,4 +1,6 @@
 #include "commands/start_up.h"
+#include "commands/user_profiles.h"
+#include "model/measuring_set.h"
 #include "profiled_store.h"
 #include "support/scripted_dialogs.h"
 #include "ui/image_view.h"
@@ -6,16 +8,31 @@
 #include "ui/menu_binder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QUrl>
+#include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace kg {
 namespace {
@@ -294,6 +311,237 @@ TEST_F(ProjectFlow, ZoomKeysWorkOnlyWithAnImage)
     QTest::keyClick(&window, Qt::Key_Minus);
     QTest::keyClick(&window, Qt::Key_Minus);
     EXPECT_EQ(doc.view.ZoomLevel, -2);
+}
+
+TEST_F(ProjectFlow, MenuKeysWorkWhileThePictureHasTheFocusAndSoDoItsOwn)
+{
+    createProject();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    picture()->setFocus();
+    const std::string saved = projectPath("cell01.kgx");
+    const std::string copy = projectPath("copy.kgx");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<void()> answer;
+        Prompt::Kind prompt;
+    } cases[] = {
+        {Qt::Key_S, Qt::ControlModifier, [&] { dialogs.answerSaveFile(saved); }, Prompt::Kind::SaveFile},
+        {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, [&] { dialogs.answerSaveFile(copy); },
+         Prompt::Kind::SaveFile},
+        {Qt::Key_O, Qt::ControlModifier, [&] { dialogs.answerOpenFile(std::nullopt); },
+         Prompt::Kind::OpenFile},
+        {Qt::Key_Q, Qt::ControlModifier,
+         [&] {
+             doc.set.ProjectChanged = true;
+             dialogs.answerMessage(MessageAnswer::Cancel);
+         },
+         Prompt::Kind::Message},
+    };
+    for (const auto& c : cases) {
+        const std::string keys = QKeySequence(c.modifiers | c.key).toString().toStdString();
+        dialogs.clearPrompts();
+        c.answer();
+        QTest::keyClick(picture(), c.key, c.modifiers);
+        ASSERT_EQ(dialogs.prompts().size(), 1u) << keys;
+        EXPECT_EQ(dialogs.prompts()[0].kind, c.prompt) << keys;
+        EXPECT_TRUE(picture()->hasFocus()) << keys;
+    }
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(saved)));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(copy)));
+    EXPECT_EQ(dialogs.messages().at(0).text, "Save project?");
+    EXPECT_TRUE(window.isVisible());
+
+    // With a click while it is held, Ctrl+S is the picture's: the segment is skipped, nothing saved.
+    dialogs.clearPrompts();
+    click(10, 10);
+    QTest::keyPress(picture(), Qt::Key_S, Qt::ControlModifier);
+    QTest::mouseClick(picture(), Qt::LeftButton, Qt::ControlModifier, QPoint(10, 40));
+    QTest::keyRelease(picture(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(doc.set.Marks.back().Code, codes::skippedSegment);
+    EXPECT_TRUE(dialogs.prompts().empty());
+    const int marks = doc.set.markCount();
+    QTest::keyClick(picture(), Qt::Key_Backspace);
+    EXPECT_EQ(doc.set.markCount(), marks - 1);
+    QTest::keyClick(picture(), Qt::Key_Equal);
+    EXPECT_EQ(doc.view.ZoomLevel, 2);
+}
+
+TEST_F(ProjectFlow, TheWheelScrollsTheViewAndWithCtrlZoomsAboutThePointer)
+{
+    QImage large(2000, 1500, QImage::Format_Grayscale8);
+    large.fill(180);
+    const QString path = folder.filePath("large.bmp");
+    ASSERT_TRUE(large.save(path, "BMP"));
+    dialogs.answerOpenFile(path.toStdString()).answerInitialSettings("large", 400);
+    trigger("mnuNewProject");
+    auto* hScroll = window.imageView().findChild<QScrollBar*>("HScroll1");
+    auto* vScroll = window.imageView().findChild<QScrollBar*>("VScroll1");
+    hScroll->setValue(300);
+    vScroll->setValue(200);
+    click(500, 400); // a chromosome begun, which neither scrolling nor zooming touches
+    const int marks = doc.set.markCount();
+
+    // `at` in the view area, around picMain.
+    const auto turnWheel = [&](QPoint at, QPoint turn, Qt::KeyboardModifiers modifiers) {
+        const QPoint onPicture = at - picture()->pos();
+        QWheelEvent event(onPicture, picture()->mapToGlobal(onPicture), QPoint(), turn, Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(picture(), &event);
+    };
+    const QPoint pointer(250, 180);
+    const auto imagePointAt = [&](QPoint at) { return QPointF(at - picture()->pos()) / doc.view.ZoomFactor; };
+    for (const auto& [turn, level] :
+         {std::pair{120, 2}, {120, 3}, {-120, 2}, {-120, 1}, {-120, -2}, {120, -1}}) {
+        const QPointF before = imagePointAt(pointer);
+        turnWheel(pointer, {0, turn}, Qt::ControlModifier);
+        EXPECT_EQ(doc.view.ZoomLevel, level);
+        const QPointF after = imagePointAt(pointer);
+        EXPECT_NEAR(after.x(), before.x(), 1.0) << level;
+        EXPECT_NEAR(after.y(), before.y(), 1.0) << level;
+        EXPECT_EQ(picture()->pos(), QPoint(doc.view.ViewLeft, doc.view.ViewTop)) << level;
+    }
+    EXPECT_EQ(status.text(3), "Mag: 400 (1:1)   "); // 1 and -1 are both 1:1
+
+    // A pinch steps once the fingers have spread by the ratio to the next zoom, 2 from 1:1.
+    const auto pinch = [&](Qt::NativeGestureType type, double value) {
+        const QPointF onPicture = pointer - picture()->pos();
+        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, onPicture, onPicture,
+                                  picture()->mapToGlobal(onPicture), value, QPointF());
+        QApplication::sendEvent(picture(), &event);
+    };
+    const QPointF pinched = imagePointAt(pointer);
+    pinch(Qt::BeginNativeGesture, 0);
+    pinch(Qt::ZoomNativeGesture, 0.5);
+    EXPECT_EQ(doc.view.ZoomLevel, -1);
+    pinch(Qt::ZoomNativeGesture, 0.5);
+    EXPECT_EQ(doc.view.ZoomLevel, 2);
+    EXPECT_NEAR(imagePointAt(pointer).x(), pinched.x(), 1.0);
+    EXPECT_NEAR(imagePointAt(pointer).y(), pinched.y(), 1.0);
+    pinch(Qt::EndNativeGesture, 0);
+
+    const int across = hScroll->value();
+    const int down = vScroll->value();
+    turnWheel({10, 10}, {0, -120}, Qt::ShiftModifier);
+    EXPECT_EQ(hScroll->value(), across + hScroll->singleStep());
+    EXPECT_EQ(vScroll->value(), down);
+    turnWheel({10, 10}, {0, -120}, Qt::NoModifier);
+    EXPECT_EQ(vScroll->value(), down + vScroll->singleStep());
+    turnWheel({10, 10}, {120, 0}, Qt::NoModifier); // a sideways wheel
+    EXPECT_EQ(hScroll->value(), across);
+    EXPECT_EQ(doc.view.ViewLeft, -across);
+    EXPECT_EQ(doc.view.ViewTop, -(down + vScroll->singleStep()));
+    EXPECT_EQ(doc.set.markCount(), marks);
+    EXPECT_FALSE(doc.set.ChromosomeDone);
+}
+
+TEST_F(ProjectFlow, AnImageDroppedOnTheWindowStartsAProjectAndAProjectDroppedOpens)
+{
+    createProject();
+    const std::string saved = projectPath("cell01.kgx");
+    dialogs.answerSaveFile(saved);
+    trigger("mnuSaveProject");
+    const QString second = folder.filePath("cell02.bmp");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(bitmapPath), second));
+
+    // Whether the window took the drop.
+    const auto drop = [&](const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &dropped);
+        return dropped.isAccepted();
+    };
+    EXPECT_FALSE(drop(folder.filePath("notes.txt")));
+
+    dialogs.clearPrompts();
+    dialogs.answerInitialSettings("set B", 500);
+    EXPECT_TRUE(drop(second));
+    EXPECT_EQ(doc.set.ImagePath, second.toStdString());
+    EXPECT_EQ(doc.set.SetID, "set B");
+
+    dialogs.answerMessage(MessageAnswer::No);
+    EXPECT_TRUE(drop(QString::fromStdString(saved)));
+    EXPECT_EQ(dialogs.messages().back().text, "Do you want to save the\ncurrent project?");
+    EXPECT_EQ(doc.set.ProjectPath, saved);
+    EXPECT_EQ(doc.set.SetID, "set A");
+    EXPECT_EQ(dialogs.prompts().size(), 2u); // no file dialog
+
+    // Open Recent, a submenu of File, names it first.
+    QAction* recent = window.menuBinder().action("mnuRecent");
+    ASSERT_NE(recent->menu(), nullptr);
+    EXPECT_TRUE(window.findChild<QMenu*>("MnuFile")->actions().contains(recent));
+    EXPECT_TRUE(recent->isEnabled());
+    EXPECT_EQ(recent->menu()->actions().front(), window.menuBinder().action("mnuRecent(1)"));
+    EXPECT_EQ(recent->menu()->actions().front()->text(), "&1 cell01.kgx");
+    EXPECT_TRUE(recent->menu()->actions().front()->isVisible());
+}
+
+TEST_F(ProjectFlow, ToolWindowsCloseWithEscOrCtrlWAndOpenWhereTheyWereLeft)
+{
+    const struct {
+        const char* name;
+        void (*open)(HostWindow&);
+    } tools[] = {
+        {"frmComments", [](HostWindow& host) { host.openComments(false); }},
+        {"frmSummary", [](HostWindow& host) { host.showSummary({"Chromosome 1"}); }},
+        {"frmIdiogram", [](HostWindow& host) { host.idiograms().showWindow(); }},
+        {"frmKaryotype", [](HostWindow& host) { host.karyotype().showWindow(); }},
+        {"frmBrightnessContrast", [](HostWindow& host) { host.displayLevels().showWindow(); }},
+    };
+    const auto placeOf = [](int k) { return QRect(40 + 10 * k, 30 + 20 * k, 320 + k, 240 + k); };
+    for (int k = 0; k < static_cast<int>(std::size(tools)); ++k) {
+        const char* name = tools[k].name;
+        tools[k].open(window.services().window);
+        auto* tool = window.findChild<QWidget*>(name);
+        ASSERT_NE(tool, nullptr) << name;
+        tool->resize(placeOf(k).size());
+        tool->move(placeOf(k).topLeft());
+        tool->activateWindow();
+        // A tool window counts as active through the main window; the keys need it to be itself.
+        ASSERT_TRUE(QTest::qWaitFor([tool] { return QApplication::activeWindow() == tool; })) << name;
+        QWidget* focus = tool->focusWidget() != nullptr ? tool->focusWidget() : tool;
+        if (k % 2 == 0)
+            QTest::keyClick(focus, Qt::Key_Escape);
+        else
+            QTest::keyClick(focus, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_FALSE(tool->isVisible()) << name;
+        const QRect place = placeOf(k);
+        EXPECT_EQ(storedToolWindowRect(doc, settings.store, name),
+                  (ToolWindowRect{place.x(), place.y(), place.width(), place.height()}))
+            << name;
+    }
+
+    // The next run opens each where it was, and stores the one left open as it ends.
+    Document nextDoc;
+    Menus nextMenus;
+    StatusBar nextStatus;
+    ScriptedDialogs nextDialogs;
+    {
+        MainWindow next(nextDoc, nextMenus, nextStatus, settings.store, nextDialogs.asPrompts());
+        for (int k = 0; k < static_cast<int>(std::size(tools)); ++k) {
+            tools[k].open(next.services().window);
+            const auto* tool = next.findChild<QWidget*>(tools[k].name);
+            EXPECT_EQ(QRect(tool->pos(), tool->size()), placeOf(k)) << tools[k].name;
+        }
+        next.findChild<QWidget*>("frmKaryotype")->move(70, 80);
+        EXPECT_TRUE(next.close());
+    }
+    EXPECT_EQ(storedToolWindowRect(doc, settings.store, "frmKaryotype"), (ToolWindowRect{70, 80, 323, 243}));
+
+    // A place beyond every screen is pulled back onto one.
+    storeToolWindowRect(doc, window.services(), "frmSummary", {5000, -4000, 300, 200});
+    window.services().window.showSummary({"Chromosome 1"});
+    const auto* summary = window.findChild<QWidget*>("frmSummary");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(QRect(summary->pos(), summary->size())))
+        << summary->x() << "," << summary->y();
+    EXPECT_EQ(summary->size(), QSize(300, 200));
 }
 
 TEST_F(ProjectFlow, AFileThatIsNotABitmapLeavesTheOpenProjectAlone)
