@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -250,13 +251,21 @@ void ImageView::paintPicture(QPainter& painter, const QRect& area)
 {
     if (area.isEmpty())
         return;
-    if (m_paintBuffer.width() < area.width() || m_paintBuffer.height() < area.height())
-        m_paintBuffer = QImage(area.size().expandedTo(m_paintBuffer.size()), QImage::Format_RGB32);
+    // Drawn in device pixels on a high-density screen of a whole ratio, so each image
+    // pixel is an exact block and lines and texts are sharp; a fractional ratio is left
+    // to Qt's scaling.
+    const qreal ratio = m_picMain->devicePixelRatioF();
+    const int scale =
+        std::abs(ratio - std::round(ratio)) < 0.01 ? std::max(1, static_cast<int>(std::round(ratio))) : 1;
+    const QSize size = area.size() * scale;
+    if (m_paintBuffer.width() < size.width() || m_paintBuffer.height() < size.height())
+        m_paintBuffer = QImage(size.expandedTo(m_paintBuffer.size()), QImage::Format_RGB32);
     // A window onto the buffer, so painting a smaller area allocates nothing.
-    QImage target(m_paintBuffer.bits(), area.width(), area.height(), m_paintBuffer.bytesPerLine(),
+    QImage target(m_paintBuffer.bits(), size.width(), size.height(), m_paintBuffer.bytesPerLine(),
                   QImage::Format_RGB32);
-    renderView(target, area.topLeft(), m_doc.view.Bitmap, m_doc.view.Lookup, m_doc.view.ZoomFactor,
-               m_doc.canvas);
+    renderView(target, area.topLeft() * scale, m_doc.view.Bitmap, m_doc.view.Lookup, m_doc.view.ZoomFactor,
+               m_doc.canvas, scale);
+    target.setDevicePixelRatio(scale);
     painter.drawImage(area.topLeft(), target);
 }
 

@@ -80,6 +80,38 @@ protected:
     MainWindow window{doc, menus, status, settings.store, dialogs.asPrompts()};
 };
 
+// Run once more on a screen of two device pixels per view pixel (tests/ui/CMakeLists.txt
+// sets QT_SCALE_FACTOR=2 for it): a click lands on the image pixel under the pointer, as
+// at one, and each image pixel is an exact block of device pixels.
+TEST_F(ProjectFlow, HighDensityClicksLandUnderThePointerAndPixelsAreExactBlocks)
+{
+    QImage pattern(60, 40, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y) {
+        for (int x = 0; x < pattern.width(); ++x)
+            pattern.setPixel(x, y, qRgb(x * 4, y * 6, (x + y) % 2 ? 255 : 0));
+    }
+    const QString path = folder.filePath("pattern.bmp");
+    ASSERT_TRUE(pattern.save(path, "BMP"));
+    dialogs.answerOpenFile(path.toStdString()).answerInitialSettings("pattern", 1000);
+    trigger("mnuNewProject");
+    trigger("mnuZoomIn"); // 2:1
+    click(41, 61);
+    ASSERT_GE(doc.set.markCount(), 1);
+    EXPECT_FLOAT_EQ(doc.set.Marks[1].X, 20.5f);
+    EXPECT_FLOAT_EQ(doc.set.Marks[1].Y, 30.5f);
+
+    const qreal ratio = picture()->devicePixelRatioF();
+    EXPECT_EQ(ratio, qEnvironmentVariableIntValue("QT_SCALE_FACTOR") == 2 ? 2.0 : 1.0);
+    const QImage shot = picture()->grab(QRect(0, 0, 100, 40)).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.width(), static_cast<int>(100 * ratio));
+    const int block = static_cast<int>(2 * ratio); // device pixels per image pixel at 2:1
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            ASSERT_EQ(shot.pixel(x, y), pattern.pixel(x / block, y / block))
+                << "device pixel " << x << "," << y;
+    }
+}
+
 TEST_F(ProjectFlow, NewProjectTraceAtTwoZoomsSaveAndReopen)
 {
     createProject();
