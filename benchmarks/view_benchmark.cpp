@@ -148,10 +148,10 @@ double peakResidentMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// One repaint of a full-HD viewport: the bitmap stretch and the display list over it.
-void paintViewport(benchmark::State& state, bool grey16)
+// Repaints of a full-HD viewport in the middle of the picture at the benchmark's zoom
+// level: the bitmap stretch and the display list over it.
+void paintRepeatedly(benchmark::State& state, Scene& s)
 {
-    Scene& s = scene(grey16);
     s.redraw(static_cast<int>(state.range(0)));
     QImage target(viewport, QImage::Format_RGB32);
     const QPoint origin = s.centredOrigin();
@@ -159,6 +159,12 @@ void paintViewport(benchmark::State& state, bool grey16)
         renderView(target, origin, s.view.Bitmap, s.view.Lookup, s.view.ZoomFactor, s.canvas);
         benchmark::DoNotOptimize(target.constBits());
     }
+}
+
+void paintViewport(benchmark::State& state, bool grey16)
+{
+    Scene& s = scene(grey16);
+    paintRepeatedly(state, s);
     state.counters["bitmap_MB"] = static_cast<double>(s.view.Bitmap.sizeInBytes()) / (1024.0 * 1024.0);
     state.counters["peak_rss_MB"] = peakResidentMegabytes();
     state.counters["display_ops"] = static_cast<double>(s.canvas.size());
@@ -180,13 +186,7 @@ BENCHMARK(BM_PaintViewport16)->ArgName("level")->Arg(6)->Arg(1)->Arg(-6)->Unit(b
 void BM_PaintMarks(benchmark::State& state)
 {
     Scene& s = markedScene(static_cast<int>(state.range(1)), static_cast<Notes>(state.range(2)));
-    s.redraw(static_cast<int>(state.range(0)));
-    QImage target(viewport, QImage::Format_RGB32);
-    const QPoint origin = s.centredOrigin();
-    for (auto _ : state) {
-        renderView(target, origin, s.view.Bitmap, s.view.Lookup, s.view.ZoomFactor, s.canvas);
-        benchmark::DoNotOptimize(target.constBits());
-    }
+    paintRepeatedly(state, s);
     state.counters["display_ops"] = static_cast<double>(s.canvas.size());
 }
 BENCHMARK(BM_PaintMarks)

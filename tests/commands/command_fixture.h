@@ -162,6 +162,10 @@ protected:
 
     std::string tempPath(const std::string& name) const;
 
+    // An open project on a copy of the cell bitmap named `imageName`, with one finished
+    // chromosome 25 pixels long, set ID "set A" and magnification 1000.
+    void openMeasuredProject(const std::string& imageName);
+
     Document doc;
     MeasuringSet& set = doc.set;
     Preferences& prefs = doc.prefs;

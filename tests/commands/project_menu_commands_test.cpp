@@ -24,15 +24,7 @@ class ProjectMenuCommands : public test::CommandFixture {
 protected:
     ProjectMenuCommands()
     {
-        project.ImageOpen = true;
-        set.ImagePath = tempPath("cell01.bmp");
-        writeBytes(set.ImagePath, test::fixtureBytes("cell.bmp"));
-        loadProjectImage(doc, services, readImage(set.ImagePath));
-        traceClick(measuring, MouseButton::Left, {}, {}, {0, 0});
-        traceClick(measuring, MouseButton::Left, {}, {}, {0, 25});
-        finishCommand(measuring);
-        set.SetID = "set A";
-        set.Magnification = 1000;
+        openMeasuredProject("cell01.bmp");
         project.ProjectName = "cell01";
         window.pictureShown.clear();
     }

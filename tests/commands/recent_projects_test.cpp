@@ -26,15 +26,7 @@ protected:
         startUp(doc, services, nullptr);
         dialogs.clearPrompts();
 
-        project.ImageOpen = true;
-        set.ImagePath = tempPath("cell.bmp");
-        test::writeBytes(set.ImagePath, test::fixtureBytes("cell.bmp"));
-        loadProjectImage(doc, services, readImage(set.ImagePath));
-        traceClick(measuring, MouseButton::Left, {}, {}, {0, 0});
-        traceClick(measuring, MouseButton::Left, {}, {}, {0, 25});
-        finishCommand(measuring);
-        set.SetID = "set A";
-        set.Magnification = 1000;
+        openMeasuredProject("cell.bmp");
     }
 
     std::vector<std::string> list() const { return recentProjects(doc, settings); }

@@ -68,6 +68,17 @@ protected:
         trigger("mnuNewProject");
     }
 
+    // A new project on a grey bitmap far larger than the window.
+    void createLargeProject()
+    {
+        QImage large(2000, 1500, QImage::Format_Grayscale8);
+        large.fill(180);
+        const QString path = folder.filePath("large.bmp");
+        ASSERT_TRUE(large.save(path, "BMP"));
+        dialogs.answerOpenFile(path.toStdString()).answerInitialSettings("large", 400);
+        trigger("mnuNewProject");
+    }
+
     std::string projectPath(const char* name) const { return folder.filePath(name).toStdString(); }
 
     QTemporaryDir folder;
@@ -273,12 +284,7 @@ TEST_F(ProjectFlow, TheCommandLineOpensOnlyExistingProjectFiles)
 
 TEST_F(ProjectFlow, ClicksNearTheRightEdgeScrollTheViewWhenAutoScrollIsOn)
 {
-    QImage large(2000, 1500, QImage::Format_Grayscale8);
-    large.fill(180);
-    const QString path = folder.filePath("large.bmp");
-    ASSERT_TRUE(large.save(path, "BMP"));
-    dialogs.answerOpenFile(path.toStdString()).answerInitialSettings("large", 400);
-    trigger("mnuNewProject");
+    createLargeProject();
     const int width = window.imageView().width();
 
     trigger("mnuAutoScroll");
@@ -402,12 +408,7 @@ TEST_F(ProjectFlow, MenuKeysWorkWhileThePictureHasTheFocusAndSoDoItsOwn)
 
 TEST_F(ProjectFlow, TheWheelScrollsTheViewAndWithCtrlZoomsAboutThePointer)
 {
-    QImage large(2000, 1500, QImage::Format_Grayscale8);
-    large.fill(180);
-    const QString path = folder.filePath("large.bmp");
-    ASSERT_TRUE(large.save(path, "BMP"));
-    dialogs.answerOpenFile(path.toStdString()).answerInitialSettings("large", 400);
-    trigger("mnuNewProject");
+    createLargeProject();
     auto* hScroll = window.imageView().findChild<QScrollBar*>("HScroll1");
     auto* vScroll = window.imageView().findChild<QScrollBar*>("VScroll1");
     hScroll->setValue(300);
