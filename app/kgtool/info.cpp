@@ -16,8 +16,10 @@ namespace {
 int info(const std::vector<std::string>& arguments)
 {
     try {
-        const std::string bytes = readOwnFile(arguments[0], projectFormat::magic, projectFormat::largestFile);
-        std::cout << projectJson(decodeProject(bytes, true));
+        // The file's bytes are gone before the text is written, and the text goes out as it is made.
+        const ProjectFile file =
+            decodeProject(readOwnFile(arguments[0], projectFormat::magic, projectFormat::largestFile), true);
+        writeProjectJson(std::cout, file);
     } catch (const FormatError& error) {
         return refuseFile(problemsOpeningFileMessage(), error);
     }

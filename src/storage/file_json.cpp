@@ -160,9 +160,9 @@ void writeTable(JsonWriter& json, const char* countKey, const char* tableKey,
 
 } // namespace
 
-std::string projectJson(const ProjectFile& file)
+void writeProjectJson(std::ostream& out, const ProjectFile& file)
 {
-    JsonWriter json;
+    JsonWriter json(out);
     json.beginObject();
     json.key("Magic");
     json.string(projectFormat::magic);
@@ -192,7 +192,7 @@ std::string projectJson(const ProjectFile& file)
     json.integer(static_cast<std::int64_t>(file.Comments.bytes.size()));
     json.endObject();
     json.endObject();
-    return json.take();
+    json.finish();
 }
 
 std::string pointsListJson(const PointsListFile& file)

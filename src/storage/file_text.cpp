@@ -3,6 +3,7 @@
 #include "storage/storage_errors.h"
 #include "storage/windows1252.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kg {
@@ -62,11 +63,23 @@ std::optional<char32_t> escapeAt(std::string_view text)
     return value;
 }
 
+// ASCII, as most text is, stands for itself in both encodings: text of it that holds
+// none of `excluded` needs no character-by-character conversion.
+bool plainAscii(std::string_view text, std::u32string_view excluded)
+{
+    return asciiPrefixLength(text) == text.size() &&
+           std::none_of(text.begin(), text.end(), [excluded](char c) {
+               return excluded.find(static_cast<char32_t>(c)) != std::u32string_view::npos;
+           });
+}
+
 } // namespace
 
 std::string storableText(std::string_view utf8, std::u32string_view forbidden, const std::string& subject,
                          const std::string& fileKind)
 {
+    if (plainAscii(utf8, forbidden))
+        return std::string(utf8);
     std::string bytes;
     for (const char32_t c : codePointsOf(utf8, subject)) {
         const std::optional<unsigned char> byte = windows1252Byte(c);
@@ -80,6 +93,8 @@ std::string storableText(std::string_view utf8, std::u32string_view forbidden, c
 
 std::string escapedText(std::string_view utf8, std::u32string_view escaped, const std::string& subject)
 {
+    if (plainAscii(utf8, escaped) && utf8.find('<') == std::string_view::npos)
+        return std::string(utf8);
     std::string bytes;
     for (const char32_t c : codePointsOf(utf8, subject)) {
         if (mustEscape(c, escaped))
@@ -92,6 +107,8 @@ std::string escapedText(std::string_view utf8, std::u32string_view escaped, cons
 
 std::string unescapedText(std::string_view bytes, std::u32string_view escaped)
 {
+    if (plainAscii(bytes, U"") && bytes.find('<') == std::string_view::npos)
+        return std::string(bytes);
     std::string text;
     text.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {

@@ -2,13 +2,29 @@
 
 #include "model/number_text.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <ostream>
 
 namespace kg {
 
 namespace {
 constexpr std::size_t levelsOnSeparateLines = 2;
+// Large enough that writing a chunk costs little beside making it.
+constexpr std::size_t chunkSize = std::size_t{1} << 16;
 } // namespace
+
+JsonWriter::JsonWriter(std::ostream& sink) : m_sink(&sink)
+{
+    m_out.reserve(2 * chunkSize);
+}
+
+void JsonWriter::flush()
+{
+    m_sink->write(m_out.data(), static_cast<std::streamsize>(m_out.size()));
+    m_out.clear();
+}
 
 void JsonWriter::newLine(std::size_t depth)
 {
@@ -50,6 +66,9 @@ void JsonWriter::close(char bracket)
     if (!level.oneLine && !level.empty)
         newLine(m_levels.size());
     m_out.push_back(bracket);
+    // Between records, each of which is far smaller than a chunk.
+    if (m_sink && m_out.size() >= chunkSize)
+        flush();
 }
 
 void JsonWriter::key(std::string_view name)
@@ -64,19 +83,25 @@ void JsonWriter::quoted(std::string_view utf8)
 {
     static constexpr char hexDigits[] = "0123456789abcdef";
     m_out.push_back('"');
-    for (const char c : utf8) {
+    // Runs of characters that need no escape are copied whole.
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+        if (byte >= 0x20 && c != '"' && c != '\\')
+            continue;
+        m_out.append(utf8.substr(runStart, i - runStart));
+        runStart = i + 1;
+        if (byte >= 0x20) {
             m_out.push_back('\\');
             m_out.push_back(c);
-        } else if (byte < 0x20) {
+        } else {
             m_out.append("\\u00");
             m_out.push_back(hexDigits[byte >> 4]);
             m_out.push_back(hexDigits[byte & 0xF]);
-        } else {
-            m_out.push_back(c);
         }
     }
+    m_out.append(utf8.substr(runStart));
     m_out.push_back('"');
 }
 
@@ -95,7 +120,9 @@ void JsonWriter::boolean(bool value)
 void JsonWriter::integer(std::int64_t value)
 {
     beforeItem();
-    m_out.append(std::to_string(value));
+    std::array<char, 24> digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    m_out.append(digits.data(), result.ptr);
 }
 
 void JsonWriter::null()
@@ -118,6 +145,12 @@ std::string JsonWriter::take()
 {
     m_out.push_back('\n');
     return std::move(m_out);
+}
+
+void JsonWriter::finish()
+{
+    m_out.push_back('\n');
+    flush();
 }
 
 } // namespace kg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,9 +9,14 @@
 namespace kg {
 
 // Writes JSON for people and scripts: the outer two levels one item to a line, the
-// records inside them each on a line of its own.
+// records inside them each on a line of its own. It collects the text for take(), or
+// writes it to a stream as it goes, a chunk at a time, so that a large file's text never
+// stands whole in memory.
 class JsonWriter {
 public:
+    JsonWriter() = default;
+    explicit JsonWriter(std::ostream& sink);
+
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
     void beginArray() { open('['); }
@@ -25,7 +31,10 @@ public:
     // infinities or NaN, so those are written as the strings "Infinity", "-Infinity", "NaN".
     void real(float value);
 
+    // The text collected, for a writer without a sink.
     std::string take();
+    // The rest of the text written to the sink.
+    void finish();
 
 private:
     struct Level {
@@ -38,7 +47,9 @@ private:
     void beforeItem();
     void newLine(std::size_t depth);
     void quoted(std::string_view utf8);
+    void flush();
 
+    std::ostream* m_sink = nullptr;
     std::string m_out;
     std::vector<Level> m_levels;
     bool m_afterKey = false;

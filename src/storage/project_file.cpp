@@ -10,15 +10,13 @@
 
 #include <bit>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 
 namespace kg {
 
 namespace {
 
-constexpr std::size_t chromosomeRecordSize = 35;
-constexpr std::size_t traceEventRecordSize = 12;
-constexpr std::size_t markRecordSize = 19;
 constexpr std::size_t smallestTextNoteSize = 26; // two empty strings and the fixed fields
 
 // Strings end in the 16-bit value 233: the bytes E9 00.
@@ -36,12 +34,13 @@ bool sameVersion(float a, float b)
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
-bool readFlag(ByteReader& reader)
+// A flag is 16 bits: -1 for true, and any value but 0 reads as true.
+template <typename Reader> bool readFlag(Reader& reader)
 {
     return reader.i16() != 0;
 }
 
-void writeFlag(ByteWriter& writer, bool flag)
+template <typename Writer> void writeFlag(Writer& writer, bool flag)
 {
     writer.i16(flag ? -1 : 0);
 }
@@ -61,6 +60,11 @@ void writeString(ByteWriter& writer, std::string_view bytes)
     writer.i16(233);
 }
 
+std::size_t stringSize(std::string_view bytes)
+{
+    return bytes.size() + 2;
+}
+
 std::string readPath(ByteReader& reader)
 {
     return unescapedText(readString(reader), projectFormat::unstorable);
@@ -76,91 +80,143 @@ std::string textBytes(const std::string& text, const std::string& subject)
     return storableText(text, projectFormat::unstorable, subject, "project file");
 }
 
-ChromosomeRecord readChromosome(ByteReader& reader)
+// How a fixed-size record stands in the file: its size and its fields in order.
+template <typename Record> struct RecordFormat;
+
+template <> struct RecordFormat<ChromosomeRecord> {
+    static constexpr std::size_t size = 35;
+
+    static void read(RecordReader& fields, ChromosomeRecord& record)
+    {
+        record.TotalLength = fields.f32();
+        record.CentromereMarked = fields.u8();
+        record.CentromerePos = fields.f32();
+        record.FirstEvent = fields.f32();
+        record.LastEvent = fields.f32();
+        record.ShortArmFirst = readFlag(fields);
+        record.ShortEu = fields.f32();
+        record.ShortHet = fields.f32();
+        record.LongEu = fields.f32();
+        record.LongHet = fields.f32();
+    }
+
+    static void write(RecordWriter& fields, const ChromosomeRecord& record)
+    {
+        fields.f32(record.TotalLength);
+        fields.u8(record.CentromereMarked);
+        fields.f32(record.CentromerePos);
+        fields.f32(record.FirstEvent);
+        fields.f32(record.LastEvent);
+        writeFlag(fields, record.ShortArmFirst);
+        fields.f32(record.ShortEu);
+        fields.f32(record.ShortHet);
+        fields.f32(record.LongEu);
+        fields.f32(record.LongHet);
+    }
+};
+
+template <> struct RecordFormat<TraceEvent> {
+    static constexpr std::size_t size = 12;
+
+    static void read(RecordReader& fields, TraceEvent& event)
+    {
+        event.Type = fields.i16();
+        event.Position = fields.f32();
+        event.Kind = fields.u8();
+        event.Reserved = fields.u8();
+        event.DistanceOff = fields.f32();
+    }
+
+    static void write(RecordWriter& fields, const TraceEvent& event)
+    {
+        fields.i16(event.Type);
+        fields.f32(event.Position);
+        fields.u8(event.Kind);
+        fields.u8(event.Reserved);
+        fields.f32(event.DistanceOff);
+    }
+};
+
+template <> struct RecordFormat<Mark> {
+    static constexpr std::size_t size = 19;
+
+    static void read(RecordReader& fields, Mark& mark)
+    {
+        mark.Chromosome = fields.i16();
+        // The repaint leaves out the line only for the value -1.
+        mark.NoLine = fields.i16() == -1;
+        mark.Color = fields.i32();
+        mark.Code = fields.i16();
+        mark.Reserved = fields.u8();
+        mark.X = fields.f32();
+        mark.Y = fields.f32();
+    }
+
+    static void write(RecordWriter& fields, const Mark& mark)
+    {
+        fields.i16(mark.Chromosome);
+        writeFlag(fields, mark.NoLine);
+        fields.i32(mark.Color);
+        fields.i16(mark.Code);
+        fields.u8(mark.Reserved);
+        fields.f32(mark.X);
+        fields.f32(mark.Y);
+    }
+};
+
+// A record's bytes, which become the record itself where they initialise one: a table
+// grows by the records of its bytes with each decoded where it will stay, neither built
+// aside and copied nor first filled with defaults.
+template <typename Record> class EncodedRecord {
+public:
+    explicit EncodedRecord(const char* bytes) : m_bytes(bytes) {}
+    operator Record() const
+    {
+        Record record;
+        RecordReader fields(m_bytes);
+        RecordFormat<Record>::read(fields, record);
+        return record;
+    }
+
+private:
+    const char* m_bytes;
+};
+
+// The `count` records that follow a table's count, after those `table` holds. The count
+// is checked against the bytes left before the table grows by it, once.
+template <typename Record> void readTable(ByteReader& reader, std::vector<Record>& table, std::int64_t count)
 {
-    ChromosomeRecord record;
-    record.TotalLength = reader.f32();
-    record.CentromereMarked = reader.u8();
-    record.CentromerePos = reader.f32();
-    record.FirstEvent = reader.f32();
-    record.LastEvent = reader.f32();
-    record.ShortArmFirst = readFlag(reader);
-    record.ShortEu = reader.f32();
-    record.ShortHet = reader.f32();
-    record.LongEu = reader.f32();
-    record.LongHet = reader.f32();
-    return record;
+    const std::string_view bytes = reader.records(count, RecordFormat<Record>::size);
+    table.reserve(table.size() + bytes.size() / RecordFormat<Record>::size);
+    for (std::size_t at = 0; at < bytes.size(); at += RecordFormat<Record>::size)
+        table.emplace_back(EncodedRecord<Record>(bytes.data() + at));
 }
 
-void writeChromosome(ByteWriter& writer, const ChromosomeRecord& record)
+// The `count` records of `table` from index `first` on.
+template <typename Table>
+void writeTable(ByteWriter& writer, const Table& table, std::size_t first, std::size_t count)
 {
-    writer.f32(record.TotalLength);
-    writer.u8(record.CentromereMarked);
-    writer.f32(record.CentromerePos);
-    writer.f32(record.FirstEvent);
-    writer.f32(record.LastEvent);
-    writeFlag(writer, record.ShortArmFirst);
-    writer.f32(record.ShortEu);
-    writer.f32(record.ShortHet);
-    writer.f32(record.LongEu);
-    writer.f32(record.LongHet);
+    using Format = RecordFormat<typename Table::value_type>;
+    char* room = writer.records(count, Format::size);
+    for (std::size_t i = 0; i < count; ++i) {
+        RecordWriter fields(room + i * Format::size);
+        Format::write(fields, table[first + i]);
+    }
 }
 
-TraceEvent readTraceEvent(ByteReader& reader)
+// Old files stored the default tracing colours literally; they now follow the user's colours.
+void followUserColours(std::vector<Mark>& marks)
 {
-    TraceEvent event;
-    event.Type = reader.i16();
-    event.Position = reader.f32();
-    event.Kind = reader.u8();
-    event.Reserved = reader.u8();
-    event.DistanceOff = reader.f32();
-    return event;
-}
-
-void writeTraceEvent(ByteWriter& writer, const TraceEvent& event)
-{
-    writer.i16(event.Type);
-    writer.f32(event.Position);
-    writer.u8(event.Kind);
-    writer.u8(event.Reserved);
-    writer.f32(event.DistanceOff);
-}
-
-Mark readMark(ByteReader& reader, ProjectVersion version)
-{
-    Mark mark;
-    mark.Chromosome = reader.i16();
-    // The repaint leaves out the line only for the value -1.
-    mark.NoLine = reader.i16() == -1;
-    mark.Color = reader.i32();
-    mark.Code = reader.i16();
-    mark.Reserved = reader.u8();
-    mark.X = reader.f32();
-    mark.Y = reader.f32();
-    // Old files stored the default tracing colours literally; they now follow the user's colours.
-    if (version == ProjectVersion::Old) {
+    for (Mark& mark : marks) {
         if (mark.Color == oldHeterochromatinColor)
             mark.Color = markColors::heterochromatin;
         else if (mark.Color == oldEuchromatinColor)
             mark.Color = markColors::euchromatin;
     }
-    return mark;
 }
 
-void writeMark(ByteWriter& writer, const Mark& mark)
+void readTextNote(ByteReader& reader, TextNote& note)
 {
-    writer.i16(mark.Chromosome);
-    writeFlag(writer, mark.NoLine);
-    writer.i32(mark.Color);
-    writer.i16(mark.Code);
-    writer.u8(mark.Reserved);
-    writer.f32(mark.X);
-    writer.f32(mark.Y);
-}
-
-TextNote readTextNote(ByteReader& reader)
-{
-    TextNote note;
     note.Text = fromWindows1252(readString(reader));
     note.FontName = readPath(reader);
     note.Bold = readFlag(reader);
@@ -171,16 +227,26 @@ TextNote readTextNote(ByteReader& reader)
     note.Underline = readFlag(reader);
     note.X = reader.f32();
     note.Y = reader.f32();
-    return note;
 }
 
+// A note's two strings as the file holds them.
+struct NoteStrings {
+    std::string text;
+    std::string fontName;
+};
+
 // Font names come from the font dialog, not from typing, so they are escaped like paths.
-void writeTextNote(ByteWriter& writer, const TextNote& note, std::size_t number)
+NoteStrings noteStrings(const TextNote& note, std::size_t number)
 {
-    const std::string subject = "Text annotation" + signedText(static_cast<long long>(number));
-    writeString(writer, textBytes(note.Text, subject));
-    writeString(writer, pathBytes(note.FontName, "The font name of text annotation" +
-                                                     signedText(static_cast<long long>(number))));
+    const std::string numberText = signedText(static_cast<long long>(number));
+    return {textBytes(note.Text, "Text annotation" + numberText),
+            pathBytes(note.FontName, "The font name of text annotation" + numberText)};
+}
+
+void writeTextNote(ByteWriter& writer, const TextNote& note, const NoteStrings& strings)
+{
+    writeString(writer, strings.text);
+    writeString(writer, strings.fontName);
     writeFlag(writer, note.Bold);
     writer.i32(note.Color);
     writeFlag(writer, note.Italic);
@@ -211,6 +277,22 @@ CommentsBlock readComments(ByteReader& reader)
     return {CommentsBlock::Kind::RichText, std::string(ours.bytes(length))};
 }
 
+// What the block takes in the file; refuses comments longer than their length field holds.
+std::size_t commentsSize(const CommentsBlock& comments)
+{
+    switch (comments.kind) {
+    case CommentsBlock::Kind::None:
+        return 0;
+    case CommentsBlock::Kind::Foreign:
+        return comments.bytes.size();
+    case CommentsBlock::Kind::RichText:
+        if (comments.bytes.size() > std::numeric_limits<std::uint32_t>::max())
+            throw SaveRefusedError("The comments are too long to be saved.");
+        return commentsTag.size() + 2 + 4 + comments.bytes.size();
+    }
+    return 0;
+}
+
 void writeComments(ByteWriter& writer, const CommentsBlock& comments)
 {
     switch (comments.kind) {
@@ -220,8 +302,6 @@ void writeComments(ByteWriter& writer, const CommentsBlock& comments)
         writer.bytes(comments.bytes);
         return;
     case CommentsBlock::Kind::RichText:
-        if (comments.bytes.size() > std::numeric_limits<std::uint32_t>::max())
-            throw SaveRefusedError("The comments are too long to be saved.");
         writer.bytes(commentsTag);
         writer.i16(commentsVersion);
         writer.i32(static_cast<std::int32_t>(static_cast<std::uint32_t>(comments.bytes.size())));
@@ -267,29 +347,22 @@ ProjectFile decodeProject(std::string_view bytes, bool commentsAvailable)
     const int finished = file.ChromosomeNumber - 1;
     if (finished < 0 || finished > limits::maxChromosomes)
         reader.fail("the chromosome count is out of range");
-    reader.requireRecords(finished, chromosomeRecordSize);
-    for (int c = 1; c <= finished; ++c)
-        file.Chromosomes.push_back(readChromosome(reader));
+    readTable(reader, file.Chromosomes, finished);
 
     const int events = reader.i16();
     if (events < 0 || events > limits::maxTraceEvents)
         reader.fail("the point-record count is out of range");
-    reader.requireRecords(events, traceEventRecordSize);
-    file.TraceEvents.reserve(static_cast<std::size_t>(events) + 1);
-    for (int e = 1; e <= events; ++e)
-        file.TraceEvents.push_back(readTraceEvent(reader));
+    readTable(reader, file.TraceEvents, events);
 
-    const std::int32_t marks = reader.i32();
-    reader.requireRecords(marks, markRecordSize);
-    file.Marks.resize(static_cast<std::size_t>(marks) + 1);
-    for (std::size_t m = 1; m < file.Marks.size(); ++m)
-        file.Marks[m] = readMark(reader, version);
+    readTable(reader, file.Marks, reader.i32());
+    if (version == ProjectVersion::Old)
+        followUserColours(file.Marks);
 
     const std::int32_t notes = reader.i32();
     reader.requireRecords(notes, smallestTextNoteSize);
-    file.TextNotes.reserve(static_cast<std::size_t>(notes));
-    for (std::int32_t t = 1; t <= notes; ++t)
-        file.TextNotes.push_back(readTextNote(reader));
+    file.TextNotes.resize(static_cast<std::size_t>(notes));
+    for (TextNote& note : file.TextNotes)
+        readTextNote(reader, note);
 
     if (commentsAvailable)
         file.Comments = readComments(reader);
@@ -347,38 +420,52 @@ std::string encodeProject(const MeasuringSet& set, const CommentsBlock* comments
     if (set.TextNotes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw SaveRefusedError("The project cannot be saved: it has too many text annotations.");
 
-    ByteWriter writer;
-    writer.reserve(64 + set.ImagePath.size() + set.SetID.size() + set.PointsFilePath.size() +
-                   chromosomeRecordSize * static_cast<std::size_t>(number) +
-                   traceEventRecordSize * static_cast<std::size_t>(set.TraceEventCount) +
-                   markRecordSize * set.Marks.size() + smallestTextNoteSize * set.TextNotes.size() +
-                   (comments ? comments->bytes.size() : 0));
+    // Every string first: they are refused in the order they stand, and with their sizes
+    // the file's size is known before a byte is written.
+    const std::string imagePath = pathBytes(set.ImagePath, "The image path");
+    const std::string setId =
+        set.SetID.empty() ? std::string(projectFormat::none) : textBytes(set.SetID, "The set ID");
+    const std::string pointsPath = set.PointsFilePath.empty()
+                                       ? std::string(projectFormat::none)
+                                       : pathBytes(set.PointsFilePath, "The points-list path");
+    std::vector<NoteStrings> notes;
+    notes.reserve(set.TextNotes.size());
+    std::size_t notesSize = 0;
+    for (std::size_t t = 0; t < set.TextNotes.size(); ++t) {
+        notes.push_back(noteStrings(set.TextNotes[t], t + 1));
+        notesSize += smallestTextNoteSize + notes.back().text.size() + notes.back().fontName.size();
+    }
+    const std::size_t blockSize = comments ? commentsSize(*comments) : 0;
+
+    const auto chromosomes = static_cast<std::size_t>(number - 1);
+    const auto events = static_cast<std::size_t>(set.TraceEventCount);
+    const std::size_t marks = set.Marks.empty() ? 0 : set.Marks.size() - 1;
+    // The magic and three floats, the header's strings, the four counts with their tables, the block.
+    ByteWriter writer(projectFormat::magic.size() + 3 * 4 + stringSize(imagePath) + stringSize(setId) +
+                      stringSize(pointsPath) + 2 + RecordFormat<ChromosomeRecord>::size * chromosomes + 2 +
+                      RecordFormat<TraceEvent>::size * events + 4 + RecordFormat<Mark>::size * marks + 4 +
+                      notesSize + blockSize);
 
     writer.bytes(projectFormat::magic);
     writer.f32(projectFormat::currentVersion);
     writer.f32(set.ImageResolution);
     writer.f32(set.Magnification);
-    writeString(writer, pathBytes(set.ImagePath, "The image path"));
-    writeString(writer,
-                set.SetID.empty() ? std::string(projectFormat::none) : textBytes(set.SetID, "The set ID"));
-    writeString(writer, set.PointsFilePath.empty() ? std::string(projectFormat::none)
-                                                   : pathBytes(set.PointsFilePath, "The points-list path"));
+    writeString(writer, imagePath);
+    writeString(writer, setId);
+    writeString(writer, pointsPath);
 
     writer.i16(static_cast<std::int16_t>(number));
-    for (int c = 1; c < number; ++c)
-        writeChromosome(writer, set.Chromosomes[static_cast<std::size_t>(c)]);
+    writeTable(writer, set.Chromosomes, 1, chromosomes);
 
     writer.i16(static_cast<std::int16_t>(set.TraceEventCount));
-    for (int e = 1; e <= set.TraceEventCount; ++e)
-        writeTraceEvent(writer, set.TraceEvents[static_cast<std::size_t>(e)]);
+    writeTable(writer, set.TraceEvents, 1, events);
 
     writer.i32(set.markCount());
-    for (std::size_t m = 1; m < set.Marks.size(); ++m)
-        writeMark(writer, set.Marks[m]);
+    writeTable(writer, set.Marks, 1, marks);
 
     writer.i32(static_cast<std::int32_t>(set.TextNotes.size()));
     for (std::size_t t = 0; t < set.TextNotes.size(); ++t)
-        writeTextNote(writer, set.TextNotes[t], t + 1);
+        writeTextNote(writer, set.TextNotes[t], notes[t]);
 
     if (comments)
         writeComments(writer, *comments);

@@ -34,11 +34,23 @@ std::optional<unsigned char> windows1252Byte(char32_t codePoint)
     return std::nullopt;
 }
 
+std::size_t asciiPrefixLength(std::string_view bytes)
+{
+    std::size_t length = 0;
+    while (length < bytes.size() && static_cast<unsigned char>(bytes[length]) < 0x80)
+        ++length;
+    return length;
+}
+
 std::string fromWindows1252(std::string_view bytes)
 {
-    std::string text;
+    // ASCII, as most text is, is the same bytes in both.
+    const std::size_t ascii = asciiPrefixLength(bytes);
+    std::string text(bytes.substr(0, ascii));
+    if (ascii == bytes.size())
+        return text;
     text.reserve(bytes.size());
-    for (const char byte : bytes)
+    for (const char byte : bytes.substr(ascii))
         appendUtf8(text, windows1252CodePoint(static_cast<unsigned char>(byte)));
     return text;
 }

@@ -15,6 +15,9 @@ char32_t windows1252CodePoint(unsigned char byte);
 // Nothing when the code page has no byte for the character.
 std::optional<unsigned char> windows1252Byte(char32_t codePoint);
 
+// How many bytes the text starts with that are ASCII, alike in UTF-8 and the code page.
+std::size_t asciiPrefixLength(std::string_view bytes);
+
 std::string fromWindows1252(std::string_view bytes);
 
 // The code points of UTF-8 text; nothing when the text is not well-formed UTF-8.

@@ -48,6 +48,52 @@ QJsonObject json(const std::string& text)
     return document.object();
 }
 
+// What info prints for the full fixture, byte for byte: scripts read this layout.
+constexpr std::string_view fullProjectInfo =
+    R"({
+  "Magic": "Karyographer",
+  "Version": 3.01,
+  "ImageResolution": 118.11,
+  "Magnification": 630,
+  "ImagePath": "C:\\cells\\cell01.bmp",
+  "SetID": "cell01",
+  "PointsFilePath": "C:\\cells\\types.pnt",
+  "ChromosomeNumber": 3,
+  "Chromosomes": [
+    {"TotalLength": 130.5, "CentromereMarked": 1, "CentromerePos": 40.25, "FirstEvent": 1, "LastEvent": 3, "ShortArmFirst": true, "ShortEu": 30, "ShortHet": 10.25, "LongEu": 80, "LongHet": 10.25},
+    {"TotalLength": 61.125, "CentromereMarked": 0, "CentromerePos": 0, "FirstEvent": 4, "LastEvent": 4, "ShortArmFirst": false, "ShortEu": 0, "ShortHet": 0, "LongEu": 50, "LongHet": 11.125}
+  ],
+  "TraceEventCount": 4,
+  "TraceEvents": [
+    {"Type": -1, "Position": 40.25, "Kind": 0, "Reserved": 0, "DistanceOff": 0},
+    {"Type": -3, "Position": 70, "Kind": 0, "Reserved": 0, "DistanceOff": 0},
+    {"Type": 1, "Position": 75.5, "Kind": 0, "Reserved": 0, "DistanceOff": 2.5},
+    {"Type": 2, "Position": 20, "Kind": 1, "Reserved": 0, "DistanceOff": 0}
+  ],
+  "MarkCount": 7,
+  "Marks": [
+    {"Chromosome": 1, "NoLine": false, "Color": -1, "Code": -4, "Reserved": 0, "X": 10, "Y": 10},
+    {"Chromosome": 1, "NoLine": false, "Color": -1, "Code": 0, "Reserved": 0, "X": 30.5, "Y": 12},
+    {"Chromosome": 1, "NoLine": false, "Color": 0, "Code": -1, "Reserved": 0, "X": 30.5, "Y": 12},
+    {"Chromosome": 1, "NoLine": false, "Color": -2, "Code": -5, "Reserved": 0, "X": 60, "Y": 14},
+    {"Chromosome": 1, "NoLine": true, "Color": 8421376, "Code": 1, "Reserved": 0, "X": 61, "Y": 14.5},
+    {"Chromosome": 2, "NoLine": false, "Color": -1, "Code": -4, "Reserved": 0, "X": 100, "Y": 10},
+    {"Chromosome": 2, "NoLine": false, "Color": -1, "Code": 0, "Reserved": 0, "X": 120, "Y": 30}
+  ],
+  "TextNoteCount": 2,
+  "TextNotes": [
+    {"Text": "Spread 1", "FontName": "Arial", "Bold": true, "Color": 255, "Italic": false, "FontSize": 12, "Strikethrough": false, "Underline": true, "X": 5.5, "Y": 200},
+    {"Text": "Zo)"
+    "\u00eb"
+    R"(", "FontName": "Times New Roman", "Bold": false, "Color": 0, "Italic": true, "FontSize": 9, "Strikethrough": true, "Underline": false, "X": 300, "Y": 7.25}
+  ],
+  "Comments": {
+    "kind": "rich-text",
+    "size": 35
+  }
+}
+)";
+
 TEST(Kgtool, InfoPrintsEveryRecordWithFloatsThatReadBack)
 {
     const ToolRun run = kgtool({"info", fixture("full.kgx")});
@@ -66,6 +112,7 @@ TEST(Kgtool, InfoPrintsEveryRecordWithFloatsThatReadBack)
     EXPECT_EQ(project["Comments"]["kind"].toString(), "rich-text");
     EXPECT_EQ(project["Comments"]["size"].toInt(), 35);
     EXPECT_NE(run.out.find("\"Version\": 3.01,"), std::string::npos);
+    EXPECT_EQ(run.out, fullProjectInfo);
 }
 
 TEST(Kgtool, PointsPrintsTypesAndFormats)

@@ -56,5 +56,18 @@ TEST(ReadOwnFile, RefusesWhatCannotBeAFileOfItsKindBeforeReadingIt)
     EXPECT_EQ(readOwnFile(foreign, magic, largest), project);
 }
 
+// A file of /proc states no size, like a file that has grown since its size was seen:
+// what lies past the stated size is read too, up to the largest such a file can be.
+TEST(ReadOwnFile, ReadsPastTheStatedSizeUpToTheLargest)
+{
+    const std::string path = "/proc/self/cmdline";
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string content = file.readAll().toStdString();
+    ASSERT_FALSE(content.empty());
+    EXPECT_EQ(readOwnFile(path, "", content.size()), content);
+    EXPECT_THROW(readOwnFile(path, "", content.size() - 1), FormatError);
+}
+
 } // namespace
 } // namespace kg
