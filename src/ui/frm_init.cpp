@@ -36,10 +36,9 @@ FrmInit::FrmInit(const InitialSettingsValues& shown, const std::string& projectN
     // The calibration the micrometres rest on, in sight: an image without one keeps that
     // of the project before, which is only right for the same camera and scanner.
     auto* resolutionLabel = new QLabel(QStringLiteral("Image resolution (pixels per cm):"), this);
-    m_resolution = new QLineEdit(shown.imageResolution > 0
-                                     ? QString::fromStdString(signedSevenDigitText(shown.imageResolution))
-                                     : QString(),
-                                 this);
+    m_resolution = new QLineEdit(
+        shown.imageResolution > 0 ? QString::fromStdString(sevenDigitText(shown.imageResolution)) : QString(),
+        this);
     m_resolution->setObjectName(QStringLiteral("txtResolution"));
     m_resolution->setPlaceholderText(QStringLiteral("(Not known)"));
     auto* resolutionSource = new QLabel(QString::fromStdString(shown.resolutionSource), this);

@@ -12,8 +12,10 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut)
-            SelectAllText(*static_cast<QLineEdit*>(watched));
+        // A box destroyed while it has the focus loses it when it is no longer a line edit.
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::FocusOut && box != nullptr)
+            SelectAllText(*box);
         return false;
     }
 };

@@ -7,8 +7,11 @@
 #include "ui/frm_init.h"
 #include "ui/frm_summary.h"
 #include "ui/frm_zoom.h"
+#include "ui/select_all_text.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +19,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace kg {
 namespace {
@@ -235,6 +239,28 @@ TEST(FrmInit, ValidatesTheSetIdAndTheMagnification)
     FrmInit shown(InitialSettingsValues{"set A", 1250, 0, {}}, "cell01", dialogs, check, nullptr);
     EXPECT_EQ(child<QLineEdit>(shown, "txtSetID")->text(), "set A");
     EXPECT_EQ(child<QLineEdit>(shown, "txtMag")->text(), " 1250");
+}
+
+// A dialog closed while one of its boxes has the focus (as where no window manager moves
+// it) destroys that box with the focus, and the box loses it only inside QWidget's
+// destructor, no longer a line edit: its select-all-on-focus-loss must leave it alone.
+TEST(SelectAllText, AFocusLossOfABoxHalfDestroyedIsLeftAlone)
+{
+    QLineEdit box(QStringLiteral("118.11"));
+    selectAllOnFocusLoss(box);
+    QObject* selectsAll = nullptr;
+    for (QObject* child : box.children()) {
+        if (std::string_view(child->metaObject()->className()) == "QObject")
+            selectsAll = child;
+    }
+    ASSERT_NE(selectsAll, nullptr);
+    QWidget halfDestroyed; // what the box is while QWidget's destructor runs
+    QFocusEvent lost(QEvent::FocusOut);
+    EXPECT_FALSE(selectsAll->eventFilter(&halfDestroyed, &lost));
+    // A box that is still one has its text selected.
+    box.deselect();
+    EXPECT_FALSE(selectsAll->eventFilter(&box, &lost));
+    EXPECT_EQ(box.selectedText(), "118.11");
 }
 
 TEST(FrmSummary, HoldsTheLinesInAFixedPitchFont)
