@@ -109,6 +109,11 @@ void clearProject(Document& doc, Services& services)
     doc.view.HScrollOn = false;
     doc.view.VScrollOn = false;
     doc.textPlacement.AddTextArmed = false;
+    // A calibration begun on the image before must not take the next project's clicks.
+    if (doc.calibration.Armed) {
+        doc.calibration = CalibrationState{};
+        services.window.showNote("");
+    }
     services.status.setText(4, "");
 }
 

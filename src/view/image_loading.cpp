@@ -177,7 +177,7 @@ QImage readBitmap(const std::string& path)
 
 LoadedImage readImage(const std::string& path)
 {
-    openableName(path);
+    openableName(path); // a missing file, or a folder, is told as such before anything is read
     if (!startsAsBitmap(path))
         return readDecodedImage(path);
     LoadedImage loaded;

@@ -90,6 +90,15 @@ TEST_F(Calibration, DecliningCancellingOrARightClickLeaveTheMagnification)
     EXPECT_EQ(set.markCount(), marksBefore);
 }
 
+TEST_F(Calibration, AnotherProjectEndsACalibrationBegun)
+{
+    startCalibration(doc, services);
+    pressOnPicture(doc, services, MouseButton::Left, {}, {}, {0, 0});
+    clearProject(doc, services);
+    EXPECT_FALSE(doc.calibration.Armed);
+    EXPECT_EQ(window.notes.back(), "");
+}
+
 TEST_F(Calibration, NeedsAResolution)
 {
     set.ImageResolution = 0;
