@@ -44,7 +44,7 @@ void writeCopy(Document& doc, Services& services, ImageCopy copy, const std::str
     redraw(doc, services, newLevel, oldLevel);
     // The whole file is made in memory and saved in one step, so a failure leaves an old one intact.
     const QByteArray file = exportedImageFile(renderPicture(doc.view.Bitmap, doc.view.Lookup, doc.canvas),
-                                              exportFormatOf(path), doc.view);
+                                              exportFormatFor(path), doc.view);
     saveFile(path, std::string_view(file.constData(), static_cast<std::size_t>(file.size())));
 }
 

@@ -104,7 +104,7 @@ void stampResolution(QByteArray& file, ExportFormat format, const std::optional<
 
 } // namespace
 
-ExportFormat exportFormatOf(const std::string& path)
+ExportFormat exportFormatFor(const std::string& path)
 {
     const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
     if (suffix == QLatin1String("png"))

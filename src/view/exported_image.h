@@ -12,7 +12,7 @@ enum class ExportFormat { Bitmap, Png, Tiff };
 
 // The format a chosen file name asks for by its extension (".png"; ".tif", ".tiff"; in
 // any case); every other name is written as a Windows bitmap, as it always was.
-ExportFormat exportFormatOf(const std::string& path);
+ExportFormat exportFormatFor(const std::string& path);
 
 // `picture` as the bytes of a file of `format` carrying the resolution of the image file
 // the view shows. A bitmap copy of a bitmap takes its resolution fields byte for byte;

@@ -36,7 +36,7 @@ TEST(ExportedImage, TheFormatFollowsTheNameAndABitmapIsTheRest)
                  {"c.bmp", ExportFormat::Bitmap},    {"copy", ExportFormat::Bitmap},
                  {"d.png.bmp", ExportFormat::Bitmap}};
     for (const auto& c : cases)
-        EXPECT_EQ(exportFormatOf(c.name), c.format) << c.name;
+        EXPECT_EQ(exportFormatFor(c.name), c.format) << c.name;
 }
 
 TEST(ExportedImage, EachFormatCarriesTheResolutionOfTheSourceFile)
