@@ -4,6 +4,7 @@
 #include "model/tracing.h"
 #include "model/unattended_dialogs.h"
 #include "support/fake_view.h"
+#include "support/null_surface.h"
 #include "support/recording_surface.h"
 
 #include <benchmark/benchmark.h>
@@ -11,11 +12,7 @@
 namespace kg {
 namespace {
 
-class NullSurface : public Surface {
-public:
-    void line(PointF, PointF, Color, LineStyle) override {}
-    void circle(PointF, double, Color) override {}
-};
+using test::NullSurface;
 
 // A whole set: 101 chromosomes of 100 clicks each, with a centromere and a boundary.
 void BM_TraceFullSet(benchmark::State& state)

@@ -7,6 +7,7 @@
 #include "reports/xlsx_sink.h"
 #include "support/every_element.h"
 #include "support/fake_view.h"
+#include "support/null_surface.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -16,11 +17,7 @@
 namespace kg {
 namespace {
 
-class NullSurface : public Surface {
-public:
-    void line(PointF, PointF, Color, LineStyle) override {}
-    void circle(PointF, double, Color) override {}
-};
+using test::NullSurface;
 
 // The largest set: 101 chromosomes with centromeres, 9 types (every third a segment
 // type) and point records up to the limit of 10,001.

@@ -33,8 +33,8 @@ int checkImage(const std::vector<std::string>& arguments)
     json.integer(image.storedDepth);
     json.key("resolution");
     // One value when both axes agree, as the program then takes it.
-    if (image.resolution && image.resolution->horizontal == image.resolution->vertical)
-        json.real(static_cast<float>(image.resolution->horizontal));
+    if (const std::optional<double> stated = oneResolutionOf(image))
+        json.real(static_cast<float>(*stated));
     else
         json.null();
     json.endObject();

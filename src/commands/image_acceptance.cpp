@@ -19,11 +19,6 @@ bool decodedWithoutHeaderCheck(const std::string& path)
     return kind == ImageFileKind::Tiff || kind == ImageFileKind::Png || kind == ImageFileKind::Jpeg;
 }
 
-bool statesOneResolution(const LoadedImage& image)
-{
-    return image.resolution && image.resolution->horizontal == image.resolution->vertical;
-}
-
 } // namespace
 
 std::string imageFileFilter()
@@ -57,10 +52,10 @@ std::optional<LoadedImage> acceptedImage(Document& doc, Services& services, cons
         doc.set.ImageResolution = previousResolution;
         return std::nullopt;
     }
-    if (otherKind && statesOneResolution(*image))
-        doc.set.ImageResolution = static_cast<float>(image->resolution->horizontal);
-    doc.project.ResolutionOrigin =
-        statesOneResolution(*image) ? ResolutionSource::ImageFile : ResolutionSource::LastProject;
+    const std::optional<double> stated = oneResolutionOf(*image);
+    if (otherKind && stated)
+        doc.set.ImageResolution = static_cast<float>(*stated);
+    doc.project.ResolutionOrigin = stated ? ResolutionSource::ImageFile : ResolutionSource::LastProject;
     return image;
 }
 

@@ -158,6 +158,13 @@ bool startsAsBitmap(const std::string& path)
 
 } // namespace
 
+std::optional<double> oneResolutionOf(const LoadedImage& image)
+{
+    if (!image.resolution || image.resolution->horizontal != image.resolution->vertical)
+        return std::nullopt;
+    return image.resolution->horizontal;
+}
+
 QImage readBitmap(const std::string& path)
 {
     QByteArray content = fileContent(path);
@@ -169,9 +176,7 @@ QImage readBitmap(const std::string& path)
     const QImage image = reader.read();
     if (image.isNull())
         throw ImageRefused(ImageRefused::Reason::Undecodable, ImageFileKind::Bitmap, path);
-    if (image.width() > maxPictureExtent || image.height() > maxPictureExtent)
-        throw ImageRefused(ImageRefused::Reason::TooLarge, ImageFileKind::Bitmap, path, image.width(),
-                           image.height());
+    checkExtent(image.size(), ImageFileKind::Bitmap, path);
     return heldFormat(image);
 }
 

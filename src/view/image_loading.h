@@ -58,6 +58,10 @@ struct LoadedImage {
     std::optional<FileResolution> resolution;
 };
 
+// The resolution the image states when it states the same across and down, the one the
+// program takes as the image resolution; nothing otherwise.
+std::optional<double> oneResolutionOf(const LoadedImage& image);
+
 // Reads a Windows bitmap of any depth and compression Qt knows (1, 4, 8, 16, 24, 32 bits,
 // palettes, RLE), held as 8-bit indexed or 32-bit pixels with their values unchanged.
 // Throws FileNotFoundError for a missing file or one that is not a regular file,
