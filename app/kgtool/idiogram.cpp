@@ -6,8 +6,8 @@
 #include "commands/idiogram_commands.h"
 #include "idiogram/idiogram_drawing.h"
 #include "idiogram/retained_picture.h"
+#include "platform/app_error.h"
 #include "storage/batch_file.h"
-#include "storage/file_bytes.h"
 #include "storage/save_file.h"
 
 #include <QBuffer>
@@ -18,8 +18,6 @@
 namespace kg::tool {
 
 namespace {
-
-constexpr std::uint64_t largestBatchFile = std::uint64_t{1} << 20;
 
 // The idiogram window without a window: problems go to standard error, and a data error
 // starts the picture afresh as closing the window does.
@@ -70,25 +68,24 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Idio
     if (options.output.empty())
         return "idiogram: give -o OUT.bmp";
     if (options.project.empty() == options.batch.empty())
-        return "idiogram: give either FILE.kgx or --batch FILE.txt --projects-dir DIR";
-    if (!options.batch.empty() && options.projectsDir.empty())
-        return "idiogram: a batch needs --projects-dir DIR";
+        return "idiogram: give either FILE.kgx or --batch FILE.txt [--projects-dir DIR]";
     return std::nullopt;
 }
 
 // Draws the batch; returns whether every entry could be drawn.
 bool drawBatchFile(PictureHost& host, const IdiogramOptions& options)
 {
-    const BatchFile batch = parseBatchFile(readOwnFile(options.batch, "", largestBatchFile));
+    const BatchFile batch = parseBatchFile(readBatchFile(options.batch));
     bool complete = batch.problems.empty();
     for (const BatchProblem& problem : batch.problems)
         std::cerr << "kgtool: line " << problem.line << " of the batch file: " << problem.text << '\n';
     for (const BatchEntry& entry : batch.entries) {
-        const std::string path =
-            (std::filesystem::path(options.projectsDir) / (entry.project + ".kgx")).string();
+        const BatchProjectPlace place = findBatchProject(entry.project, options.projectsDir, options.batch);
         LoadedProject loaded;
         try {
-            loaded = loadProject(path, "");
+            if (place.path.empty())
+                throw FileNotFoundError(place.lookedText());
+            loaded = loadProject(place.path, "");
         } catch (const std::exception& error) {
             std::cerr << "kgtool: line " << entry.line << " of the batch file: the project " << entry.project
                       << " could not be read: " << error.what() << '\n';
@@ -144,8 +141,9 @@ int idiogram(const std::vector<std::string>& arguments)
 const SubcommandRegistration registration{{"idiogram", "FILE.kgx ...",
                                            "Draw the idiogram of the project's chromosomes (rank\n"
                                            "order, or --marking-order) as a bitmap: -o OUT.bmp. With\n"
-                                           "--batch FILE.txt --projects-dir DIR, draw the chromosomes\n"
-                                           "a batch file names instead.",
+                                           "--batch FILE.txt [--projects-dir DIR], draw the chromosomes\n"
+                                           "a batch file names instead, each project looked for in DIR\n"
+                                           "and then beside the batch file.",
                                            0, idiogram, true}};
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "kgtool/project_loading.h"
 
 #include "platform/app_error.h"
+#include "platform/file_name_of.h"
 #include "storage/file_bytes.h"
 #include "storage/points_list_file.h"
 #include "storage/project_file.h"
@@ -11,13 +12,23 @@ namespace kg::tool {
 
 namespace {
 
-// A points list the project names relative to nothing lies beside the project.
+// The points list a project names, relative to nothing or to the project's folder. Where it
+// is not, it is looked for by its file name beside the project, the place the locate dialog
+// suggests first: a project made on another machine names that machine's folder
+// ("C:\\Karyo\\Points\\types.pnt"). Throws FileNotFoundError naming both places.
 std::string namedPointsPath(const std::string& named, const std::string& projectPath)
 {
     if (named == projectFormat::none || named.empty())
         return {};
+    const std::filesystem::path folder = std::filesystem::path(projectPath).parent_path();
     const std::filesystem::path list(named);
-    return list.is_absolute() ? named : (std::filesystem::path(projectPath).parent_path() / list).string();
+    const std::string stated = list.is_absolute() ? named : (folder / list).string();
+    if (std::filesystem::is_regular_file(stated))
+        return stated;
+    const std::string beside = (folder / FileNameOf(named)).string();
+    if (std::filesystem::is_regular_file(beside))
+        return beside;
+    throw FileNotFoundError(named + " (nor beside the project as " + beside + ")");
 }
 
 } // namespace

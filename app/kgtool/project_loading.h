@@ -9,7 +9,8 @@
 namespace kg::tool {
 
 // A project as opening it leaves the set, with the types of its points list (`pointsPath`,
-// or the list the project names beside itself when empty). Throws FormatError for a file
+// or, when empty, the list the project names, found where it says or else by its file name
+// beside the project). Throws FormatError for a file
 // that is not a project or points list, and FileNotFoundError for a missing list.
 struct LoadedProject {
     MeasuringSet set;

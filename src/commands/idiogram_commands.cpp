@@ -7,8 +7,8 @@
 #include "commands/user_profiles.h"
 #include "idiogram/idiogram_drawing.h"
 #include "model/number_text.h"
+#include "platform/app_error.h"
 #include "storage/batch_file.h"
-#include "storage/file_bytes.h"
 #include "storage/project_file.h"
 #include "storage/save_file.h"
 #include "storage/storage_errors.h"
@@ -16,14 +16,15 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kg {
 
 namespace {
 
 constexpr double comparedBarLength = 500;
-constexpr std::uint64_t largestBatchFile = std::uint64_t{1} << 20;
 
 void notice(Dialogs& dialogs, const std::string& text)
 {
@@ -89,6 +90,23 @@ void compare(Document& doc, Services& services, IdiogramHost& host)
     }
 }
 
+// The lines of a batch that could not be drawn, told together once the rest is drawn; a long
+// list is cut short so that the message still fits a screen.
+void tellBadBatchLines(Dialogs& dialogs, const std::string& batchPath, std::vector<BatchProblem> lines)
+{
+    constexpr std::size_t listed = 20;
+    if (lines.empty())
+        return;
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const BatchProblem& a, const BatchProblem& b) { return a.line < b.line; });
+    std::string text = "These lines of the batch file " + batchPath + " could not be drawn:";
+    for (std::size_t i = 0; i < std::min(lines.size(), listed); ++i)
+        text += "\nLine" + signedText(lines[i].line) + ": " + lines[i].text;
+    if (lines.size() > listed)
+        text += "\n... and" + signedText(static_cast<long long>(lines.size() - listed)) + " more.";
+    notice(dialogs, text);
+}
+
 } // namespace
 
 std::optional<int> chosenChromosome(const std::string& text, int finished)
@@ -136,43 +154,45 @@ void drawBatch(Document& doc, Services& services)
         return;
     BatchFile batch;
     try {
-        batch = parseBatchFile(readOwnFile(*path, "", largestBatchFile));
-    } catch (const FormatError&) {
-        notice(dialogs, "This file cannot be read as a batch file: " + *path);
+        batch = parseBatchFile(readBatchFile(*path));
+    } catch (const AppError& error) {
+        notice(dialogs, error.what());
         return;
     }
     // Each entry makes its project the open one, which must not lose its work.
     if (!batch.entries.empty() && !saveBeforeReplacing(doc, services))
         return;
-    for (const BatchProblem& problem : batch.problems)
-        notice(dialogs, "Line " + std::to_string(problem.line) + " of the batch file: " + problem.text);
+    std::vector<BatchProblem> badLines = batch.problems;
 
     IdiogramHost& host = services.window.idiograms();
     services.window.setIdiogramComparison(true);
     drawIdiogramScale(host.surface());
-    const QDir projects(QString::fromStdString(startFolder(doc.prefs.ProjectsDir)));
+    const std::string projectsDir = startFolder(doc.prefs.ProjectsDir);
     for (const BatchEntry& entry : batch.entries) {
-        const std::string projectPath =
-            QDir::toNativeSeparators(projects.filePath(QString::fromStdString(entry.project + ".kgx")))
-                .toStdString();
-        if (!QFileInfo(QString::fromStdString(projectPath)).isFile() ||
-            !openedAsProject(doc, services, projectPath)) {
-            notice(dialogs, "Line " + std::to_string(entry.line) + " of the batch file: the project " +
-                                entry.project + " (" + projectPath + ") could not be read.");
+        const BatchProjectPlace place = findBatchProject(entry.project, projectsDir, *path);
+        if (place.path.empty()) {
+            badLines.push_back({entry.line, "the project " + entry.project + " was not found (" +
+                                                place.lookedText() + ")."});
+            continue;
+        }
+        if (!openedAsProject(doc, services, place.path)) {
+            badLines.push_back(
+                {entry.line, "the project " + entry.project + " (" + place.path + ") could not be read."});
             continue;
         }
         const int finished = doc.set.finishedChromosomes();
         for (const int chromosome : entry.chromosomes) {
             if (chromosome < 1 || chromosome > finished) {
-                notice(dialogs, "Line " + std::to_string(entry.line) + " of the batch file: project " +
-                                    entry.project + " has no chromosome" + signedText(chromosome) +
-                                    " (it has" + signedText(finished) + ").");
+                badLines.push_back({entry.line, "project " + entry.project + " has no chromosome" +
+                                                    signedText(chromosome) + " (it has" +
+                                                    signedText(finished) + ")."});
                 continue;
             }
             drawComparedChromosome(host, doc.set, doc.prefs.EuColor, chromosome);
         }
     }
     host.showWindow();
+    tellBadBatchLines(dialogs, *path, std::move(badLines));
 }
 
 void saveIdiogramAs(Document& doc, Services& services, const QImage& picture)

@@ -108,6 +108,19 @@ void tellIfNotKept(Document& doc, Services& services)
                        MessageIcon::Exclamation));
 }
 
+// Before the first run's own notice, which follows from it.
+void tellIfSetAside(Document& doc, Services& services)
+{
+    const std::string reason = services.settings.setAsideReason();
+    if (reason.empty())
+        return;
+    doc.profiles.UnsavedTold = true;
+    services.prompts.dialogs.message(programMessage(
+        reason + "\nIt was set aside and is left as it is: the program starts with the default "
+                 "settings and keeps no changes of this run.",
+        MessageIcon::Exclamation));
+}
+
 } // namespace
 
 void createDefaultSettings(SettingsStore& store, SettingsStore* older, Dialogs& dialogs)
@@ -155,6 +168,7 @@ void startProfiles(Document& doc, Services& services, SettingsStore* older)
     SettingsStore& store = services.settings;
     // Comments are rich text of the program's own editor, which is always there.
     doc.project.CommentsAvailable = true;
+    tellIfSetAside(doc, services);
     if (store.value(users, "CurrentUser") == missingSettingValue)
         createDefaultSettings(store, older, services.prompts.dialogs);
     doc.profiles.CurrentUser = numberOf(store.value(users, "CurrentUser"));

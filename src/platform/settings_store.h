@@ -30,6 +30,11 @@ public:
     // False once a change could not be kept where the store lives (a read-only folder,
     // a full disk); the values stay in memory for the rest of the run.
     virtual bool persistent() const = 0;
+
+    // Why the stored settings were set aside unread when the store was opened (the file is
+    // not a regular file, or too large), empty when they were read; such a store starts
+    // empty, is not persistent and leaves the file as it was.
+    virtual std::string setAsideReason() const = 0;
 };
 
 // What a missing value reads as.

@@ -1,5 +1,13 @@
 #include "storage/batch_file.h"
 
+#include "platform/app_error.h"
+#include "storage/file_bytes.h"
+#include "storage/file_kind.h"
+#include "storage/storage_errors.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -96,6 +104,50 @@ BatchFile parseBatchFile(std::string_view text)
         batch.entries.push_back(std::move(entry));
     }
     return batch;
+}
+
+std::string readBatchFile(const std::string& path)
+{
+    try {
+        return readOwnFile(path, "", largestBatchFile);
+    } catch (const FormatError&) {
+        // A batch file has no magic: only what it is, or its size, can be wrong here.
+        const std::string kind = nonRegularFileKind(path);
+        throw FileAccessError("The batch file " + path +
+                              (kind.empty() ? " is larger than any batch file can be (" +
+                                                  std::to_string(largestBatchFile >> 20) + " MB)."
+                                            : " is " + kind + ", not a regular file."));
+    }
+}
+
+std::string BatchProjectPlace::lookedText() const
+{
+    std::string text;
+    for (const std::string& place : looked)
+        text += (text.empty() ? "" : " or ") + place;
+    return text;
+}
+
+BatchProjectPlace findBatchProject(const std::string& project, const std::string& projectsDir,
+                                   const std::string& batchPath)
+{
+    const QString file = QString::fromStdString(project + ".kgx");
+    std::vector<QString> folders;
+    if (!projectsDir.empty())
+        folders.push_back(QString::fromStdString(projectsDir));
+    folders.push_back(QFileInfo(QString::fromStdString(batchPath)).absolutePath());
+    BatchProjectPlace place;
+    for (const QString& folder : folders) {
+        const QString path = QDir::toNativeSeparators(QDir(folder).filePath(file));
+        if (std::find(place.looked.begin(), place.looked.end(), path.toStdString()) != place.looked.end())
+            continue;
+        place.looked.push_back(path.toStdString());
+        if (QFileInfo(path).isFile()) {
+            place.path = path.toStdString();
+            return place;
+        }
+    }
+    return place;
 }
 
 } // namespace kg

@@ -1,6 +1,10 @@
 #include "storage/qt_settings_store.h"
 
+#include "storage/file_kind.h"
+
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
 
@@ -23,6 +27,23 @@ std::string keyOf(const QString& group)
 // each key holds this value, which the store never shows.
 const QString existsMarker = QStringLiteral(".key");
 
+const QString fileName = QStringLiteral("Karyographer.ini");
+
+// Why the settings file at `path` must not be read, empty when it may be: a pipe would block
+// the start, and a file of hundreds of megabytes would take seconds and gigabytes to read.
+std::string unreadableSettingsReason(const QString& path)
+{
+    const std::string shown = QDir::toNativeSeparators(path).toStdString();
+    const std::string kind = nonRegularFileKind(path.toStdString());
+    if (!kind.empty())
+        return "The settings file " + shown + " is " + kind + ", not a regular file.";
+    const QFileInfo info(path);
+    if (info.exists() && info.size() > QtSettingsStore::largestFile)
+        return "The settings file " + shown + " is larger than any settings file can be (" +
+               std::to_string(QtSettingsStore::largestFile >> 20) + " MB).";
+    return {};
+}
+
 } // namespace
 
 std::unique_ptr<QtSettingsStore> QtSettingsStore::forUser()
@@ -34,9 +55,10 @@ std::unique_ptr<QtSettingsStore> QtSettingsStore::forUser()
     return std::unique_ptr<QtSettingsStore>(new QtSettingsStore(
         std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER"), QSettings::NativeFormat)));
 #else
-    return std::unique_ptr<QtSettingsStore>(new QtSettingsStore(
-        std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                    QStringLiteral("Karyographer"), QStringLiteral("Karyographer"))));
+    // The file QSettings keeps for the user scope, named here so that it is checked before it is read.
+    return std::make_unique<QtSettingsStore>(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(QStringLiteral("Karyographer")));
 #endif
 }
 
@@ -51,9 +73,16 @@ std::unique_ptr<QtSettingsStore> QtSettingsStore::olderMachineSettings()
 }
 
 QtSettingsStore::QtSettingsStore(const QString& folder)
-    : QtSettingsStore(std::make_unique<QSettings>(QDir(folder).filePath(QStringLiteral("Karyographer.ini")),
-                                                  QSettings::IniFormat))
 {
+    QString path = QDir(folder).filePath(fileName);
+    m_setAsideReason = unreadableSettingsReason(path);
+    if (!m_setAsideReason.empty()) {
+        m_standIn = std::make_unique<QTemporaryDir>();
+        path = m_standIn->filePath(fileName);
+        m_persistent = false;
+    }
+    m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    m_settings->setFallbacksEnabled(false);
 }
 
 QtSettingsStore::QtSettingsStore(std::unique_ptr<QSettings> settings) : m_settings(std::move(settings))

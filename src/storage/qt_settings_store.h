@@ -4,6 +4,8 @@
 
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
+#include <cstdint>
 #include <memory>
 
 namespace kg {
@@ -21,7 +23,10 @@ public:
     // HKEY_LOCAL_MACHINE on Windows; nothing elsewhere, where there never was one.
     static std::unique_ptr<QtSettingsStore> olderMachineSettings();
 
-    // An INI store in `folder`.
+    // An INI store in `folder`. A file there that is not a regular file, or is larger than
+    // `largestFile`, is set aside unread and never written: the store then starts empty and
+    // keeps its values in memory, and setAsideReason says why.
+    static constexpr std::int64_t largestFile = std::int64_t{4} << 20;
     explicit QtSettingsStore(const QString& folder);
 
     std::string value(const std::string& key, const std::string& name) const override;
@@ -32,6 +37,7 @@ public:
     std::vector<std::string> keys() const override;
     std::vector<std::string> valueNames(const std::string& key) const override;
     bool persistent() const override { return m_persistent; }
+    std::string setAsideReason() const override { return m_setAsideReason; }
 
 private:
     explicit QtSettingsStore(std::unique_ptr<QSettings> settings);
@@ -40,8 +46,11 @@ private:
     QString storedName(const QString& group, const std::string& name) const;
     void commit();
 
+    // Where a set-aside store keeps its values for the run; made before m_settings, gone after it.
+    std::unique_ptr<QTemporaryDir> m_standIn;
     std::unique_ptr<QSettings> m_settings;
     bool m_persistent = true;
+    std::string m_setAsideReason;
 };
 
 } // namespace kg

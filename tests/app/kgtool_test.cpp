@@ -308,6 +308,32 @@ TEST(Kgtool, ReportWritesTheCellsOrTheWorkbookOfASelection)
     EXPECT_EQ(kgtool({"report", project, "--cells"}).status, 1) << "no selection given";
 }
 
+// A project made under Windows names its points list by that machine's path; where no window
+// can ask for it, the list is taken from beside the project.
+TEST(Kgtool, APointsListNamedByAnotherMachinesPathIsFoundBesideTheProject)
+{
+    QTemporaryDir dir;
+    std::string project = fileBytes(KG_EXAMPLES_DIR "/sample_set.kgx");
+    const std::string named = "sample_types.pnt";
+    project.replace(project.find(named), named.size(), "C:\\Karyo\\Points\\" + named);
+    const QString copy = dir.filePath("copy.kgx");
+    test::writeBytes(copy.toStdString(), project);
+
+    const ToolRun missing = kgtool({"report", copy, "--select", "1", "--cells"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("C:\\Karyo\\Points\\sample_types.pnt (nor beside the project as " +
+                               dir.filePath("sample_types.pnt").toStdString() + ")"),
+              std::string::npos)
+        << missing.err;
+
+    test::writeBytes(dir.filePath("sample_types.pnt").toStdString(),
+                     fileBytes(KG_EXAMPLES_DIR "/sample_types.pnt"));
+    const ToolRun report = kgtool({"report", copy, "--select", "1", "--cells"});
+    EXPECT_EQ(report.status, 0) << report.err;
+    const ToolRun idiogram = kgtool({"idiogram", copy, "-o", dir.filePath("copy.bmp")});
+    EXPECT_EQ(idiogram.status, 0) << idiogram.err;
+}
+
 } // namespace
 } // namespace kg
 
@@ -337,7 +363,26 @@ TEST(Kgtool, IdiogramDrawsTheProjectOrABatchAsABitmap)
     const QImage comparison(compared);
     EXPECT_EQ(comparison.pixel(30, 510), qRgb(0, 255, 255));
     EXPECT_EQ(comparison.pixel(47, 510), qRgb(0, 255, 255));
-    EXPECT_EQ(kgtool({"idiogram", "--batch", batch, "-o", compared}).status, 1) << "no projects folder";
+    const ToolRun nowhere = kgtool({"idiogram", "--batch", batch, "-o", compared});
+    EXPECT_EQ(nowhere.status, 2);
+    EXPECT_NE(nowhere.err.find("could not be read: file not found: " +
+                               dir.filePath("sample_set.kgx").toStdString()),
+              std::string::npos)
+        << nowhere.err;
+    // Without a projects folder, the projects are those beside the batch file.
+    for (const char* name : {"sample_set.kgx", "sample_types.pnt"})
+        test::writeBytes(dir.filePath(name).toStdString(),
+                         fileBytes(std::string(KG_EXAMPLES_DIR "/") + name));
+    test::writeBytes(batch.toStdString(), "sample_set, 1, 2, 0\n");
+    const ToolRun beside = kgtool({"idiogram", "--batch", batch, "-o", compared});
+    EXPECT_EQ(beside.status, 0) << beside.err;
+
+    const QString huge = dir.filePath("huge.txt");
+    test::writeBytes(huge.toStdString(), std::string((1 << 20) + 1, ' '));
+    const ToolRun tooLarge = kgtool({"idiogram", "--batch", huge, "-o", compared});
+    EXPECT_EQ(tooLarge.status, 2);
+    EXPECT_EQ(tooLarge.err, "kgtool: The batch file " + huge.toStdString() +
+                                " is larger than any batch file can be (1 MB).\n");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "commands/project_commands.h"
 #include "storage/project_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -111,21 +112,30 @@ TEST_F(IdiogramCommands, AComparisonAsksBeforeTheOpenProjectIsReplaced)
     EXPECT_EQ(window.idiogram.shows, 1);
 }
 
-TEST_F(IdiogramCommands, ABatchDrawsItsEntriesSideBySideAndNamesEachBadOne)
+TEST_F(IdiogramCommands, ABatchDrawsItsEntriesSideBySideAndNamesTheBadOnesInOneMessage)
 {
     writeProject("cellA", {100, 300, 80, 90, 120});
-    writeProject("cellB", {50, 60, 70});
-    const std::string batch = tempPath("batch.txt");
+    // A batch kept with its projects, away from the projects folder.
+    ASSERT_TRUE(QDir(dir.path()).mkpath("batches"));
+    const std::string cellB = writeProject("cellB", {50, 60, 70});
+    ASSERT_TRUE(QFile::rename(QString::fromStdString(cellB), dir.filePath("batches/cellB.kgx")));
+    const std::string batch = tempPath("batches/batch.txt");
     test::writeBytes(batch, "cellA\n2, 5, 9, 0\n\"cellB\"\n3\n0\nmissing\n1\n0\ncellB\nx\n0\n");
-    dialogs.answerOpenFile(batch).answerMessage().answerMessage().answerMessage();
+    dialogs.answerOpenFile(batch).answerMessage();
     drawBatch(doc, services);
 
     const std::vector<Message> messages = dialogs.messages();
-    ASSERT_EQ(messages.size(), 3u);
-    EXPECT_EQ(messages[0].text, "Line 10 of the batch file: \"x\" in the entry of project cellB is not a "
-                                "chromosome number.");
-    EXPECT_NE(messages[1].text.find("has no chromosome 9"), std::string::npos) << messages[1].text;
-    EXPECT_NE(messages[2].text.find("the project missing"), std::string::npos) << messages[2].text;
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string missing = QDir::toNativeSeparators(dir.filePath("missing.kgx")).toStdString() + " or " +
+                                QDir::toNativeSeparators(dir.filePath("batches/missing.kgx")).toStdString();
+    EXPECT_EQ(messages[0].text,
+              "These lines of the batch file " + batch +
+                  " could not be drawn:\n"
+                  "Line 1: project cellA has no chromosome 9 (it has 5).\n"
+                  "Line 6: the project missing was not found (" +
+                  missing +
+                  ").\n"
+                  "Line 10: \"x\" in the entry of project cellB is not a chromosome number.");
     // Chromosomes 2 and 5 of cellA and 3 of cellB, 500 pixels each, at x = 30, 47 and 64.
     for (const int x : {30, 47, 64}) {
         EXPECT_EQ(pixel(x, 510), cyan()) << x;

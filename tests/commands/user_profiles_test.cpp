@@ -319,5 +319,24 @@ TEST_F(UserProfiles, AStoreThatCannotBeWrittenIsToldOnceAndTheDefaultsServe)
     EXPECT_EQ(dialogs.messages().size(), 2u);
 }
 
+TEST_F(UserProfiles, ASettingsFileSetAsideIsToldOnceBeforeTheFirstRunsNotice)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("Karyographer.ini")));
+    QtSettingsStore setAside(folder.path());
+    Services onIt{dialogs.asPrompts(), menus, status, window, setAside};
+    dialogs.answerMessage().answerMessage();
+    startUp(doc, onIt, nullptr);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_NE(dialogs.messages()[0].text.find("is a folder, not a regular file.\nIt was set aside"),
+              std::string::npos);
+    EXPECT_EQ(prefs.CursorStyle, 2);
+
+    PreferencesEditor editor(doc, onIt);
+    editor.load();
+    editor.setCursorStyle(1); // the store is in memory, and that was said
+    EXPECT_EQ(dialogs.messages().size(), 2u);
+}
+
 } // namespace
 } // namespace kg

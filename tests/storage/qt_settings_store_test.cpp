@@ -2,8 +2,16 @@
 
 #include "support/fixture_files.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace kg {
 namespace {
@@ -53,6 +61,52 @@ TEST(QtSettingsStore, AStoreThatCannotBeWrittenWorksOnInMemory)
     store.setValue(users, "CurrentUser", "1");
     EXPECT_FALSE(store.persistent());
     EXPECT_EQ(store.value(users, "CurrentUser"), "1");
+}
+
+// A pipe would block the start and a huge file take seconds and gigabytes to read: such a
+// file is set aside unread, and nothing the run changes is written over it.
+TEST(QtSettingsStore, ASettingsFileThatIsNoSuchFileIsSetAsideAndLeftAsItIs)
+{
+    struct Case {
+        const char* kind;
+        std::function<void(const QString& path)> make;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"pipe", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         "is a named pipe, not a regular file"},
+        {"folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); },
+         "is a folder, not a regular file"},
+        {"oversized",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(file.resize(QtSettingsStore::largestFile + 1));
+         },
+         "is larger than any settings file can be (4 MB)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("Karyographer.ini");
+        c.make(path);
+        const QFileInfo before(path);
+        {
+            QtSettingsStore store(folder.path());
+            EXPECT_NE(store.setAsideReason().find(c.reason), std::string::npos) << store.setAsideReason();
+            EXPECT_FALSE(store.persistent());
+            EXPECT_FALSE(store.keyExists(users));
+            store.createKey(users);
+            store.setValue(users, "CurrentUser", "1");
+            EXPECT_EQ(store.value(users, "CurrentUser"), "1");
+        }
+        const QFileInfo after(path);
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.lastModified(), before.lastModified());
+    }
+    QTemporaryDir ordinary;
+    EXPECT_EQ(QtSettingsStore(ordinary.path()).setAsideReason(), "");
 }
 
 } // namespace
