@@ -4,6 +4,7 @@
 #include "commands/project_menu_commands.h"
 #include "commands/user_profiles.h"
 #include "platform/menu_tree.h"
+#include "storage/file_kind.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -134,8 +135,10 @@ void openRecentProject(Document& doc, Services& services, int number)
         // Told after the list has changed, so the menu is right by the time the user looks again.
         list.erase(list.begin() + (number - 1));
         storeList(doc, services, list);
+        const std::string kind = nonRegularFileKind(path);
+        const std::string what = kind.empty() ? "could not be found" : "is " + kind + ", not a project file,";
         services.prompts.dialogs.message(
-            programMessage("The project " + path + "\ncould not be found and was removed from the list.",
+            programMessage("The project " + path + "\n" + what + " and was removed from the list.",
                            MessageIcon::Exclamation));
         return;
     }

@@ -122,6 +122,17 @@ TEST_F(RecentProjects, SavingAndOpeningPutTheProjectFirstAndAMissingOneIsDropped
     EXPECT_EQ(list(), std::vector<std::string>{listed("a.kgx")});
     EXPECT_FALSE(shown(2));
     EXPECT_EQ(set.ProjectPath, listed("a.kgx"));
+
+    // One that is there but no file says what it is, without opening it.
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(tempPath("b.kgx"))));
+    rememberProject(doc, services, tempPath("b.kgx"));
+    dialogs.clearPrompts();
+    dialogs.answerMessage();
+    openRecentProject(doc, services, 1);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text,
+              "The project " + listed("b.kgx") +
+                  "\nis a folder, not a project file, and was removed from the list.");
 }
 
 } // namespace
