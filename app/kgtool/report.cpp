@@ -3,6 +3,7 @@
 #include "kgtool/tool_output.h"
 
 #include "commands/file_messages.h"
+#include "model/micrometre_scale.h"
 #include "model/ranking.h"
 #include "reports/report_writer.h"
 #include "reports/xlsx_sink.h"
@@ -159,6 +160,8 @@ int report(const std::vector<std::string>& arguments)
         return refuseFile(problemsOpeningFileMessage(), error);
     }
     MeasuringSet& set = loaded.set;
+    if (const std::string missing = missingMicrometreScale(set); !missing.empty())
+        std::cerr << "kgtool: report: " << missing << " The lengths cannot be converted to micrometres.\n";
     const std::vector<ReportFormat>& formats = loaded.formats;
     const std::string& pointsPath = loaded.pointsPath;
     if (options.format && pointsPath.empty()) {

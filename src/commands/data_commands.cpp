@@ -5,6 +5,7 @@
 #include "commands/main_command.h"
 #include "commands/project_texts.h"
 #include "commands/user_profiles.h"
+#include "model/micrometre_scale.h"
 #include "model/ranking.h"
 #include "reports/report_writer.h"
 #include "reports/xlsx_sink.h"
@@ -30,6 +31,16 @@ bool readyForData(Document& doc, Services& services)
     }
     if (!askForMagnification(dialogs, set))
         return false;
+    if (const std::string missing = missingMicrometreScale(set); !missing.empty()) {
+        const MessageAnswer answer = dialogs.message(programMessage(
+            missing +
+                "\nThe lengths cannot be converted to micrometres: the report shows them as errors until "
+                "the magnification and the image resolution are entered in its cells Mag (B4) and "
+                "ImageRes (B5).",
+            MessageIcon::Exclamation, MessageButtons::ContinueCancel));
+        if (answer != MessageAnswer::Ok)
+            return false;
+    }
     if (set.SetID.empty()) {
         const std::optional<std::string> answer =
             dialogs.input("Please enter an ID for this set:", programTitle, "");

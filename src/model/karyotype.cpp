@@ -1,5 +1,6 @@
 #include "model/karyotype.h"
 
+#include "model/micrometre_scale.h"
 #include "model/ranking.h"
 
 #include <algorithm>
@@ -16,23 +17,10 @@ constexpr std::size_t slot(KaryotypeIndex index)
     return static_cast<std::size_t>(index);
 }
 
-// A magnification or resolution that is not positive (the file's -1 and 0 included) was
-// never entered.
-bool given(float value)
-{
-    return value > 0;
-}
-
 void requireScale(const MeasuringSet& set)
 {
-    const bool magnification = given(set.Magnification);
-    const bool resolution = given(set.ImageResolution);
-    if (!magnification && !resolution)
-        throw KaryotypeError("The project has no magnification and no image resolution.");
-    if (!magnification)
-        throw KaryotypeError("The project has no magnification.");
-    if (!resolution)
-        throw KaryotypeError("The project has no image resolution.");
+    if (const std::string missing = missingMicrometreScale(set); !missing.empty())
+        throw KaryotypeError(missing);
 }
 
 std::optional<double> quotient(double numerator, double denominator)

@@ -8,7 +8,8 @@
 namespace kg {
 
 enum class MessageIcon { None, Information, Exclamation, Critical, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// ContinueCancel answers Ok for Continue.
+enum class MessageButtons { Ok, OkCancel, ContinueCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 struct Message {

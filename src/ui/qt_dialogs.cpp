@@ -5,6 +5,7 @@
 #include "ui/frm_enter_text.h"
 #include "ui/input_box.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -39,6 +40,7 @@ QMessageBox::StandardButtons buttonsOf(MessageButtons buttons)
 {
     switch (buttons) {
     case MessageButtons::OkCancel:
+    case MessageButtons::ContinueCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
@@ -94,6 +96,8 @@ MessageAnswer QtDialogs::message(const Message& message)
                     m_mainWindow);
     if (message.buttons == MessageButtons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
+    if (message.buttons == MessageButtons::ContinueCancel)
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("Continue"));
     return answerOf(box.exec());
 }
 

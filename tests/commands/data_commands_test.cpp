@@ -79,6 +79,31 @@ TEST_F(DataCommands, TheDialogWaitsForDataAFinishedChromosomeAndTheCalibration)
     EXPECT_TRUE(window.opened.empty()) << "Cancel writes no report";
 }
 
+// Without the resolution every length would be converted by nothing: the user is told
+// before choosing anything, and decides.
+TEST_F(DataCommands, AProjectWithoutAnImageResolutionIsToldAndWrittenOnlyOnContinue)
+{
+    set.ImageResolution = 0;
+    dialogs.clearPrompts();
+    dialogs.answerMessage(MessageAnswer::Cancel);
+    showData(doc, services);
+    ASSERT_EQ(dialogs.prompts().size(), 1u) << "Cancel ends the command";
+    const Message told = dialogs.messages()[0];
+    EXPECT_EQ(told.text.rfind("The project has no image resolution.\nThe lengths cannot be converted to "
+                              "micrometres",
+                              0),
+              0u)
+        << told.text;
+    EXPECT_EQ(told.buttons, MessageButtons::ContinueCancel);
+
+    const std::string path = tempPath("cell01 report.xlsx");
+    dialogs.answerMessage(MessageAnswer::Ok)
+        .answerDataDialog([](DataDialogSession&) { return true; })
+        .answerSaveFile(path);
+    showData(doc, services);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(path)));
+}
+
 TEST_F(DataCommands, OkSavesTheWorkbookWhereTheUserSaysAndOpensIt)
 {
     const std::string path = tempPath("cell01 report.xlsx");
