@@ -48,6 +48,21 @@ KaryotypeResult analyseKaryotype(const Document& doc, const std::vector<AddedCel
     return result;
 }
 
+namespace {
+
+// Why the cells cannot be analysed together, empty when they can.
+std::string analysisRefusal(const Document& doc, const std::vector<AddedCell>& added, int ploidy)
+{
+    try {
+        analyseKaryotype(doc, added, ploidy);
+    } catch (const KaryotypeError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+} // namespace
+
 void refreshKaryotype(const Document& doc, KaryotypeHost& host)
 {
     if (!doc.project.ImageOpen) {
@@ -84,12 +99,45 @@ void addKaryotypeCell(Document& doc, Services& services)
     if (!path || path->empty())
         return;
     KaryotypeHost& host = services.window.karyotype();
+    AddedCell cell;
     try {
-        host.addedCells().push_back(AddedCell{*path, readProjectSet(*path)});
+        cell = AddedCell{*path, readProjectSet(*path)};
     } catch (const FormatError&) {
         notice(dialogs, "This file cannot be read as a project file: " + *path);
         return;
     }
+    // Taken in, such a cell would leave the table blank in place of every cell's result.
+    const auto refuse = [&](const std::string& reason) {
+        notice(dialogs, "The project " + *path + " cannot be added as a cell:\n" + reason);
+    };
+    const int ploidy = host.ploidy();
+    try {
+        analyseCell(cell.set, cell.file, ploidy);
+    } catch (const KaryotypeError& error) {
+        refuse(error.what());
+        return;
+    }
+    std::vector<AddedCell>& added = host.addedCells();
+    const bool analysedBefore = doc.project.ImageOpen && analysisRefusal(doc, added, ploidy).empty();
+    added.push_back(std::move(cell));
+    if (analysedBefore) {
+        if (const std::string reason = analysisRefusal(doc, added, ploidy); !reason.empty()) {
+            added.pop_back();
+            refuse(reason);
+            return;
+        }
+    }
+    refreshKaryotype(doc, host);
+}
+
+void removeKaryotypeCell(Document& doc, Services& services)
+{
+    KaryotypeHost& host = services.window.karyotype();
+    std::vector<AddedCell>& added = host.addedCells();
+    const std::optional<std::size_t> chosen = host.chosenAddedCell();
+    if (!chosen || *chosen >= added.size())
+        return;
+    added.erase(added.begin() + static_cast<std::ptrdiff_t>(*chosen));
     refreshKaryotype(doc, host);
 }
 

@@ -18,8 +18,12 @@ void refreshKaryotype(const Document& doc, KaryotypeHost& host);
 // Karyotype...: the open project's karyotype in its window.
 void karyotypeCommand(Document& doc, Services& services);
 
-// Add cells...: another project, read beside the open one, as a further cell.
+// Add cells...: another project, read beside the open one, as a further cell. A project
+// that cannot be analysed, alone or with the cells there are, is refused with its reason.
 void addKaryotypeCell(Document& doc, Services& services);
+
+// Remove Cell: the chosen added cell is taken out again.
+void removeKaryotypeCell(Document& doc, Services& services);
 
 // Export...: every cell as a workbook or, when the name ends in .csv, as CSV.
 void exportKaryotype(Document& doc, Services& services);

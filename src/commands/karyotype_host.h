@@ -3,6 +3,7 @@
 #include "model/karyotype.h"
 #include "model/measuring_set.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
 
     virtual int ploidy() const = 0;
     virtual std::vector<AddedCell>& addedCells() = 0;
+    // The added cell the user has chosen (an index into addedCells), if any.
+    virtual std::optional<std::size_t> chosenAddedCell() const = 0;
 
     // Whether the window is on the screen: only then does it follow the open project.
     virtual bool isShown() const = 0;

@@ -158,11 +158,15 @@ FrmKaryotype::FrmKaryotype(Actions actions, QWidget* parent)
     m_cellsCaption = new QLabel(QStringLiteral("Cells:"), this);
     m_cells = new QListWidget(this);
     m_cells->setObjectName(QStringLiteral("lstCells"));
+    m_removeCell = new QPushButton(QStringLiteral("&Remove Cell"), this);
+    m_removeCell->setObjectName(QStringLiteral("cmdRemoveCell"));
+    m_removeCell->setEnabled(false);
 
     auto* side = new QVBoxLayout;
     side->addWidget(m_indices, 1);
     side->addWidget(m_cellsCaption);
     side->addWidget(m_cells, 1);
+    side->addWidget(m_removeCell, 0, Qt::AlignRight);
     auto* tables = new QHBoxLayout;
     tables->addWidget(m_groups, 3);
     tables->addLayout(side, 1);
@@ -184,6 +188,13 @@ FrmKaryotype::FrmKaryotype(Actions actions, QWidget* parent)
         if (m_actions.addCell)
             m_actions.addCell();
     });
+    // The first row is the open project, which stays.
+    connect(m_cells, &QListWidget::currentRowChanged, this,
+            [this](int row) { m_removeCell->setEnabled(row >= 1); });
+    connect(m_removeCell, &QPushButton::clicked, this, [this] {
+        if (m_actions.removeCell)
+            m_actions.removeCell();
+    });
     connect(exportCells, &QPushButton::clicked, this, [this] {
         if (m_actions.exportCells)
             m_actions.exportCells();
@@ -196,6 +207,14 @@ FrmKaryotype::FrmKaryotype(Actions actions, QWidget* parent)
 int FrmKaryotype::ploidy() const
 {
     return m_ploidy->value();
+}
+
+std::optional<std::size_t> FrmKaryotype::chosenAddedCell() const
+{
+    const int row = m_cells->currentRow();
+    if (row < 1 || static_cast<std::size_t>(row) > m_added.size())
+        return std::nullopt;
+    return static_cast<std::size_t>(row - 1);
 }
 
 void FrmKaryotype::showWindow()
@@ -219,6 +238,7 @@ void FrmKaryotype::clearResult()
     m_cells->clear();
     m_cells->hide();
     m_cellsCaption->hide();
+    m_removeCell->hide();
     for (QLabel* label : {m_formula, m_stebbins, m_excluded, m_remainder}) {
         label->clear();
         label->hide();
@@ -230,6 +250,25 @@ void FrmKaryotype::showError(const std::string& text)
     clearResult();
     m_error->setText(qs(text));
     m_error->show();
+    // The cells stay listed, so that the one that cannot be analysed can be taken out.
+    QStringList files{QStringLiteral("The open project")};
+    for (const AddedCell& cell : m_added)
+        files << qs(cell.file);
+    showCellList(files);
+}
+
+void FrmKaryotype::showCellList(const QStringList& details)
+{
+    if (details.size() < 2)
+        return;
+    m_cellsCaption->show();
+    m_cells->show();
+    m_removeCell->show();
+    for (const QString& detail : details) {
+        auto* item = new QListWidgetItem(detail, m_cells);
+        item->setToolTip(detail);
+    }
+    m_removeCell->setEnabled(m_cells->currentRow() >= 1);
 }
 
 void FrmKaryotype::showResult(const KaryotypeResult& result)
@@ -342,8 +381,7 @@ void FrmKaryotype::showCells(const KaryotypeResult& result)
         return;
     }
     // Each cell keeps its own formula, class and exclusions; the list tells them apart.
-    m_cellsCaption->show();
-    m_cells->show();
+    QStringList details;
     for (const CellKaryotype& cell : result.cells) {
         QStringList parts{qs(cell.file), qs(cell.formula)};
         if (!cell.stebbins.empty())
@@ -353,9 +391,9 @@ void FrmKaryotype::showCells(const KaryotypeResult& result)
         if (!cell.remainderNote.empty())
             parts << qs(cell.remainderNote);
         parts.removeAll(QString());
-        auto* item = new QListWidgetItem(parts.join(QStringLiteral(" \u2014 ")), m_cells);
-        item->setToolTip(item->text());
+        details << parts.join(QStringLiteral(" \u2014 "));
     }
+    showCellList(details);
 }
 
 } // namespace kg

@@ -21,7 +21,8 @@ QColor classColor(CentromereClass centromereClass);
 // frmKaryotype, "Karyotype": the groups of homologues with their arm lengths, ratios and
 // classes, the karyotype formula, the asymmetry indices and the Stebbins class. With
 // several cells the groups show their mean (and SD) across the cells and a list names the
-// cells. It does nothing itself: the ploidy, Add cells... and Export... are handed on.
+// cells, the added ones to be removed again. It does nothing itself: the ploidy, Add
+// cells..., Remove Cell and Export... are handed on.
 // Esc and Ctrl+W close it.
 class FrmKaryotype : public QWidget, public KaryotypeHost {
     Q_OBJECT
@@ -29,12 +30,14 @@ public:
     struct Actions {
         std::function<void()> recompute; // the ploidy changed
         std::function<void()> addCell;
+        std::function<void()> removeCell;
         std::function<void()> exportCells;
     };
     FrmKaryotype(Actions actions, QWidget* parent);
 
     int ploidy() const override;
     std::vector<AddedCell>& addedCells() override { return m_added; }
+    std::optional<std::size_t> chosenAddedCell() const override;
     bool isShown() const override { return isVisible(); }
     void showWindow() override;
     void showResult(const KaryotypeResult& result) override;
@@ -48,6 +51,8 @@ private:
     void showIndices(const KaryotypeResult& result);
     void showCells(const KaryotypeResult& result);
     void clearResult();
+    // The list of cells, one row each and the open project's first, when there are several.
+    void showCellList(const QStringList& details);
 
     Actions m_actions;
     std::vector<AddedCell> m_added;
@@ -61,6 +66,7 @@ private:
     QTableWidget* m_indices = nullptr;
     QLabel* m_cellsCaption = nullptr;
     QListWidget* m_cells = nullptr;
+    QPushButton* m_removeCell = nullptr;
 };
 
 } // namespace kg

@@ -350,6 +350,7 @@ KaryotypeHost& MainWindow::karyotype()
             runTrapped(m_services.prompts, "frmKaryotype", [&] { refreshKaryotype(m_doc, *m_karyotype); });
         };
         actions.addCell = inWindow(addKaryotypeCell);
+        actions.removeCell = inWindow(removeKaryotypeCell);
         actions.exportCells = inWindow(exportKaryotype);
         m_karyotype = new FrmKaryotype(std::move(actions), this);
         keepPlace(*m_karyotype);

@@ -43,6 +43,7 @@ class FakeKaryotypeHost : public KaryotypeHost {
 public:
     int ploidy() const override { return chosenPloidy; }
     std::vector<AddedCell>& addedCells() override { return added; }
+    std::optional<std::size_t> chosenAddedCell() const override { return chosen; }
     bool isShown() const override { return shown; }
     void showWindow() override { shown = true; }
     void showResult(const KaryotypeResult& shownResult) override
@@ -58,6 +59,7 @@ public:
 
     int chosenPloidy = 2;
     std::vector<AddedCell> added;
+    std::optional<std::size_t> chosen;
     bool shown = false;
     std::optional<KaryotypeResult> result;
     std::optional<std::string> error;

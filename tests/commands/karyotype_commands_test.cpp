@@ -127,6 +127,40 @@ TEST_F(KaryotypeCommands, AnAddedCellIsReadBesideTheOpenProjectWhichStaysOpen)
     EXPECT_EQ(window.karyotypes.added.size(), 1u);
 }
 
+// A cell taken in that cannot be analysed would blank the whole table: it is refused with
+// its file and reason, and the cells there are stay; an added cell can be taken out again.
+TEST_F(KaryotypeCommands, AProjectThatCannotBeAnalysedIsRefusedAndAnAddedCellRemoved)
+{
+    readProject(doc, services, twoPairs("cellA"));
+    karyotypeCommand(doc, services);
+    const std::string second = twoPairs("cellB");
+    dialogs.answerOpenFile(second);
+    addKaryotypeCell(doc, services);
+    ASSERT_EQ(shown().cells.size(), 2u);
+
+    const std::string unscaled = writeProject("unscaled", {{80, 20}, {80, 20}}, -1);
+    const std::string onePair = writeProject("onePair", {{80, 20}, {80, 20}});
+    dialogs.answerOpenFile(unscaled).answerMessage().answerOpenFile(onePair).answerMessage();
+    addKaryotypeCell(doc, services);
+    addKaryotypeCell(doc, services);
+    const std::vector<Message> messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text,
+              "The project " + unscaled + " cannot be added as a cell:\nThe project has no magnification.");
+    EXPECT_EQ(messages[1].text.rfind("The project " + onePair + " cannot be added as a cell:\n", 0), 0u);
+    EXPECT_NE(messages[1].text.find("onePair"), messages[1].text.rfind("onePair")) << "the reason names it";
+    ASSERT_EQ(window.karyotypes.added.size(), 1u);
+    EXPECT_EQ(shown().cells.size(), 2u);
+
+    window.karyotypes.chosen = std::nullopt;
+    removeKaryotypeCell(doc, services);
+    EXPECT_EQ(window.karyotypes.added.size(), 1u) << "nothing chosen";
+    window.karyotypes.chosen = 0;
+    removeKaryotypeCell(doc, services);
+    EXPECT_TRUE(window.karyotypes.added.empty());
+    EXPECT_EQ(shown().cells.size(), 1u);
+}
+
 TEST_F(KaryotypeCommands, WhatCannotBeAnalysedIsShownInTheWindowAsItsMessage)
 {
     readProject(doc, services, twoPairs("cellA"));

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -57,7 +58,7 @@ protected:
     QString text(int row, int column) { return groups().item(row, column)->text(); }
 
     int recomputes = 0;
-    FrmKaryotype form{{[this] { ++recomputes; }, {}, {}}, nullptr};
+    FrmKaryotype form{{[this] { ++recomputes; }, {}, {}, {}}, nullptr};
 };
 
 TEST_F(FrmKaryotypeTest, OneCellShowsEachGroupWithItsClassColouredAndSortsByNumber)
@@ -138,6 +139,32 @@ TEST_F(FrmKaryotypeTest, PloidyChangesAskForARecomputeAndAnErrorReplacesTheResul
     form.showResult({{cell("a.kgx")}, std::nullopt});
     EXPECT_TRUE(label("lblError").isHidden());
     EXPECT_EQ(groups().rowCount(), 2);
+}
+
+// A cell that cannot be analysed with the others blanks the table, so the list stays to
+// take it out again; the open project, first, cannot be removed.
+TEST_F(FrmKaryotypeTest, AnErrorKeepsTheCellsListedAndAnAddedOneCanBeRemoved)
+{
+    int removals = 0;
+    FrmKaryotype window{{{}, {}, [&removals] { ++removals; }, {}}, nullptr};
+    window.addedCells().push_back(AddedCell{"b.kgx", {}});
+    window.addedCells().push_back(AddedCell{"c.kgx", {}});
+    window.showError("The cells have different numbers of groups.");
+    auto* cells = window.findChild<QListWidget*>("lstCells");
+    auto* remove = window.findChild<QPushButton*>("cmdRemoveCell");
+    ASSERT_EQ(cells->count(), 3);
+    EXPECT_FALSE(cells->isHidden());
+    EXPECT_EQ(cells->item(2)->text(), "c.kgx");
+    EXPECT_FALSE(remove->isEnabled());
+    EXPECT_FALSE(window.chosenAddedCell());
+
+    cells->setCurrentRow(0);
+    EXPECT_FALSE(remove->isEnabled()) << "the open project stays";
+    cells->setCurrentRow(2);
+    ASSERT_TRUE(remove->isEnabled());
+    EXPECT_EQ(window.chosenAddedCell(), std::size_t{1});
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(removals, 1);
 }
 
 TEST(KaryotypeWindow, FollowsTheOpenProjectWhileItIsShowing)

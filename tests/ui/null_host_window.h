@@ -46,6 +46,7 @@ private:
     public:
         int ploidy() const override { return 2; }
         std::vector<AddedCell>& addedCells() override { return added; }
+        std::optional<std::size_t> chosenAddedCell() const override { return std::nullopt; }
         bool isShown() const override { return false; }
         void showWindow() override {}
         void showResult(const KaryotypeResult&) override {}
