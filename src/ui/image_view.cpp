@@ -230,7 +230,7 @@ void ImageView::layOut()
         bar.setGeometry(layout.geometry);
         bar.setRange(0, std::max(0, layout.max));
         bar.setSingleStep(layout.smallChange);
-        bar.setPageStep(layout.largeChange);
+        bar.setPageStep(layout.pageStep);
         bar.setValue(layout.value);
         bar.setVisible(layout.visible);
     };

@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -285,6 +287,42 @@ TEST_F(ImageViewTest, ScrollBarsMoveThePictureAndZoomKeepsItsTopLeftPoint)
     view->autoScrollView({200.0 + 300, 80.0 + 100});
     EXPECT_EQ(hScroll->value(), 240);
     EXPECT_EQ(doc.view.ViewLeft, -240);
+}
+
+// The length of a bar's handle as its style draws it.
+int handleLength(const QScrollBar& bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.pageStep = bar.pageStep();
+    option.singleStep = bar.singleStep();
+    option.sliderPosition = bar.value();
+    option.sliderValue = bar.value();
+    const QRect handle =
+        bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+    return bar.orientation() == Qt::Horizontal ? handle.width() : handle.height();
+}
+
+TEST_F(ImageViewTest, EachScrollBarsHandleIsTheShareOfThePictureInSight)
+{
+    std::vector<int> hHandles;
+    zoomOut(doc, services);
+    for (const int level : {-2, -1, 2}) { // 1:2, 1:1, 2:1
+        zoomTo(level);
+        ASSERT_TRUE(hScroll->isVisible() && vScroll->isVisible()) << level;
+        // The picture shows left of the vertical bar and above the horizontal one.
+        EXPECT_EQ(hScroll->pageStep(), vScroll->x()) << level;
+        EXPECT_EQ(vScroll->pageStep(), hScroll->y()) << level;
+        EXPECT_EQ(hScroll->maximum() + hScroll->pageStep(), picMain->width()) << level;
+        EXPECT_EQ(vScroll->maximum() + vScroll->pageStep(), picMain->height()) << level;
+        hHandles.push_back(handleLength(*hScroll));
+    }
+    // Twice the zoom shows half as much of the picture.
+    EXPECT_NEAR(hHandles[1], hHandles[0] / 2.0, 2);
+    EXPECT_NEAR(hHandles[2], hHandles[1] / 2.0, 2);
 }
 
 TEST_F(ImageViewTest, PaintsTheVisiblePartAtSixToOneWithoutAllocatingThePicture)
