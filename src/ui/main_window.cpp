@@ -278,6 +278,11 @@ void MainWindow::canvasGrew(std::size_t first)
     m_imageView->showOpsFrom(first);
 }
 
+void MainWindow::showCalibrationLine(std::optional<ImagePoint> firstEnd)
+{
+    m_imageView->showCalibrationLine(firstEnd);
+}
+
 void MainWindow::autoScroll(PointF click)
 {
     m_imageView->autoScrollView(click);

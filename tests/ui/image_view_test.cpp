@@ -90,6 +90,10 @@ public:
     }
     void canvasGrew(std::size_t first) override { view->showOpsFrom(first); }
     void autoScroll(PointF click) override { view->autoScrollView(click); }
+    void showCalibrationLine(std::optional<ImagePoint> firstEnd) override
+    {
+        view->showCalibrationLine(firstEnd);
+    }
 
     ImageView* view = nullptr;
     std::function<void()> afterPictureChanged;
@@ -370,6 +374,38 @@ TEST_F(ImageViewTest, ANewTextIsDrawnOnThePictureBeforeAnyRepaint)
             red = red || shown.pixel(x, y) == qRgb(255, 0, 0);
     }
     EXPECT_TRUE(red);
+}
+
+TEST_F(ImageViewTest, ACalibrationLineFollowsThePointerOnTheScreenOnly)
+{
+    zoomIn(doc, services);
+    const std::size_t canvasBefore = doc.canvas.size();
+    const auto shownRow = [&](int y) {
+        return view->grab(QRect(0, y, 300, 1)).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto isLine = [](QRgb pixel) { return pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255); };
+
+    host.showCalibrationLine(ImagePoint{10, 10});
+    QTest::mouseMove(picMain, QPoint(220, 20));
+    // No colour of the bitmap is black or white, so those pixels are the line's.
+    const QImage along = shownRow(20);
+    for (int x = 21; x < 220; ++x)
+        EXPECT_TRUE(isLine(along.pixel(x, 0))) << x;
+    EXPECT_FALSE(isLine(along.pixel(16, 0)));
+    const QImage label = shownRow(44);
+    int labelled = 0;
+    for (int x = 220; x < 300; ++x)
+        labelled += label.pixel(x, 0) == qRgb(255, 255, 255) ? 1 : 0;
+    EXPECT_GT(labelled, 10) << "the length is labelled beside the pointer";
+
+    QTest::mouseMove(picMain, QPoint(120, 20));
+    EXPECT_FALSE(isLine(shownRow(20).pixel(180, 0))) << "the line follows the pointer back";
+    EXPECT_EQ(doc.canvas.size(), canvasBefore) << "nothing of it is on the canvas";
+
+    host.showCalibrationLine(std::nullopt);
+    const QImage after = shownRow(20);
+    for (int x = 0; x < 300; ++x)
+        EXPECT_EQ(after.pixel(x, 0), paletteEntry(indexAt(x / 2, 10))) << x;
 }
 
 TEST_F(ImageViewTest, ACopyIsDrawnAtOneToOneWhilePicMainIsHiddenThenTheZoomComesBack)
