@@ -16,6 +16,7 @@ void endCalibration(Document& doc, Services& services)
 {
     doc.calibration = CalibrationState{};
     services.window.showNote("");
+    services.window.showCalibrationLine(std::nullopt);
 }
 
 // The line's length as typed; asked again after a refusal, nothing on Cancel.
@@ -75,6 +76,11 @@ void calibrateFrom(Document& doc, Services& services, double pixels)
 
 } // namespace
 
+double calibrationLineLength(ImagePoint first, ImagePoint second)
+{
+    return std::hypot(static_cast<double>(second.x - first.x), static_cast<double>(second.y - first.y));
+}
+
 std::optional<float> calibratedMagnification(double pixels, float imageResolution, double micrometres)
 {
     if (!(pixels > 0) || !(imageResolution > 0) || !(micrometres > 0))
@@ -117,13 +123,19 @@ bool calibrationPress(Document& doc, Services& services, MouseButton button, Poi
     if (!doc.calibration.FirstEnd) {
         doc.calibration.FirstEnd = end;
         services.window.showNote("Calibrate: now click the other end of the scale bar.");
+        services.window.showCalibrationLine(end);
         return true;
     }
     const ImagePoint first = *doc.calibration.FirstEnd;
     endCalibration(doc, services);
-    calibrateFrom(doc, services,
-                  std::hypot(static_cast<double>(end.x - first.x), static_cast<double>(end.y - first.y)));
+    calibrateFrom(doc, services, calibrationLineLength(first, end));
     return true;
+}
+
+void abandonCalibration(Document& doc, Services& services)
+{
+    if (doc.calibration.Armed)
+        endCalibration(doc, services);
 }
 
 } // namespace kg

@@ -16,6 +16,9 @@ namespace kg {
 // Nothing unless every argument is greater than 0 and the result is a finite float.
 std::optional<float> calibratedMagnification(double pixels, float imageResolution, double micrometres);
 
+// The length in image pixels of the line between two ends, as the calibration takes it.
+double calibrationLineLength(ImagePoint first, ImagePoint second);
+
 // Image > Calibrate...: the next two left clicks on the picture are taken as the ends
 // of a scale bar or stage-micrometer line. It needs an image resolution; without one the
 // user is told where to enter it.
@@ -26,5 +29,9 @@ void startCalibration(Document& doc, Services& services);
 // the line's length and confirms the new magnification. Any other button gives up.
 // False when no calibration was armed, so the press is the tracing's.
 bool calibrationPress(Document& doc, Services& services, MouseButton button, PointF position);
+
+// Gives up a calibration in progress, as when another project replaces the image: the
+// clicks are the tracing's again, and its note and line go.
+void abandonCalibration(Document& doc, Services& services);
 
 } // namespace kg

@@ -4,9 +4,11 @@
 #include "commands/karyotype_host.h"
 #include "commands/window_placement.h"
 #include "idiogram/idiogram_host.h"
+#include "model/image_pixels.h"
 #include "platform/surface.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,11 @@ public:
 
     // Canvas operations from `first` on were added: shows them where they landed.
     virtual void canvasGrew(std::size_t first) = 0;
+
+    // While a calibration waits for its second end: a line from `firstEnd` (image pixels)
+    // to the pointer with its length, over picMain only, never on the canvas; nothing
+    // takes it away.
+    virtual void showCalibrationLine(std::optional<ImagePoint> firstEnd) = 0;
 
     // Scrolls when a click (view pixels on picMain) lands near an edge of the visible area.
     virtual void autoScroll(PointF click) = 0;

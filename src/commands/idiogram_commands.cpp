@@ -107,6 +107,15 @@ void tellBadBatchLines(Dialogs& dialogs, const std::string& batchPath, std::vect
     notice(dialogs, text);
 }
 
+void writeIdiogram(const std::string& path, const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP"))
+        throw AppError(errorNumbers::outOfMemory, "the idiogram could not be made a bitmap");
+    saveFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 } // namespace
 
 std::optional<int> chosenChromosome(const std::string& text, int finished)
@@ -195,7 +204,7 @@ void drawBatch(Document& doc, Services& services)
     tellBadBatchLines(dialogs, *path, std::move(badLines));
 }
 
-void saveIdiogramAs(Document& doc, Services& services, const QImage& picture)
+std::optional<std::string> saveIdiogramAs(Document& doc, Services& services, const QImage& picture)
 {
     FileDialogRequest request;
     request.title = "Choose a folder and enter a name for this idiogram:";
@@ -203,14 +212,20 @@ void saveIdiogramAs(Document& doc, Services& services, const QImage& picture)
     request.initialFolder = startFolder(doc.prefs.ProjectsDir);
     request.presetName = doc.project.ProjectName;
     request.confirmOverwrite = true;
-    const std::optional<std::string> path = services.prompts.dialogs.saveFile(request);
+    std::optional<std::string> path = services.prompts.dialogs.saveFile(request);
     if (!path || path->empty())
-        return;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP"))
-        throw AppError(errorNumbers::outOfMemory, "the idiogram could not be made a bitmap");
-    saveFile(*path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        return std::nullopt;
+    writeIdiogram(*path, picture);
+    return path;
+}
+
+std::optional<std::string> saveIdiogram(Document& doc, Services& services, const QImage& picture,
+                                        const std::string& savedAs)
+{
+    if (savedAs.empty())
+        return saveIdiogramAs(doc, services, picture);
+    writeIdiogram(savedAs, picture);
+    return savedAs;
 }
 
 void registerIdiogramCommands(CommandTable& table, Document& doc, Services& services)

@@ -26,8 +26,14 @@ void drawComparedChromosome(IdiogramHost& host, const MeasuringSet& set, Color e
 // chromosome is it rounded, halves to even. Nothing when it is out of range.
 std::optional<int> chosenChromosome(const std::string& text, int finished);
 
-// Save Idiogram As: the whole picture as a Windows bitmap, where the user says.
-void saveIdiogramAs(Document& doc, Services& services, const QImage& picture);
+// Save Idiogram As: the whole picture as a Windows bitmap, where the user says. The
+// name it was written under; nothing when the user gave none.
+std::optional<std::string> saveIdiogramAs(Document& doc, Services& services, const QImage& picture);
+
+// Save Idiogram: under `savedAs`, the name the window's picture was last saved under,
+// without asking; a picture never saved is asked for a name as Save As does.
+std::optional<std::string> saveIdiogram(Document& doc, Services& services, const QImage& picture,
+                                        const std::string& savedAs);
 
 void registerIdiogramCommands(CommandTable& table, Document& doc, Services& services);
 

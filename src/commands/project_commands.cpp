@@ -1,5 +1,6 @@
 #include "commands/project_commands.h"
 
+#include "commands/calibration.h"
 #include "commands/engine.h"
 #include "commands/file_messages.h"
 #include "commands/image_acceptance.h"
@@ -110,10 +111,7 @@ void clearProject(Document& doc, Services& services)
     doc.view.VScrollOn = false;
     doc.textPlacement.AddTextArmed = false;
     // A calibration begun on the image before must not take the next project's clicks.
-    if (doc.calibration.Armed) {
-        doc.calibration = CalibrationState{};
-        services.window.showNote("");
-    }
+    abandonCalibration(doc, services);
     services.status.setText(4, "");
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kg {
 
@@ -26,6 +28,18 @@ QString qs(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// QStatusBar draws its message from 6 pixels in to 12 short of its right edge.
+constexpr int statusMessageMargins = 18;
+
+// The status bar takes no width from the messages it shows: the widest one sets it.
+int widestStatusText(const QFontMetrics& metrics)
+{
+    int widest = std::max(metrics.horizontalAdvance(frameHint), metrics.horizontalAdvance(statusHint));
+    for (const DataElement& element : dataElements())
+        widest = std::max(widest, metrics.horizontalAdvance(qs(element.statusText)));
+    return widest;
+}
+
 } // namespace
 
 FrmData::FrmData(DataDialogSession& session, QWidget* parent) : QDialog(parent), m_session(session)
@@ -37,14 +51,13 @@ FrmData::FrmData(DataDialogSession& session, QWidget* parent) : QDialog(parent),
     m_tabs = new QTabBar(this);
     m_tabs->setObjectName(QStringLiteral("tabData"));
     auto* pages = new QWidget(this);
-    auto* stack = new QStackedLayout(pages);
-    stack->setStackingMode(QStackedLayout::StackOne);
+    m_pages = new QStackedLayout(pages);
     for (auto [objectName, caption, group] :
          {std::tuple{"fraDataGeneral", "Chromosome and arm lengths", ElementGroup::General},
           std::tuple{"fraDataHetEu", "Euchromatin and heterochromatin", ElementGroup::HetEu},
           std::tuple{"fraDataSinglePoint", "Point type #", ElementGroup::PointType},
           std::tuple{"fraDataPairedPoint", "Segment type #", ElementGroup::SegmentType}})
-        stack->addWidget(frame(objectName, caption, group));
+        m_pages->addWidget(frame(objectName, caption, group));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdDataOK"));
@@ -58,6 +71,7 @@ FrmData::FrmData(DataDialogSession& session, QWidget* parent) : QDialog(parent),
     m_status = new QStatusBar(this);
     m_status->setObjectName(QStringLiteral("sbrData"));
     m_status->setSizeGripEnabled(false);
+    m_status->setMinimumWidth(widestStatusText(m_status->fontMetrics()) + statusMessageMargins);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_saveFormat);
@@ -141,8 +155,9 @@ void FrmData::showTab(int index)
                                   QString::fromStdString(signedText(type)));
         m_boxes[Element::SingleDistanceOff]->setVisible(!segment && m_session.isNeighboring(type));
     }
-    for (auto& [group, box] : m_frames)
-        box->setVisible(group == shown);
+    // The stack lays out only the frame it shows; a frame merely made visible would keep
+    // the empty geometry it was given while hidden.
+    m_pages->setCurrentWidget(m_frames[shown]);
     refresh();
 }
 

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
+class QStackedLayout;
 class QStatusBar;
 class QTabBar;
 
@@ -32,6 +33,7 @@ private:
 
     DataDialogSession& m_session;
     QTabBar* m_tabs = nullptr;
+    QStackedLayout* m_pages = nullptr;
     std::map<ElementGroup, QGroupBox*> m_frames;
     std::map<Element, QCheckBox*> m_boxes;
     QStatusBar* m_status = nullptr;

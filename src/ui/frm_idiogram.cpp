@@ -13,8 +13,9 @@
 
 namespace kg {
 
-FrmIdiogram::FrmIdiogram(Dialogs& dialogs, std::function<void(const QImage&)> saveAs, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), m_dialogs(dialogs), m_picture(std::make_unique<RetainedPicture>())
+FrmIdiogram::FrmIdiogram(Dialogs& dialogs, Save save, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), m_dialogs(dialogs), m_save(std::move(save)),
+      m_picture(std::make_unique<RetainedPicture>())
 {
     setObjectName(QStringLiteral("frmIdiogram"));
     setWindowTitle(QStringLiteral("Idiogram"));
@@ -28,8 +29,9 @@ FrmIdiogram::FrmIdiogram(Dialogs& dialogs, std::function<void(const QImage&)> sa
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuIdioFile"));
-    // Save Idiogram and Close have no action of their own.
-    file->addAction(QStringLiteral("&Save Idiogram"))->setObjectName(QStringLiteral("mnuIdioSave"));
+    // Close has no action of its own.
+    QAction* saveAction = file->addAction(QStringLiteral("&Save Idiogram"));
+    saveAction->setObjectName(QStringLiteral("mnuIdioSave"));
     QAction* saveAsAction = file->addAction(QStringLiteral("S&ave Idiogram as..."));
     saveAsAction->setObjectName(QStringLiteral("mnuIdioSaveAs"));
     file->addSeparator()->setObjectName(QStringLiteral("mnuIdioBlank1"));
@@ -38,8 +40,8 @@ FrmIdiogram::FrmIdiogram(Dialogs& dialogs, std::function<void(const QImage&)> sa
     m_addSeparator = file->addSeparator();
     m_addSeparator->setObjectName(QStringLiteral("mnuIdioBlank2"));
     file->addAction(QStringLiteral("C&lose"))->setObjectName(QStringLiteral("mnuIdioClose"));
-    connect(saveAsAction, &QAction::triggered, this,
-            [this, saveAs = std::move(saveAs)] { saveAs(m_picture->image()); });
+    connect(saveAction, &QAction::triggered, this, [this] { saveUnder(m_savedAs); });
+    connect(saveAsAction, &QAction::triggered, this, [this] { saveUnder({}); });
     resize(640, 600);
     addCloseKeys(*this);
 }
@@ -54,6 +56,12 @@ const QImage& FrmIdiogram::picture() const
     return m_picture->image();
 }
 
+void FrmIdiogram::saveUnder(const std::string& savedAs)
+{
+    if (std::optional<std::string> written = m_save(m_picture->image(), savedAs))
+        m_savedAs = std::move(*written);
+}
+
 void FrmIdiogram::discardWindow()
 {
     close();
@@ -61,8 +69,9 @@ void FrmIdiogram::discardWindow()
 
 void FrmIdiogram::closeEvent(QCloseEvent* event)
 {
-    // The next drawing starts on an empty picture, as a newly opened window would.
+    // The next drawing starts on an empty, unsaved picture, as a newly opened window would.
     m_picture = std::make_unique<RetainedPicture>();
+    m_savedAs.clear();
     m_view->clear();
     QMainWindow::closeEvent(event);
 }

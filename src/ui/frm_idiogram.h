@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -16,13 +18,17 @@ class Dialogs;
 
 // frmIdiogram, "Idiogram": the retained white picture the idiograms are drawn on, with
 // scroll bars when it grows beyond the window. Drawing never clears it; a closed window
-// starts afresh. Only Save Idiogram as... acts; Add... shows for comparisons. Esc and
-// Ctrl+W close it.
+// starts afresh. Save Idiogram writes the picture under the name it was last saved under
+// and asks for one as Save Idiogram as... does while it has none; Add... shows for
+// comparisons. Esc and Ctrl+W close it.
 class FrmIdiogram : public QMainWindow, public IdiogramHost {
     Q_OBJECT
 public:
-    // `saveAs` writes the picture where the user says.
-    FrmIdiogram(Dialogs& dialogs, std::function<void(const QImage&)> saveAs, QWidget* parent);
+    // Writes the picture under `savedAs`, or where the user says when that is empty; the
+    // name it was written under, nothing when it was not written.
+    using Save = std::function<std::optional<std::string>(const QImage& picture, const std::string& savedAs)>;
+
+    FrmIdiogram(Dialogs& dialogs, Save save, QWidget* parent);
 
     IdiogramSurface& surface() override;
     void discardWindow() override;
@@ -36,7 +42,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void saveUnder(const std::string& savedAs);
+
     Dialogs& m_dialogs;
+    Save m_save;
+    std::string m_savedAs; // empty until the picture is saved
     std::unique_ptr<RetainedPicture> m_picture;
     QLabel* m_view = nullptr;
     QAction* m_add = nullptr;

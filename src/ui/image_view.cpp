@@ -1,5 +1,7 @@
 #include "ui/image_view.h"
 
+#include "commands/calibration.h"
+#include "view/calibration_line.h"
 #include "view/view_renderer.h"
 #include "view/zoom.h"
 
@@ -108,6 +110,7 @@ protected:
         return QWidget::event(event);
     }
     void mousePressEvent(QMouseEvent* event) override { m_view.pressOnPicture(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { m_view.pointerMoved(event->position()); }
     void wheelEvent(QWheelEvent* event) override { m_view.wheelOnPicture(*event); }
     // A left double click takes the place of its second press and finishes; another
     // button's second press is an ordinary one, so two quick right clicks switch twice.
@@ -199,6 +202,42 @@ void ImageView::showOpsFrom(std::size_t first)
         m_picMain->update(m_doc.canvas.bounds(i).toAlignedRect());
 }
 
+void ImageView::showCalibrationLine(std::optional<ImagePoint> firstEnd)
+{
+    updateCalibrationLine();
+    m_calibrationFrom = firstEnd;
+    if (firstEnd)
+        m_pointer = QPointF(firstEnd->x, firstEnd->y) * m_doc.view.ZoomFactor;
+    // Moves are followed only while there is a line to draw to the pointer.
+    m_picMain->setMouseTracking(firstEnd.has_value());
+    updateCalibrationLine();
+}
+
+void ImageView::pointerMoved(QPointF position)
+{
+    if (!m_calibrationFrom)
+        return;
+    updateCalibrationLine();
+    m_pointer = position;
+    updateCalibrationLine();
+}
+
+std::optional<CalibrationLine> ImageView::calibrationLine() const
+{
+    if (!m_calibrationFrom)
+        return std::nullopt;
+    const double zoom = m_doc.view.ZoomFactor;
+    const ImagePoint pointer = toImagePixels({m_pointer.x(), m_pointer.y()}, zoom);
+    return CalibrationLine{QPointF(m_calibrationFrom->x, m_calibrationFrom->y) * zoom, m_pointer,
+                           calibrationLineLength(*m_calibrationFrom, pointer)};
+}
+
+void ImageView::updateCalibrationLine()
+{
+    if (const std::optional<CalibrationLine> line = calibrationLine())
+        m_picMain->update(calibrationLineArea(*line, m_picMain->fontMetrics()));
+}
+
 void ImageView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -230,7 +269,7 @@ void ImageView::layOut()
         bar.setGeometry(layout.geometry);
         bar.setRange(0, std::max(0, layout.max));
         bar.setSingleStep(layout.smallChange);
-        bar.setPageStep(layout.largeChange);
+        bar.setPageStep(layout.pageStep);
         bar.setValue(layout.value);
         bar.setVisible(layout.visible);
     };
@@ -267,6 +306,8 @@ void ImageView::paintPicture(QPainter& painter, const QRect& area)
                m_doc.canvas, scale);
     target.setDevicePixelRatio(scale);
     painter.drawImage(area.topLeft(), target);
+    if (const std::optional<CalibrationLine> line = calibrationLine())
+        paintCalibrationLine(painter, *line);
 }
 
 void ImageView::pressOnPicture(QMouseEvent* event)

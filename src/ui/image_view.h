@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 class QKeySequence;
@@ -16,6 +17,8 @@ class QScrollBar;
 class QWheelEvent;
 
 namespace kg {
+
+struct CalibrationLine;
 
 // picHolding: the image view of the main window. It holds picMain, which shows the
 // bitmap at the zoom with the tracing and the text over it, the scroll bars HScroll1 and
@@ -50,6 +53,10 @@ public:
     // Updates picMain where the canvas operations from `first` on landed.
     void showOpsFrom(std::size_t first);
 
+    // A calibration's line from `firstEnd` (image pixels) to the pointer, which picMain
+    // follows while it shows; nothing takes it away.
+    void showCalibrationLine(std::optional<ImagePoint> firstEnd);
+
 signals:
     // A press on picMain, with the S and A keys as they were, whichever widget had the keyboard.
     void mousePressed(kg::MouseButton button, kg::Modifiers modifiers, kg::KeysHeld keys,
@@ -79,6 +86,9 @@ private:
     void layOut();
     void paintPicture(QPainter& painter, const QRect& area);
     void pressOnPicture(QMouseEvent* event);
+    void pointerMoved(QPointF position);
+    std::optional<CalibrationLine> calibrationLine() const;
+    void updateCalibrationLine();
     void trackKey(int key, bool down);
     bool keyReleasedOnView(const QKeyEvent& event, bool onPicMain);
     void keyPressedOnPicture(const QKeyEvent& event);
@@ -95,6 +105,8 @@ private:
     int m_zoomTurn = 0;      // the same with Ctrl
     double m_pinchScale = 1; // how far the pinch went since its last zoom step
     bool m_saveHeld = false; // Ctrl+S is down on picMain and no click has used it
+    std::optional<ImagePoint> m_calibrationFrom;
+    QPointF m_pointer; // on picMain, while the calibration line follows it
 
     PicMain* m_picMain = nullptr;
     QScrollBar* m_hScroll = nullptr;

@@ -278,6 +278,11 @@ void MainWindow::canvasGrew(std::size_t first)
     m_imageView->showOpsFrom(first);
 }
 
+void MainWindow::showCalibrationLine(std::optional<ImagePoint> firstEnd)
+{
+    m_imageView->showCalibrationLine(firstEnd);
+}
+
 void MainWindow::autoScroll(PointF click)
 {
     m_imageView->autoScrollView(click);
@@ -327,8 +332,10 @@ IdiogramHost& MainWindow::idiograms()
     if (m_idiogram == nullptr) {
         m_idiogram = new FrmIdiogram(
             m_services.prompts.dialogs,
-            [this](const QImage& picture) {
-                trapped("frmIdiogram", [&] { saveIdiogramAs(m_doc, m_services, picture); });
+            [this](const QImage& picture, const std::string& savedAs) {
+                std::optional<std::string> written;
+                trapped("frmIdiogram", [&] { written = saveIdiogram(m_doc, m_services, picture, savedAs); });
+                return written;
             },
             this);
         keepPlace(*m_idiogram);

@@ -60,6 +60,7 @@ private:
     void showPicture(bool shown) override;
     void pictureChanged() override;
     void canvasGrew(std::size_t first) override;
+    void showCalibrationLine(std::optional<ImagePoint> firstEnd) override;
     void autoScroll(PointF click) override;
     void popupMenu(const std::string& name) override;
     void openTextEntry() override;

@@ -14,11 +14,12 @@ int toBarValue(double value)
     return static_cast<int>(std::nearbyint(value));
 }
 
-void setRange(ScrollBarLayout& bar, int max, int position)
+// `visible` is the extent of the picture in sight along the bar, which the range leaves out.
+void setRange(ScrollBarLayout& bar, int max, int visible, int position)
 {
     bar.max = max;
     bar.smallChange = std::abs(max / 16) + 1;
-    bar.largeChange = std::abs(max / 4) + 1;
+    bar.pageStep = std::max(0, visible);
     bar.value = std::clamp(position, 0, std::max(0, max));
 }
 
@@ -53,8 +54,8 @@ FormLayout formResize(const ViewArea& area, QSize picture, QPoint viewPosition, 
         vHeight = layout.HScroll1.visible ? hTop : H - S;
     layout.HScroll1.geometry = QRect(0, hTop, W - VW, HH);
     layout.VScroll1.geometry = QRect(vLeft, 0, VW, vHeight);
-    setRange(layout.HScroll1, picture.width() - vLeft, -viewPosition.x());
-    setRange(layout.VScroll1, picture.height() - hTop, -viewPosition.y());
+    setRange(layout.HScroll1, picture.width() - vLeft, vLeft, -viewPosition.x());
+    setRange(layout.VScroll1, picture.height() - hTop, hTop, -viewPosition.y());
     return layout;
 }
 

@@ -22,8 +22,8 @@ struct ScrollBarLayout {
     bool visible = false;
     int max = 0; // may fall below 0 when the picture fits; the bar then holds 0
     int smallChange = 1;
-    int largeChange = 1;
-    int value = 0; // the scroll position kept within 0 ... max
+    int pageStep = 0; // the visible extent, so the handle shows the share of the picture in sight
+    int value = 0;    // the scroll position kept within 0 ... max
 };
 
 struct FormLayout {

@@ -6,6 +6,7 @@
 #include "commands/project_texts.h"
 #include "view/image_loading.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace kg {
@@ -97,6 +98,43 @@ TEST_F(Calibration, AnotherProjectEndsACalibrationBegun)
     clearProject(doc, services);
     EXPECT_FALSE(doc.calibration.Armed);
     EXPECT_EQ(window.notes.back(), "");
+}
+
+TEST_F(Calibration, ALineFollowsFromTheFirstEndUntilTheCalibrationEnds)
+{
+    const struct {
+        const char* end;
+        std::function<void()> ends;
+    } endings[] = {
+        {"the second end",
+         [&] {
+             dialogs.answerInput(std::nullopt);
+             pressOnPicture(doc, services, MouseButton::Left, {}, {}, {120, 160});
+         }},
+        {"a right click",
+         [&] {
+             pressOnPicture(doc, services, MouseButton::Right, {}, {}, {120, 160});
+         }},
+        {"another project", [&] { clearProject(doc, services); }},
+    };
+    for (const auto& ending : endings) {
+        window.calibrationLines.clear();
+        const std::size_t canvasBefore = doc.canvas.size();
+        startCalibration(doc, services);
+        EXPECT_TRUE(window.calibrationLines.empty()) << "no line before the first end: " << ending.end;
+        pressOnPicture(doc, services, MouseButton::Left, {}, {}, {40, 60});
+        ASSERT_EQ(window.calibrationLines.size(), 1u) << ending.end;
+        ASSERT_TRUE(window.calibrationLines[0].has_value()) << ending.end;
+        EXPECT_EQ(window.calibrationLines[0]->x, 20.0f) << "in image pixels at 2:1: " << ending.end;
+        EXPECT_EQ(window.calibrationLines[0]->y, 30.0f) << ending.end;
+        // The line is the view's alone: nothing of it goes into the picture or the project.
+        EXPECT_EQ(doc.canvas.size(), canvasBefore) << ending.end;
+        EXPECT_EQ(set.markCount(), marksBefore) << ending.end;
+
+        ending.ends();
+        ASSERT_EQ(window.calibrationLines.size(), 2u) << ending.end;
+        EXPECT_FALSE(window.calibrationLines[1].has_value()) << ending.end;
+    }
 }
 
 TEST_F(Calibration, NeedsAResolution)

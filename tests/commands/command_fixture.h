@@ -98,6 +98,10 @@ public:
     }
     void canvasGrew(std::size_t first) override { grownFrom.push_back(first); }
     void autoScroll(PointF click) override { autoScrolls.push_back(click); }
+    void showCalibrationLine(std::optional<ImagePoint> firstEnd) override
+    {
+        calibrationLines.push_back(firstEnd);
+    }
     void popupMenu(const std::string& name) override { popups.push_back(name); }
     void openTextEntry() override
     {
@@ -138,6 +142,7 @@ public:
     std::function<void()> onPictureChanged;
     std::vector<std::size_t> grownFrom;
     std::vector<PointF> autoScrolls;
+    std::vector<std::optional<ImagePoint>> calibrationLines; // each line shown, or nullopt when taken away
     std::vector<std::string> popups;
     int textEntries = 0;
     std::function<void()> onOpenTextEntry;

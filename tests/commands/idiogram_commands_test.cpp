@@ -152,7 +152,7 @@ TEST_F(IdiogramCommands, SaveAsWritesTheWholePictureAsABitmap)
     project.ProjectName = "cellA";
     const std::string path = tempPath("idiogram.bmp");
     dialogs.answerSaveFile(path);
-    saveIdiogramAs(doc, services, picture);
+    EXPECT_EQ(saveIdiogramAs(doc, services, picture), path) << "the name Save then writes under";
     const FileDialogRequest& request = dialogs.prompts().back().file;
     EXPECT_EQ(request.title, "Choose a folder and enter a name for this idiogram:");
     EXPECT_EQ(request.presetName, "cellA");

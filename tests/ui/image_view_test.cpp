@@ -15,6 +15,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -88,6 +90,10 @@ public:
     }
     void canvasGrew(std::size_t first) override { view->showOpsFrom(first); }
     void autoScroll(PointF click) override { view->autoScrollView(click); }
+    void showCalibrationLine(std::optional<ImagePoint> firstEnd) override
+    {
+        view->showCalibrationLine(firstEnd);
+    }
 
     ImageView* view = nullptr;
     std::function<void()> afterPictureChanged;
@@ -287,6 +293,42 @@ TEST_F(ImageViewTest, ScrollBarsMoveThePictureAndZoomKeepsItsTopLeftPoint)
     EXPECT_EQ(doc.view.ViewLeft, -240);
 }
 
+// The length of a bar's handle as its style draws it.
+int handleLength(const QScrollBar& bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.pageStep = bar.pageStep();
+    option.singleStep = bar.singleStep();
+    option.sliderPosition = bar.value();
+    option.sliderValue = bar.value();
+    const QRect handle =
+        bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+    return bar.orientation() == Qt::Horizontal ? handle.width() : handle.height();
+}
+
+TEST_F(ImageViewTest, EachScrollBarsHandleIsTheShareOfThePictureInSight)
+{
+    std::vector<int> hHandles;
+    zoomOut(doc, services);
+    for (const int level : {-2, -1, 2}) { // 1:2, 1:1, 2:1
+        zoomTo(level);
+        ASSERT_TRUE(hScroll->isVisible() && vScroll->isVisible()) << level;
+        // The picture shows left of the vertical bar and above the horizontal one.
+        EXPECT_EQ(hScroll->pageStep(), vScroll->x()) << level;
+        EXPECT_EQ(vScroll->pageStep(), hScroll->y()) << level;
+        EXPECT_EQ(hScroll->maximum() + hScroll->pageStep(), picMain->width()) << level;
+        EXPECT_EQ(vScroll->maximum() + vScroll->pageStep(), picMain->height()) << level;
+        hHandles.push_back(handleLength(*hScroll));
+    }
+    // Twice the zoom shows half as much of the picture.
+    EXPECT_NEAR(hHandles[1], hHandles[0] / 2.0, 2);
+    EXPECT_NEAR(hHandles[2], hHandles[1] / 2.0, 2);
+}
+
 TEST_F(ImageViewTest, PaintsTheVisiblePartAtSixToOneWithoutAllocatingThePicture)
 {
     zoomTo(6);
@@ -332,6 +374,38 @@ TEST_F(ImageViewTest, ANewTextIsDrawnOnThePictureBeforeAnyRepaint)
             red = red || shown.pixel(x, y) == qRgb(255, 0, 0);
     }
     EXPECT_TRUE(red);
+}
+
+TEST_F(ImageViewTest, ACalibrationLineFollowsThePointerOnTheScreenOnly)
+{
+    zoomIn(doc, services);
+    const std::size_t canvasBefore = doc.canvas.size();
+    const auto shownRow = [&](int y) {
+        return view->grab(QRect(0, y, 300, 1)).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto isLine = [](QRgb pixel) { return pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255); };
+
+    host.showCalibrationLine(ImagePoint{10, 10});
+    QTest::mouseMove(picMain, QPoint(220, 20));
+    // No colour of the bitmap is black or white, so those pixels are the line's.
+    const QImage along = shownRow(20);
+    for (int x = 21; x < 220; ++x)
+        EXPECT_TRUE(isLine(along.pixel(x, 0))) << x;
+    EXPECT_FALSE(isLine(along.pixel(16, 0)));
+    const QImage label = shownRow(44);
+    int labelled = 0;
+    for (int x = 220; x < 300; ++x)
+        labelled += label.pixel(x, 0) == qRgb(255, 255, 255) ? 1 : 0;
+    EXPECT_GT(labelled, 10) << "the length is labelled beside the pointer";
+
+    QTest::mouseMove(picMain, QPoint(120, 20));
+    EXPECT_FALSE(isLine(shownRow(20).pixel(180, 0))) << "the line follows the pointer back";
+    EXPECT_EQ(doc.canvas.size(), canvasBefore) << "nothing of it is on the canvas";
+
+    host.showCalibrationLine(std::nullopt);
+    const QImage after = shownRow(20);
+    for (int x = 0; x < 300; ++x)
+        EXPECT_EQ(after.pixel(x, 0), paletteEntry(indexAt(x / 2, 10))) << x;
 }
 
 TEST_F(ImageViewTest, ACopyIsDrawnAtOneToOneWhilePicMainIsHiddenThenTheZoomComesBack)

@@ -13,6 +13,7 @@ public:
     void pictureChanged() override {}
     void canvasGrew(std::size_t) override {}
     void autoScroll(PointF) override {}
+    void showCalibrationLine(std::optional<ImagePoint>) override {}
     void popupMenu(const std::string&) override {}
     void openTextEntry() override {}
     void openComments(bool) override {}

@@ -13,7 +13,7 @@ struct BarExpectation {
     bool visible;
     int max;
     int smallChange;
-    int largeChange;
+    int pageStep; // the extent in sight, so that the handle shows its share
     int value;
 };
 
@@ -38,7 +38,7 @@ void expectBar(const ScrollBarLayout& bar, const BarExpectation& expected, const
     EXPECT_EQ(bar.visible, expected.visible) << which;
     EXPECT_EQ(bar.max, expected.max) << which;
     EXPECT_EQ(bar.smallChange, expected.smallChange) << which;
-    EXPECT_EQ(bar.largeChange, expected.largeChange) << which;
+    EXPECT_EQ(bar.pageStep, expected.pageStep) << which;
     EXPECT_EQ(bar.value, expected.value) << which;
 }
 
@@ -51,6 +51,13 @@ TEST_P(FormResize, PlacesTheBarsForThePicture)
     expectBar(layout.HScroll1, c.h, "HScroll1");
     expectBar(layout.VScroll1, c.v, "VScroll1");
     EXPECT_EQ(layout.picCamoflage, c.camoflage);
+    // The range and the page together span the picture, so the handle is the share in sight.
+    if (c.hOn) {
+        EXPECT_EQ(layout.HScroll1.max + layout.HScroll1.pageStep, c.picture.width());
+    }
+    if (c.vOn) {
+        EXPECT_EQ(layout.VScroll1.max + layout.VScroll1.pageStep, c.picture.height());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FormResize,
@@ -60,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FormResize,
                                                       true,
                                                       false,
                                                       false,
-                                                      {{0, 380, 484, 16}, false, -200, 13, 51, 0},
-                                                      {{500, 0, 16, 380}, false, -180, 12, 46, 0},
+                                                      {{0, 380, 484, 16}, false, -200, 13, 500, 0},
+                                                      {{500, 0, 16, 380}, false, -180, 12, 380, 0},
                                                       {500, 380, 16, 16}},
                                            LayoutCase{"LargerBothWays",
                                                       {1000, 1000},
@@ -69,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FormResize,
                                                       true,
                                                       true,
                                                       true,
-                                                      {{0, 364, 484, 16}, true, 516, 33, 130, 100},
-                                                      {{484, 0, 16, 364}, true, 636, 40, 160, 50},
+                                                      {{0, 364, 484, 16}, true, 516, 33, 484, 100},
+                                                      {{484, 0, 16, 364}, true, 636, 40, 364, 50},
                                                       {484, 364, 16, 16}},
                                            LayoutCase{"WiderOnly",
                                                       {1000, 300},
@@ -78,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FormResize,
                                                       true,
                                                       true,
                                                       false,
-                                                      {{0, 364, 484, 16}, true, 500, 32, 126, 0},
-                                                      {{500, 0, 16, 364}, false, -64, 5, 17, 0},
+                                                      {{0, 364, 484, 16}, true, 500, 32, 500, 0},
+                                                      {{500, 0, 16, 364}, false, -64, 5, 364, 0},
                                                       {500, 364, 16, 16}},
                                            // The vertical bar takes the last column, so the horizontal bar
                                            // moves up without showing.
@@ -89,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FormResize,
                                                       true,
                                                       false,
                                                       true,
-                                                      {{0, 364, 484, 16}, false, 0, 1, 1, 0},
-                                                      {{484, 0, 16, 380}, true, 636, 40, 160, 0},
+                                                      {{0, 364, 484, 16}, false, 0, 1, 484, 0},
+                                                      {{484, 0, 16, 380}, true, 636, 40, 364, 0},
                                                       {484, 364, 16, 16}},
                                            LayoutCase{"BarsStayHiddenWithoutAnImage",
                                                       {1000, 1000},
@@ -98,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FormResize,
                                                       false,
                                                       true,
                                                       true,
-                                                      {{0, 364, 484, 16}, false, 516, 33, 130, 0},
-                                                      {{484, 0, 16, 380}, false, 636, 40, 160, 0},
+                                                      {{0, 364, 484, 16}, false, 516, 33, 484, 0},
+                                                      {{484, 0, 16, 380}, false, 636, 40, 364, 0},
                                                       {484, 364, 16, 16}},
                                            LayoutCase{"AShrunkenRangeTakesTheScrollPositionWithIt",
                                                       {1000, 1000},
@@ -107,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FormResize,
                                                       true,
                                                       true,
                                                       true,
-                                                      {{0, 364, 484, 16}, true, 516, 33, 130, 516},
-                                                      {{484, 0, 16, 364}, true, 636, 40, 160, 636},
+                                                      {{0, 364, 484, 16}, true, 516, 33, 484, 516},
+                                                      {{484, 0, 16, 364}, true, 636, 40, 364, 636},
                                                       {484, 364, 16, 16}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
