@@ -73,11 +73,12 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Kary
     return std::nullopt;
 }
 
-// Numbers as the other subcommands print them: the text that reads back as the same float.
+// Computed in double precision, so printed as the text that reads back as the same double,
+// the value the workbook holds.
 void number(JsonWriter& json, std::optional<double> value)
 {
     if (value)
-        json.real(static_cast<float>(*value));
+        json.real(*value);
     else
         json.null();
 }

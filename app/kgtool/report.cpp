@@ -4,6 +4,7 @@
 
 #include "commands/file_messages.h"
 #include "model/micrometre_scale.h"
+#include "model/number_text.h"
 #include "model/ranking.h"
 #include "reports/report_writer.h"
 #include "reports/xlsx_sink.h"
@@ -12,7 +13,6 @@
 #include "storage/points_list_file.h"
 #include "storage/project_file.h"
 
-#include <array>
 #include <charconv>
 #include <filesystem>
 #include <iostream>
@@ -125,21 +125,13 @@ public:
         const bool formula =
             cell.property == CellProperty::Formula || cell.property == CellProperty::FormulaR1C1;
         if (cell.number && !formula) {
-            std::cout << ", \"value\": " << numberText(*cell.number);
+            std::cout << ", \"value\": " << roundTripText(*cell.number);
         } else {
             std::cout << ", \"value\": " << jsonText(cell.text);
             if (cell.number)
-                std::cout << ", \"number\": " << numberText(*cell.number);
+                std::cout << ", \"number\": " << roundTripText(*cell.number);
         }
         std::cout << "}\n";
-    }
-
-private:
-    static std::string numberText(double value)
-    {
-        std::array<char, 64> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-        return std::string(buffer.data(), result.ptr);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "commands/calibration.h"
 
 #include "commands/project_texts.h"
+#include "commands/typed_text.h"
 #include "model/number_text.h"
 
 #include <cmath>
@@ -29,7 +30,7 @@ std::optional<double> askLength(Services& services, double pixels)
         const std::optional<std::string> typed = dialogs.input(prompt, title, "");
         if (!typed)
             return std::nullopt;
-        const double micrometres = leadingNumber(*typed);
+        const double micrometres = userTypedNumber(*typed).value_or(0);
         if (std::isfinite(micrometres) && micrometres > 0)
             return micrometres;
         dialogs.message(programMessage("Please enter the length as a number of micrometres greater than 0.",

@@ -1,6 +1,7 @@
 #include "commands/engine.h"
 
 #include "commands/repaint.h"
+#include "commands/typed_text.h"
 
 namespace kg {
 
@@ -12,7 +13,8 @@ Engine::Engine(Document& doc, Services& services)
                                                   services.menus,
                                                   services.status,
                                                   *this,
-                                                  *this}
+                                                  *this,
+                                                  userNumberConvention()}
 {
 }
 

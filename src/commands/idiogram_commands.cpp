@@ -4,6 +4,7 @@
 #include "commands/project_commands.h"
 #include "commands/project_menu_commands.h"
 #include "commands/report_error.h"
+#include "commands/typed_text.h"
 #include "commands/user_profiles.h"
 #include "idiogram/idiogram_drawing.h"
 #include "model/number_text.h"
@@ -120,10 +121,10 @@ void writeIdiogram(const std::string& path, const QImage& picture)
 
 std::optional<int> chosenChromosome(const std::string& text, int finished)
 {
-    const double value = leadingNumber(text);
-    if (!(value >= 1) || value > finished)
+    const std::optional<long long> number = userTypedInteger(text);
+    if (!number || *number < 1 || *number > finished)
         return std::nullopt;
-    return static_cast<int>(std::nearbyint(value)); // halves to even
+    return static_cast<int>(*number);
 }
 
 void drawComparedChromosome(IdiogramHost& host, const MeasuringSet& set, Color euColor, int chromosome)

@@ -22,8 +22,8 @@ void drawBatch(Document& doc, Services& services);
 // its own length; a data error is told and the window starts afresh.
 void drawComparedChromosome(IdiogramHost& host, const MeasuringSet& set, Color euColor, int chromosome);
 
-// The chooser's rule: the text's leading number must lie in 1 to `finished`; the chosen
-// chromosome is it rounded, halves to even. Nothing when it is out of range.
+// The chooser's rule: the text must be one whole number from 1 to `finished`, written as
+// the user's locale or with "." writes it; nothing otherwise.
 std::optional<int> chosenChromosome(const std::string& text, int finished);
 
 // Save Idiogram As: the whole picture as a Windows bitmap, where the user says. The

@@ -1,12 +1,11 @@
 #include "commands/typed_text.h"
 
-#include "model/number_text.h"
-
 #include "storage/file_text.h"
 #include "storage/points_list_file.h"
 #include "storage/project_file.h"
 #include "storage/storage_errors.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace kg {
@@ -34,9 +33,28 @@ std::optional<std::string> pointsListTextRefusal(const std::string& text, const 
     return refusalOf(text, pointsListFormat::unstorable, subject, "points-list file");
 }
 
+NumberConvention userNumberConvention()
+{
+    const QLocale locale;
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+std::optional<double> userTypedNumber(const std::string& text)
+{
+    return typedNumber(text, userNumberConvention());
+}
+
+std::optional<long long> userTypedInteger(const std::string& text)
+{
+    return typedInteger(text, userNumberConvention());
+}
+
 std::optional<float> typedMagnification(const std::string& text)
 {
-    const auto magnification = static_cast<float>(leadingNumber(text));
+    const std::optional<double> typed = userTypedNumber(text);
+    if (!typed)
+        return std::nullopt;
+    const auto magnification = static_cast<float>(*typed);
     if (!std::isfinite(magnification) || !(magnification > 0))
         return std::nullopt;
     return magnification;

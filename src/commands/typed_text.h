@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/number_text.h"
+
 #include <optional>
 #include <string>
 
@@ -14,8 +16,15 @@ std::optional<std::string> projectTextRefusal(const std::string& text, const std
 // Text of the points list: type descriptions, report format names.
 std::optional<std::string> pointsListTextRefusal(const std::string& text, const std::string& subject);
 
-// A typed magnification: the number the text starts with, as the 32-bit value the set
-// keeps; nothing unless that is finite and greater than 0.
+// How the user's locale (QLocale()) writes numbers, for reading what the user types.
+NumberConvention userNumberConvention();
+
+// A typed number or whole number in the user's convention (typedNumber, typedInteger).
+std::optional<double> userTypedNumber(const std::string& text);
+std::optional<long long> userTypedInteger(const std::string& text);
+
+// A typed magnification: one number, as the 32-bit value the set keeps; nothing unless
+// that is finite and greater than 0.
 std::optional<float> typedMagnification(const std::string& text);
 
 // What the user is told about a magnification that typedMagnification refuses.

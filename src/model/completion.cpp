@@ -5,7 +5,6 @@
 #include "model/point_marking.h"
 #include "model/undo_ring.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -47,15 +46,6 @@ void abandonOpenStretch(MeasuringContext& ctx)
     }
 }
 
-// Reads the answer to the remeasure question: nothing to stop, else the rounded number.
-std::optional<long long> parseChromosomeAnswer(const std::string& text)
-{
-    const std::optional<double> value = wholeNumber(text);
-    if (!value || !std::isfinite(*value) || std::fabs(*value) > 1e9)
-        return std::nullopt;
-    return static_cast<long long>(std::nearbyint(*value)); // halves to even
-}
-
 std::optional<int> askChromosomeToRemeasure(MeasuringContext& ctx, int finished)
 {
     const std::string prompt =
@@ -64,7 +54,8 @@ std::optional<int> askChromosomeToRemeasure(MeasuringContext& ctx, int finished)
         const std::optional<std::string> answer = ctx.dialogs.input(prompt, programTitle, "");
         if (!answer)
             return std::nullopt;
-        const std::optional<long long> number = parseChromosomeAnswer(*answer);
+        // Anything but a whole number stops, as an empty answer does.
+        const std::optional<long long> number = typedInteger(*answer, ctx.numbers);
         if (!number || *number == 0)
             return std::nullopt;
         if (*number >= 1 && *number <= finished)

@@ -3,6 +3,7 @@
 #include "model/measuring_prompts.h"
 #include "model/measuring_set.h"
 #include "model/measuring_view.h"
+#include "model/number_text.h"
 #include "model/preferences.h"
 #include "platform/dialogs.h"
 #include "platform/menus.h"
@@ -23,6 +24,8 @@ struct MeasuringContext {
     StatusBar& status;
     Surface& surface;
     MeasuringView& view;
+    // How the user writes the numbers the commands ask for.
+    NumberConvention numbers = {};
 };
 
 } // namespace kg

@@ -51,6 +51,69 @@ std::size_t readNumber(std::string_view text, double& value)
     return static_cast<std::size_t>(end - text.data());
 }
 
+std::string_view trimmedBlanks(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// `text`, all of it, as one number whose decimal separator is `decimal` and whose group
+// separator, when `group` is not empty, parts the digits before it in threes; rewritten
+// in the "." form for from_chars, or nothing when it is not such a number.
+std::optional<std::string> plainFormOf(std::string_view text, std::string_view decimal,
+                                       std::string_view group)
+{
+    std::string plain;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        plain += text[i++];
+    std::size_t wholeDigits = 0;
+    std::size_t groupDigits = 0;
+    bool grouped = false;
+    while (i < text.size()) {
+        if (isDigit(text[i])) {
+            plain += text[i++];
+            ++wholeDigits;
+            ++groupDigits;
+        } else if (!group.empty() && text.substr(i).starts_with(group)) {
+            if (groupDigits == 0 || groupDigits > 3 || (grouped && groupDigits != 3))
+                return std::nullopt;
+            grouped = true;
+            groupDigits = 0;
+            i += group.size();
+        } else {
+            break;
+        }
+    }
+    if (grouped && groupDigits != 3)
+        return std::nullopt;
+    std::size_t fractionDigits = 0;
+    if (text.substr(i).starts_with(decimal)) {
+        plain += '.';
+        i += decimal.size();
+        for (; i < text.size() && isDigit(text[i]); ++i, ++fractionDigits)
+            plain += text[i];
+    }
+    if (wholeDigits + fractionDigits == 0)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        plain += text[i++];
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            plain += text[i++];
+        std::size_t exponentDigits = 0;
+        for (; i < text.size() && isDigit(text[i]); ++i, ++exponentDigits)
+            plain += text[i];
+        if (exponentDigits == 0)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    return plain;
+}
+
 } // namespace
 
 std::string signedText(long long value)
@@ -76,6 +139,13 @@ std::string signedSevenDigitText(double value)
 }
 
 std::string roundTripText(float value)
+{
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string roundTripText(double value)
 {
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -147,6 +217,29 @@ std::optional<double> wholeNumber(const std::string& text)
     if (!rest.empty())
         return std::nullopt;
     return value;
+}
+
+std::optional<double> typedNumber(const std::string& text, const NumberConvention& convention)
+{
+    const std::string_view number = trimmedBlanks(text);
+    std::optional<std::string> plain = plainFormOf(number, ".", "");
+    if (!plain)
+        plain = plainFormOf(number, convention.decimalSeparator, convention.groupSeparator);
+    if (!plain)
+        return std::nullopt;
+    double value = 0;
+    readNumber(*plain, value);
+    return value;
+}
+
+std::optional<long long> typedInteger(const std::string& text, const NumberConvention& convention)
+{
+    // Beyond 2^53 a double holds no fraction to refuse, nor every integer.
+    constexpr double largest = 9007199254740992.0;
+    const std::optional<double> value = typedNumber(text, convention);
+    if (!value || std::fabs(*value) > largest || *value != std::trunc(*value))
+        return std::nullopt;
+    return static_cast<long long>(*value);
 }
 
 } // namespace kg

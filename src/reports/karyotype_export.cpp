@@ -32,11 +32,11 @@ std::string numbersText(const std::vector<int>& numbers)
     return text;
 }
 
-// The lengths come from 32-bit measurements, so the text that reads back as the same float
-// carries every digit they have.
+// Computed in double precision: the text that reads back as the same double, as the
+// workbook holds it.
 std::string csvNumber(std::optional<double> value)
 {
-    return value && std::isfinite(*value) ? roundTripText(static_cast<float>(*value)) : std::string();
+    return value && std::isfinite(*value) ? roundTripText(*value) : std::string();
 }
 
 std::string csvField(const std::string& text)

@@ -133,12 +133,22 @@ void JsonWriter::null()
 
 void JsonWriter::real(float value)
 {
+    number(value, roundTripText(value));
+}
+
+void JsonWriter::real(double value)
+{
+    number(value, roundTripText(value));
+}
+
+void JsonWriter::number(double value, std::string_view shortest)
+{
     if (std::isnan(value))
         return string("NaN");
     if (std::isinf(value))
         return string(value > 0 ? "Infinity" : "-Infinity");
     beforeItem();
-    m_out.append(roundTripText(value));
+    m_out.append(shortest);
 }
 
 std::string JsonWriter::take()

@@ -30,6 +30,8 @@ public:
     // The shortest text that reads back as the same 32-bit float; JSON has no
     // infinities or NaN, so those are written as the strings "Infinity", "-Infinity", "NaN".
     void real(float value);
+    // The same for a value computed in double precision: the shortest text of that double.
+    void real(double value);
 
     // The text collected, for a writer without a sink.
     std::string take();
@@ -47,6 +49,8 @@ private:
     void beforeItem();
     void newLine(std::size_t depth);
     void quoted(std::string_view utf8);
+    // `shortest` is the value's round-trip text.
+    void number(double value, std::string_view shortest);
     void flush();
 
     std::ostream* m_sink = nullptr;

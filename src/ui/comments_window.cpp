@@ -1,5 +1,6 @@
 #include "ui/comments_window.h"
 
+#include "commands/typed_text.h"
 #include "ui/dialog_buttons.h"
 #include "ui/tool_window.h"
 
@@ -13,6 +14,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace kg {
 
@@ -108,8 +110,8 @@ void CommentsWindow::buildToolBar()
     m_size->setEditable(true);
     bar->addWidget(m_size);
     connect(m_size, &QComboBox::textActivated, this, [this](const QString& text) {
-        const double size = text.toDouble();
-        if (size > 0)
+        const double size = userTypedNumber(text.toStdString()).value_or(0);
+        if (size > 0 && std::isfinite(size))
             mergeFormat([size](QTextCharFormat& format) { format.setFontPointSize(size); });
     });
 

@@ -2,6 +2,7 @@
 
 #include "ui/dialog_buttons.h"
 #include "ui/tool_window.h"
+#include "ui/typed_spin_box.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -102,10 +103,8 @@ FrmBrightnessContrast::FrmBrightnessContrast(Actions actions, QWidget* parent)
                       QSlider*& slider, QSpinBox*& spin) {
         slider = new QSlider(Qt::Horizontal, this);
         slider->setObjectName(QLatin1String(sliderName));
-        spin = new QSpinBox(this);
+        spin = new TypedSpinBox(this);
         spin->setObjectName(QLatin1String(spinName));
-        // A typed value counts once it is finished, not at every digit on the way.
-        spin->setKeyboardTracking(false);
         auto* label = new QLabel(caption, this);
         label->setBuddy(spin);
         grid->addWidget(label, row, 0);

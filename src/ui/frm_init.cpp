@@ -1,5 +1,6 @@
 #include "ui/frm_init.h"
 
+#include "commands/project_texts.h"
 #include "commands/typed_text.h"
 #include "model/number_text.h"
 #include "ui/dialog_buttons.h"
@@ -41,8 +42,15 @@ FrmInit::FrmInit(const InitialSettingsValues& shown, const std::string& projectN
         this);
     m_resolution->setObjectName(QStringLiteral("txtResolution"));
     m_resolution->setPlaceholderText(QStringLiteral("(Not known)"));
+    m_shownResolution = m_resolution->text();
     auto* resolutionSource = new QLabel(QString::fromStdString(shown.resolutionSource), this);
     resolutionSource->setObjectName(QStringLiteral("lblResolutionSource"));
+    // The source is told as soon as the user types; their own text back is the shown value.
+    const QString typedSource = QString::fromStdString(resolutionSourceText(ResolutionSource::Typed));
+    connect(m_resolution, &QLineEdit::textEdited, resolutionSource,
+            [this, resolutionSource, shownSource = resolutionSource->text(), typedSource] {
+                resolutionSource->setText(resolutionUnchanged() ? shownSource : typedSource);
+            });
     auto* resolutionRow = new QHBoxLayout;
     resolutionRow->addWidget(resolutionLabel);
     resolutionRow->addWidget(m_resolution, 1);
@@ -71,6 +79,11 @@ void FrmInit::focusMagnification()
 {
     m_magnification->setFocus();
     SelectAllText(*m_magnification);
+}
+
+bool FrmInit::resolutionUnchanged() const
+{
+    return m_resolution->text() == m_shownResolution;
 }
 
 void FrmInit::acceptIfValid()
@@ -102,7 +115,7 @@ void FrmInit::acceptIfValid()
     m_values.setId = setId;
     m_values.magnification = *magnification;
     // Unchanged text keeps the value exactly, not as its seven digits read back.
-    if (m_resolution->isModified())
+    if (!resolutionUnchanged())
         m_values.imageResolution = *resolution;
     accept();
 }

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 
 #include <QDialog>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ public:
 
 private:
     void acceptIfValid();
+    // The resolution box holds the text it was shown with.
+    bool resolutionUnchanged() const;
 
     Dialogs& m_dialogs;
     TextCheck m_checkSetId;
@@ -36,6 +39,7 @@ private:
     QLineEdit* m_setId = nullptr;
     QLineEdit* m_magnification = nullptr;
     QLineEdit* m_resolution = nullptr;
+    QString m_shownResolution;
 };
 
 } // namespace kg

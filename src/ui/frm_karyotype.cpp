@@ -2,6 +2,7 @@
 
 #include "model/number_text.h"
 #include "ui/tool_window.h"
+#include "ui/typed_spin_box.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -102,7 +103,7 @@ FrmKaryotype::FrmKaryotype(Actions actions, QWidget* parent)
     setObjectName(QStringLiteral("frmKaryotype"));
     setWindowTitle(QStringLiteral("Karyotype"));
 
-    m_ploidy = new QSpinBox(this);
+    m_ploidy = new TypedSpinBox(this);
     m_ploidy->setObjectName(QStringLiteral("spnPloidy"));
     m_ploidy->setRange(1, 8);
     m_ploidy->setValue(2);

@@ -1,6 +1,6 @@
 #include "ui/frm_zoom.h"
 
-#include "model/number_text.h"
+#include "commands/typed_text.h"
 #include "ui/dialog_buttons.h"
 #include "ui/select_all_text.h"
 
@@ -11,18 +11,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <cmath>
 #include <cstdlib>
 
 namespace kg {
 
 std::optional<int> zoomLevelFromEntry(const std::string& text, bool magnify)
 {
-    const double value = leadingNumber(text);
-    if (value < 1 || value > 6)
+    const std::optional<long long> steps = userTypedInteger(text);
+    if (!steps || *steps < 1 || *steps > 6)
         return std::nullopt;
-    const int steps = static_cast<int>(std::nearbyint(value));
-    return magnify ? steps : -steps;
+    return static_cast<int>(magnify ? *steps : -*steps);
 }
 
 FrmZoom::FrmZoom(int currentLevel, Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dialogs(dialogs)

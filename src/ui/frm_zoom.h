@@ -11,8 +11,8 @@ class QRadioButton;
 
 namespace kg {
 
-// The zoom level an entry of the zoom dialog stands for: its leading number, which must
-// lie in 1 to 6, rounded halves to even; negative for a reduction. Nothing when out of range.
+// The zoom level an entry of the zoom dialog stands for: one whole number from 1 to 6,
+// negative for a reduction. Nothing for anything else.
 std::optional<int> zoomLevelFromEntry(const std::string& text, bool magnify);
 
 // frmZoom: asks for the zoom factor.

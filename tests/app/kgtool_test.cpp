@@ -1,3 +1,5 @@
+#include "model/karyotype.h"
+#include "storage/project_file.h"
 #include "support/fixture_files.h"
 
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <charconv>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -390,6 +393,44 @@ TEST(Kgtool, IdiogramDrawsTheProjectOrABatchAsABitmap)
 
 namespace kg {
 namespace {
+
+// The karyotype's values are computed in double precision; the JSON and the CSV print each
+// so that it reads back as the very double the analysis gave, as the workbook holds it.
+TEST(Kgtool, KaryotypeValuesReadBackAsTheSameDoubles)
+{
+    const std::string project = KG_EXAMPLES_DIR "/sample_set.kgx";
+    const CellKaryotype cell = analyseCell(readProjectSet(project), project, 2);
+    ASSERT_FALSE(cell.groups.empty());
+    const HomologueGroup& first = cell.groups[0];
+
+    const ToolRun run = kgtool({"karyotype", QString::fromStdString(project), "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QJsonObject printed = json(run.out)["cells"].toArray()[0].toObject();
+    const QJsonObject group = printed["groups"].toArray()[0].toObject();
+    EXPECT_EQ(group["L"].toDouble(), first.L);
+    EXPECT_EQ(group["S"].toDouble(), first.S);
+    EXPECT_EQ(group["C"].toDouble(), first.C);
+    EXPECT_EQ(group["RL"].toDouble(), first.RL);
+    EXPECT_EQ(group["CI"].toDouble(), first.CI.value());
+    const std::optional<double> tf = cell.indices[static_cast<std::size_t>(KaryotypeIndex::TF)];
+    ASSERT_TRUE(tf.has_value());
+    EXPECT_EQ(printed["indices"].toObject()["TF"].toDouble(), *tf);
+    // Not a float's text that happens to come close.
+    EXPECT_NE(first.C, static_cast<double>(static_cast<float>(first.C)));
+
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("karyotype.csv");
+    ASSERT_EQ(kgtool({"karyotype", QString::fromStdString(project), "-o", csv}).status, 0);
+    const std::string rows = fileBytes(csv.toStdString());
+    const std::string row = rows.substr(rows.find("\r\n") + 2);
+    // file, group, ranks, "chromosomes", L, S, C: C is the third field after the quoted list.
+    std::size_t field = row.find('"', row.find('"') + 1) + 2;
+    for (int skipped = 0; skipped < 2; ++skipped)
+        field = row.find(',', field) + 1;
+    double c = 0;
+    std::from_chars(row.data() + field, row.data() + row.size(), c);
+    EXPECT_EQ(c, first.C) << row.substr(0, row.find("\r\n"));
+}
 
 TEST(Kgtool, KaryotypePrintsTheGroupsAndIndicesOrSavesThemAndAveragesSeveralCells)
 {

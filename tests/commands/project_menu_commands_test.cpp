@@ -68,8 +68,11 @@ TEST_F(ProjectMenuCommands, SaveAsksForTheMagnificationUntilItIsPositive)
     EXPECT_EQ(set.Magnification, -1.0f);
 
     const std::string path = tempPath("a.kgx");
-    dialogs.answerInput(std::string("1250.5 x")).answerSaveFile(path);
+    // Text after the number is refused too, not cut off.
+    dialogs.answerInput(std::string("1250.5 x")).answerMessage();
+    dialogs.answerInput(std::string("1250.5")).answerSaveFile(path);
     EXPECT_TRUE(saveProject(doc, services));
+    EXPECT_EQ(dialogs.messages().back().text, "Please enter a valid magnification setting.");
     EXPECT_FLOAT_EQ(set.Magnification, 1250.5f);
     EXPECT_TRUE(exists(path));
 }

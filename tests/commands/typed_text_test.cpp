@@ -1,5 +1,7 @@
 #include "commands/typed_text.h"
 
+#include "support/user_locale.h"
+
 #include <gtest/gtest.h>
 
 namespace kg {
@@ -17,6 +19,35 @@ TEST(TypedText, EachFileRefusesWhatItCannotReadBack)
     const std::optional<std::string> refusal = pointsListTextRefusal("two\nlines", "The description");
     ASSERT_NE(refusal, std::nullopt);
     EXPECT_NE(refusal->find("The description"), std::string::npos) << *refusal;
+}
+
+// The user's locale decides the second form a typed number may take; the plain "." form
+// is read in every locale, and a number is never cut down to its leading digits.
+TEST(TypedText, AMagnificationIsReadInTheUsersLocaleOrWithAPoint)
+{
+    const std::optional<float> refused;
+    const struct {
+        const char* text;
+        std::optional<float> inGerman, inC;
+    } cases[] = {
+        {"62,5", 62.5f, refused},       {"62.5", 62.5f, 62.5f},        {"1.000,5", 1000.5f, refused},
+        {" 1000,5 ", 1000.5f, refused}, {"1,000.5", refused, 1000.5f}, {"12abc", refused, refused},
+        {"0", refused, refused},        {"-5", refused, refused},      {"1e39", refused, refused},
+    };
+    for (const auto& c : cases) {
+        {
+            const test::UserLocale german(test::germanLocale());
+            EXPECT_EQ(userNumberConvention().decimalSeparator, ",");
+            EXPECT_EQ(userNumberConvention().groupSeparator, ".");
+            EXPECT_EQ(typedMagnification(c.text), c.inGerman) << c.text;
+        }
+        const test::UserLocale cLocale(QLocale::c());
+        EXPECT_EQ(typedMagnification(c.text), c.inC) << c.text;
+    }
+    const test::UserLocale german(test::germanLocale());
+    EXPECT_EQ(typedResolution("  "), 0.0f) << "empty: not known";
+    EXPECT_EQ(typedResolution("118,11"), 118.11f);
+    EXPECT_EQ(typedResolution("118,11 px"), refused);
 }
 
 } // namespace

@@ -190,12 +190,14 @@ TEST_P(FullSet, CommandsBeforeTheNextClickLeaveTheKeptChromosomeAsMeasured)
     EXPECT_EQ(set.finishedChromosomes(), 101);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WritingCommands, FullSet,
-    ::testing::Values(KeptCase{"Finish", finishCommand}, KeptCase{"Centromere", markCentromere},
-                      KeptCase{"Point", [](MeasuringContext& c) { placePoint(c, 1); }},
-                      KeptCase{"Heterochromatin", heterochromatinSwitch}),
-    [](const ::testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WritingCommands, FullSet,
+                         ::testing::Values(KeptCase{"Finish", finishCommand},
+                                           KeptCase{"Centromere", markCentromere},
+                                           KeptCase{"Point", [](MeasuringContext& c) { placePoint(c, 1); }},
+                                           KeptCase{"Heterochromatin", heterochromatinSwitch}),
+                         [](const ::testing::TestParamInfo<KeptCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Completion, DuringARemeasureEveryMeasuredChromosomeCountsAsFinished)
 {
@@ -214,13 +216,13 @@ TEST_F(Completion, RemeasureAChosenChromosome)
 {
     for (int i = 1; i <= 5; ++i)
         traceStraight(ctx, i * 10, i);
-    dialogs.answerInput(std::string("7")).answerInput(std::string("-1")).answerInput(std::string(" 2.5 "));
+    dialogs.answerInput(std::string("7")).answerInput(std::string("-1")).answerInput(std::string(" 2 "));
     restartChromosome(ctx);
     EXPECT_EQ(dialogs.prompts().at(0).prompt, "Which chromosome do you want to remeasure? (1 to 5)");
     EXPECT_EQ(dialogs.prompts().at(0).title, "Karyographer");
     EXPECT_EQ(dialogs.prompts().size(), 3u);
     EXPECT_TRUE(set.Remeasuring);
-    EXPECT_EQ(set.ChromosomeNumber, 2); // 2.5 rounds half to even
+    EXPECT_EQ(set.ChromosomeNumber, 2);
     EXPECT_EQ(status.text(4), "Current chromosome:  2 of  5   ");
     EXPECT_EQ(view.repaints, 1);
     for (int i = 1; i <= set.markCount(); ++i)
@@ -244,7 +246,8 @@ TEST_F(Completion, RemeasureQuestionStops)
     traceStraight(ctx, 0, 10);
     for (const std::optional<std::string>& answer :
          {std::optional<std::string>{}, std::optional<std::string>{""}, std::optional<std::string>{"0"},
-          std::optional<std::string>{"two"}, std::optional<std::string>{"0.4"}}) {
+          std::optional<std::string>{"two"}, std::optional<std::string>{"0.4"},
+          std::optional<std::string>{"2.5"}, std::optional<std::string>{"1x"}}) {
         dialogs.answerInput(answer);
         restartChromosome(ctx);
         EXPECT_FALSE(set.Remeasuring);

@@ -39,6 +39,9 @@ TEST(NumberText, TextsAndTypedNumbersUseAPointWhateverTheLocale)
         EXPECT_DOUBLE_EQ(leadingNumber("1000.5"), 1000.5);
         EXPECT_EQ(wholeNumber(" 2.5 "), 2.5);
         EXPECT_EQ(wholeNumber("2,5"), std::nullopt);
+        EXPECT_EQ(roundTripText(0.1), "0.1");
+        EXPECT_EQ(typedNumber("1.000,5", NumberConvention{",", "."}), 1000.5);
+        EXPECT_EQ(typedNumber("1000.5", NumberConvention{",", "."}), 1000.5);
     }
 }
 
@@ -105,6 +108,103 @@ TEST(NumberText, WholeNumberTakesOnlyAnAnswerThatIsOneNumber)
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(wholeNumber(text), value) << text;
+}
+
+TEST(NumberText, RoundTripTextOfADoubleReadsBackToTheSameDouble)
+{
+    for (double value : {0.0, 30.0, 0.1, 1.0 / 3.0, 100.0 * 2.4 / 7.7, 1e-300, -123456.789012345678})
+        EXPECT_EQ(std::stod(roundTripText(value)), value) << roundTripText(value);
+    EXPECT_EQ(roundTripText(1.0 / 3.0), "0.3333333333333333");
+    EXPECT_EQ(roundTripText(2.5), "2.5");
+}
+
+// What the user types, read in a decimal-comma convention and in a decimal-point one
+// (each with the other mark as its group separator) and in a convention whose group
+// separator is a character of more than one byte (a narrow no-break space).
+TEST(NumberText, TypedNumbersAreOneNumberInThePlainOrTheUsersForm)
+{
+    const NumberConvention comma{",", "."};
+    const NumberConvention point{".", ","};
+    const NumberConvention narrowSpace{",", "\u202f"};
+    const std::optional<double> refused;
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* text;
+        std::optional<double> inComma, inPoint;
+    } cases[] = {
+        {"62,5", 62.5, refused},
+        {"62.5", 62.5, 62.5},
+        {" 62,5\t", 62.5, refused},
+        {"1000,5", 1000.5, refused},
+        {"1000.5", 1000.5, 1000.5},
+        {"1.000", 1.0, 1.0}, // the plain form first, in every convention
+        {"1.000,5", 1000.5, refused},
+        {"12.345.678,9", 12345678.9, refused},
+        {"1.000.000", 1000000.0, refused},
+        {"1,000.5", refused, 1000.5},
+        {"1,000", 1.0, 1000.0},
+        {"1.00,5", refused, refused},     // a group of two
+        {"1.0000,5", refused, refused},   // a group of four
+        {"1234.567,8", refused, refused}, // four digits before the first group separator
+        {".000,5", refused, refused},
+        {"1.000.", refused, refused},
+        {"2,,5", refused, refused},
+        {"12abc", refused, refused},
+        {"62,5 x", refused, refused},
+        {"12 34", refused, refused},
+        {"1,5 2", refused, refused},
+        {"", refused, refused},
+        {"  ", refused, refused},
+        {"-3,5", -3.5, refused},
+        {"+4", 4.0, 4.0},
+        {"+-4", refused, refused},
+        {"- 4", refused, refused},
+        {",5", 0.5, refused},
+        {".5", 0.5, 0.5},
+        {"7.", 7.0, 7.0},
+        {"7,", 7.0, refused},
+        {"1e3", 1000.0, 1000.0},
+        {"1,5e3", 1500.0, refused},
+        {"1e", refused, refused},
+        {"1e999", infinity, infinity},
+        {"1e-999", 0.0, 0.0},
+        {"inf", refused, refused},
+        {"nan", refused, refused},
+        {"0x10", refused, refused},
+        {"(Not defined)", refused, refused},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(typedNumber(c.text, comma), c.inComma) << c.text;
+        EXPECT_EQ(typedNumber(c.text, point), c.inPoint) << c.text;
+    }
+    EXPECT_EQ(typedNumber("1\u202f000,5", narrowSpace), 1000.5);
+    EXPECT_EQ(typedNumber("1\u202f00,5", narrowSpace), refused);
+    EXPECT_EQ(typedNumber("1 000,5", narrowSpace), refused); // an ordinary blank parts two numbers
+
+    const std::optional<long long> notWhole;
+    const struct {
+        const char* text;
+        std::optional<long long> inComma, inPoint;
+    } integers[] = {
+        {"2", 2, 2},
+        {" 12 ", 12, 12},
+        {"2,0", 2, notWhole},
+        {"2.0", 2, 2},
+        {"2,5", notWhole, notWhole},
+        {"2.5", notWhole, notWhole},
+        {"1.000", 1, 1},
+        {"1,000", 1, 1000},
+        {"1.000.000", 1000000, notWhole},
+        {"-3", -3, -3},
+        {"3x", notWhole, notWhole},
+        {"1e3", 1000, 1000},
+        {"1e300", notWhole, notWhole},
+        {"", notWhole, notWhole},
+    };
+    for (const auto& c : integers) {
+        EXPECT_EQ(typedInteger(c.text, comma), c.inComma) << c.text;
+        EXPECT_EQ(typedInteger(c.text, point), c.inPoint) << c.text;
+    }
 }
 
 } // namespace

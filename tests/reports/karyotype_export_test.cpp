@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -79,6 +80,33 @@ TEST(KaryotypeCsv, QuotesFieldsLeavesAbsentValuesEmptyAndUsesAPointInEveryLocale
         EXPECT_EQ(karyotypeCsv({firstCell(), secondCell()}), expected);
     }
     EXPECT_EQ(karyotypeCsv({}), "file,group,ranks,chromosomes,L,S,C,r,CI,RL,class\r\n");
+}
+
+// Values computed in double precision keep every digit: each reads back as the same double,
+// as the workbook holds it, not as the nearest 32-bit float.
+TEST(KaryotypeCsv, EveryValueReadsBackAsTheSameDouble)
+{
+    CellKaryotype cell;
+    cell.file = "c.kgx";
+    const HomologueGroup g =
+        group(1, 1, {1}, 10.0 / 3.0, 2.0 / 7.0, (10.0 / 3.0) / (2.0 / 7.0), 100.0 / 3.0, CentromereClass::st);
+    cell.groups = {g};
+    const std::string csv = karyotypeCsv({cell});
+    const std::string row = csv.substr(csv.find("\r\n") + 2);
+    std::vector<std::string> fields;
+    for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+        end = row.find_first_of(",\r", start);
+        fields.push_back(row.substr(start, end == std::string::npos ? end : end - start));
+    }
+    ASSERT_GE(fields.size(), 10u) << row;
+    const double values[] = {g.L, g.S, g.C, g.r.value(), g.CI.value(), g.RL};
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        const std::string& text = fields[4 + i];
+        double read = 0;
+        std::from_chars(text.data(), text.data() + text.size(), read);
+        EXPECT_EQ(read, values[i]) << text;
+        EXPECT_NE(read, static_cast<double>(static_cast<float>(values[i]))) << text << " is a float's text";
+    }
 }
 
 std::vector<std::string> sheetNames(const QString& xlsx)

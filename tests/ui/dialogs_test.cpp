@@ -1,4 +1,6 @@
+#include "commands/typed_text.h"
 #include "support/scripted_dialogs.h"
+#include "support/user_locale.h"
 #include "ui/center_form.h"
 #include "ui/frm_add_text.h"
 #include "ui/frm_define_point.h"
@@ -7,6 +9,7 @@
 #include "ui/frm_init.h"
 #include "ui/frm_summary.h"
 #include "ui/frm_zoom.h"
+#include "ui/qt_zoom_prompts.h"
 #include "ui/select_all_text.h"
 
 #include <QApplication>
@@ -18,6 +21,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string_view>
 
@@ -175,11 +180,13 @@ TEST(CenterForm, KeepsTheDialogOnTheScreen)
 
 TEST(FrmZoom, EntriesAndTheirLevels)
 {
-    EXPECT_EQ(zoomLevelFromEntry("2.5", true), 2);
-    EXPECT_EQ(zoomLevelFromEntry("3.5", true), 4);
+    const test::UserLocale german(test::germanLocale());
+    EXPECT_EQ(zoomLevelFromEntry("2", true), 2);
+    EXPECT_EQ(zoomLevelFromEntry(" 4 ", true), 4);
+    EXPECT_EQ(zoomLevelFromEntry("3,0", true), 3);
     EXPECT_EQ(zoomLevelFromEntry("1", false), -1);
-    EXPECT_EQ(zoomLevelFromEntry("6x", false), -6);
-    for (const char* refused : {"0.9", "7", "x", ""})
+    EXPECT_EQ(zoomLevelFromEntry("6", false), -6);
+    for (const char* refused : {"2.5", "3,5", "0.9", "0", "7", "9", "6x", "1 2", "x", ""})
         EXPECT_EQ(zoomLevelFromEntry(refused, true), std::nullopt) << refused;
 
     ScriptedDialogs dialogs;
@@ -194,6 +201,77 @@ TEST(FrmZoom, EntriesAndTheirLevels)
     child<QLineEdit>(form, "txtZoomFactor")->setText("4");
     child<QPushButton>(form, "cmdOK")->click();
     EXPECT_EQ(form.level(), -4);
+}
+
+// Scripted messages that also say whether the zoom dialog was still on the screen when each
+// was shown.
+class ZoomDialogWatch : public ScriptedDialogs {
+public:
+    MessageAnswer message(const Message& message) override
+    {
+        QWidget* dialog = QApplication::activeModalWidget();
+        openDuringMessages.push_back(dialog != nullptr && dialog->objectName() == "frmZoom" &&
+                                     dialog->isVisible());
+        return ScriptedDialogs::message(message);
+    }
+    std::vector<bool> openDuringMessages;
+};
+
+// Runs `step` on the modal dialog once the event loop has run for `delay` milliseconds,
+// unless `context` has gone by then.
+void onModalDialog(QObject& context, std::function<void(QDialog&)> step, int delay = 0)
+{
+    QTimer::singleShot(delay, &context, [step = std::move(step)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no dialog is open";
+            return;
+        }
+        step(*dialog);
+    });
+}
+
+TEST(FrmZoom, ARefusedFactorKeepsTheDialogOpenForAnotherTry)
+{
+    QWidget mainWindow;
+    ZoomDialogWatch dialogs;
+    QtZoomPrompts prompts(&mainWindow, dialogs);
+    std::vector<std::string> stillOpen;
+    QObject steps;
+    // A dialog that never closes fails the test instead of hanging it.
+    QTimer::singleShot(10000, &steps, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+
+    dialogs.answerMessage().answerMessage();
+    onModalDialog(steps, [&](QDialog& zoom) {
+        auto* factor = child<QLineEdit>(zoom, "txtZoomFactor");
+        factor->selectAll();
+        QTest::keyClicks(factor, "9");
+        QTest::keyClick(factor, Qt::Key_Return); // the default button, after its press is shown
+        // Long after the default button's animated press has ended.
+        onModalDialog(
+            steps,
+            [&](QDialog& again) {
+                stillOpen.push_back(again.objectName().toStdString());
+                child<QLineEdit>(again, "txtZoomFactor")->setText("3abc"); // not level 3
+                child<QPushButton>(again, "cmdOK")->click();
+                onModalDialog(steps, [&](QDialog& third) {
+                    stillOpen.push_back(third.objectName().toStdString());
+                    child<QLineEdit>(third, "txtZoomFactor")->setText("4");
+                    child<QPushButton>(third, "cmdOK")->click();
+                });
+            },
+            500);
+    });
+    const std::optional<int> level = prompts.zoomFactor(-3);
+    EXPECT_EQ(level, -4) << "the preset reduction with the second try's factor";
+    EXPECT_EQ(stillOpen, (std::vector<std::string>{"frmZoom", "frmZoom"}));
+    EXPECT_EQ(dialogs.openDuringMessages, (std::vector<bool>{true, true}));
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Please enter an integer value between 1 and 6.");
+    EXPECT_EQ(dialogs.messages()[1].text, "Please enter an integer value between 1 and 6.");
 }
 
 TEST(FrmInit, ValidatesTheSetIdAndTheMagnification)
@@ -239,6 +317,82 @@ TEST(FrmInit, ValidatesTheSetIdAndTheMagnification)
     FrmInit shown(InitialSettingsValues{"set A", 1250, 0, {}}, "cell01", dialogs, check, nullptr);
     EXPECT_EQ(child<QLineEdit>(shown, "txtSetID")->text(), "set A");
     EXPECT_EQ(child<QLineEdit>(shown, "txtMag")->text(), " 1250");
+}
+
+std::optional<std::string> anySetId(const std::string&)
+{
+    return std::nullopt;
+}
+
+// Where the locale writes a decimal comma, "62,5" is 62.5; text after a number is refused
+// with the dialog's own message, never cut down to the number it starts with.
+TEST(FrmInit, ReadsNumbersInTheUsersLocaleAndRefusesTextAfterThem)
+{
+    const test::UserLocale german(test::germanLocale());
+    ScriptedDialogs dialogs;
+    FrmInit form(InitialSettingsValues{"set A", 1250, 0, {}}, "cell01", dialogs, anySetId, nullptr);
+    auto* magnification = child<QLineEdit>(form, "txtMag");
+    auto* resolution = child<QLineEdit>(form, "txtResolution");
+    auto* ok = child<QPushButton>(form, "BtnOK");
+
+    dialogs.answerMessage().answerMessage().answerMessage();
+    for (const char* refused : {"12abc", "1000,5 x", "1.00,5"}) {
+        magnification->setText(refused);
+        ok->click();
+        EXPECT_EQ(form.result(), QDialog::Rejected) << refused;
+    }
+    const std::vector<Message> messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 3u);
+    for (const Message& message : messages)
+        EXPECT_EQ(message.text, "Please enter a valid magnification setting.");
+
+    dialogs.answerMessage();
+    magnification->setText("62,5");
+    resolution->setText("118,11 ppcm");
+    ok->click();
+    EXPECT_EQ(dialogs.messages().back().text, invalidResolutionText());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+
+    resolution->setText("1.181,1");
+    ok->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.values().magnification, 62.5f);
+    EXPECT_EQ(form.values().imageResolution, 1181.1f);
+}
+
+// The resolution's source says "entered by hand" as soon as the user types one; typing
+// back what was shown keeps the source and the exact value.
+TEST(FrmInit, TheResolutionSourceFollowsTheTyping)
+{
+    ScriptedDialogs dialogs;
+    const float fromTheFile = 118.110237f; // 300 dots per inch, shown as 118.1102
+    FrmInit form(InitialSettingsValues{"set A", 1250, fromTheFile, "from the image file"}, "cell01", dialogs,
+                 anySetId, nullptr);
+    auto* resolution = child<QLineEdit>(form, "txtResolution");
+    auto* source = child<QLabel>(form, "lblResolutionSource");
+    EXPECT_EQ(source->text(), "from the image file");
+
+    resolution->selectAll();
+    QTest::keyClicks(resolution, "1");
+    EXPECT_EQ(source->text(), "entered by hand");
+    QTest::keyClicks(resolution, "18.1102");
+    EXPECT_EQ(resolution->text(), "118.1102");
+    EXPECT_EQ(source->text(), "from the image file");
+    QTest::keyClick(resolution, Qt::Key_Backspace);
+    EXPECT_EQ(source->text(), "entered by hand");
+    QTest::keyClick(resolution, Qt::Key_2);
+    child<QPushButton>(form, "BtnOK")->click();
+    EXPECT_EQ(form.values().imageResolution, fromTheFile);
+
+    FrmInit typed(InitialSettingsValues{"set A", 1250, fromTheFile, "from the image file"}, "cell01", dialogs,
+                  anySetId, nullptr);
+    auto* box = child<QLineEdit>(typed, "txtResolution");
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(child<QLabel>(typed, "lblResolutionSource")->text(), "entered by hand");
+    QTest::keyClicks(box, "100");
+    child<QPushButton>(typed, "BtnOK")->click();
+    EXPECT_EQ(typed.values().imageResolution, 100.0f);
 }
 
 // A dialog closed while one of its boxes has the focus (as where no window manager moves

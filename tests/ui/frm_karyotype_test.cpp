@@ -2,6 +2,7 @@
 
 #include "profiled_store.h"
 #include "support/scripted_dialogs.h"
+#include "support/user_locale.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
 #include "ui/menu_binder.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -117,6 +119,31 @@ TEST_F(FrmKaryotypeTest, SeveralCellsShowMeansAcrossThemAndListTheCells)
     ASSERT_EQ(cells->count(), 2);
     EXPECT_TRUE(cells->item(1)->text().startsWith("b.kgx"));
     EXPECT_FALSE(cells->isHidden());
+}
+
+// The ploidy is typed as every number is: a whole number in the user's locale or with a
+// point; a letter never enters the box, and a fraction is not taken.
+TEST_F(FrmKaryotypeTest, ThePloidyBoxTakesOnlyAWholeNumber)
+{
+    const test::UserLocale german(test::germanLocale());
+    auto* ploidy = form.findChild<QSpinBox*>("spnPloidy");
+    QLineEdit* box = ploidy->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    const struct {
+        const char* typed;
+        const char* shown;
+        int ploidy;
+    } cases[] = {
+        {"4", "4", 4},  {"3,0", "3,0", 3}, {"3.0", "3.0", 3},
+        {"5x", "5", 5}, {"6,5", "6,5", 5}, {"9", "9", 5}, // refused: the ploidy before stays
+    };
+    for (const auto& c : cases) {
+        box->selectAll();
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(box->text().toStdString(), c.shown) << c.typed;
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(form.ploidy(), c.ploidy) << c.typed;
+    }
 }
 
 TEST_F(FrmKaryotypeTest, PloidyChangesAskForARecomputeAndAnErrorReplacesTheResult)
