@@ -121,10 +121,10 @@ void writeIdiogram(const std::string& path, const QImage& picture)
 
 std::optional<int> chosenChromosome(const std::string& text, int finished)
 {
-    const std::optional<long long> number = userTypedInteger(text);
-    if (!number || *number < 1 || *number > finished)
+    const std::optional<double> value = userTypedNumber(text);
+    if (!value || !(*value >= 1) || *value > finished)
         return std::nullopt;
-    return static_cast<int>(*number);
+    return static_cast<int>(std::nearbyint(*value)); // halves to even
 }
 
 void drawComparedChromosome(IdiogramHost& host, const MeasuringSet& set, Color euColor, int chromosome)

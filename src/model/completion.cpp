@@ -5,6 +5,7 @@
 #include "model/point_marking.h"
 #include "model/undo_ring.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -54,12 +55,15 @@ std::optional<int> askChromosomeToRemeasure(MeasuringContext& ctx, int finished)
         const std::optional<std::string> answer = ctx.dialogs.input(prompt, programTitle, "");
         if (!answer)
             return std::nullopt;
-        // Anything but a whole number stops, as an empty answer does.
-        const std::optional<long long> number = typedInteger(*answer, ctx.numbers);
-        if (!number || *number == 0)
+        // Anything but one number stops, as an empty answer does; a fraction is rounded, halves to even.
+        const std::optional<double> value = typedNumber(*answer, ctx.numbers);
+        if (!value || !std::isfinite(*value) || std::fabs(*value) > 1e9)
             return std::nullopt;
-        if (*number >= 1 && *number <= finished)
-            return static_cast<int>(*number);
+        const auto number = static_cast<long long>(std::nearbyint(*value));
+        if (number == 0)
+            return std::nullopt;
+        if (number >= 1 && number <= finished)
+            return static_cast<int>(number);
     }
 }
 

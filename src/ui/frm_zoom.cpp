@@ -11,16 +11,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <cstdlib>
 
 namespace kg {
 
 std::optional<int> zoomLevelFromEntry(const std::string& text, bool magnify)
 {
-    const std::optional<long long> steps = userTypedInteger(text);
-    if (!steps || *steps < 1 || *steps > 6)
+    // One number; a fraction is rounded, halves to even.
+    const std::optional<double> value = userTypedNumber(text);
+    if (!value || *value < 1 || *value > 6)
         return std::nullopt;
-    return static_cast<int>(magnify ? *steps : -*steps);
+    const int steps = static_cast<int>(std::nearbyint(*value));
+    return magnify ? steps : -steps;
 }
 
 FrmZoom::FrmZoom(int currentLevel, Dialogs& dialogs, QWidget* parent) : QDialog(parent), m_dialogs(dialogs)

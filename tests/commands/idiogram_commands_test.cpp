@@ -49,14 +49,14 @@ protected:
     static QRgb cyan() { return qRgb(0, 255, 255); }
 };
 
-TEST_F(IdiogramCommands, TheChooserTakesOneWholeNumberInRange)
+TEST_F(IdiogramCommands, TheChooserTakesOneNumberInRangeRoundingHalvesToEven)
 {
     const std::pair<const char*, std::optional<int>> cases[] = {
         {"0", std::nullopt},
         {"13", std::nullopt},
         {"12.7", std::nullopt},
-        {"2.5", std::nullopt},
-        {"3.0", 3},
+        {"2.5", 2},
+        {"3.5", 4},
         {" 12 ", 12},
         {"1", 1},
         {"1x", std::nullopt},

@@ -247,7 +247,7 @@ TEST_F(Completion, RemeasureQuestionStops)
     for (const std::optional<std::string>& answer :
          {std::optional<std::string>{}, std::optional<std::string>{""}, std::optional<std::string>{"0"},
           std::optional<std::string>{"two"}, std::optional<std::string>{"0.4"},
-          std::optional<std::string>{"2.5"}, std::optional<std::string>{"1x"}}) {
+          std::optional<std::string>{"1x"}}) {
         dialogs.answerInput(answer);
         restartChromosome(ctx);
         EXPECT_FALSE(set.Remeasuring);

@@ -186,7 +186,10 @@ TEST(FrmZoom, EntriesAndTheirLevels)
     EXPECT_EQ(zoomLevelFromEntry("3,0", true), 3);
     EXPECT_EQ(zoomLevelFromEntry("1", false), -1);
     EXPECT_EQ(zoomLevelFromEntry("6", false), -6);
-    for (const char* refused : {"2.5", "3,5", "0.9", "0", "7", "9", "6x", "1 2", "x", ""})
+    // A fraction is rounded, halves to even.
+    EXPECT_EQ(zoomLevelFromEntry("2.5", true), 2);
+    EXPECT_EQ(zoomLevelFromEntry("3,5", true), 4);
+    for (const char* refused : {"0.9", "0", "6.5", "7", "9", "6x", "1 2", "x", ""})
         EXPECT_EQ(zoomLevelFromEntry(refused, true), std::nullopt) << refused;
 
     ScriptedDialogs dialogs;
