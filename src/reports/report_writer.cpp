@@ -243,7 +243,7 @@ private:
     }
 
     // What a formula referring to the cell computes with.
-    FormulaValue numberIn(int row, int column) const { return operandOf(contentIn(row, column)); }
+    FormulaValue operandIn(int row, int column) const { return operandOf(contentIn(row, column)); }
 
     // The sum of a column's data rows.
     void columnSum(int column, const char* function)
@@ -260,7 +260,7 @@ private:
     {
         formula(row, column, CellProperty::FormulaR1C1,
                 "=(" + rc(row, dividendColumn) + ")/(" + rc(row, divisorColumn) + ")",
-                quotient(numberIn(row, dividendColumn), numberIn(row, divisorColumn)));
+                quotient(operandIn(row, dividendColumn), operandIn(row, divisorColumn)));
     }
 
     // The relative form of a distance written in `distanceColumn` of the row: per arm or
@@ -269,7 +269,7 @@ private:
     {
         formula(row, column, CellProperty::FormulaR1C1,
                 "=(" + rc(row, distanceColumn) + ")/(" + mag(length) + scaledByCells,
-                quotient(numberIn(row, distanceColumn), micrometres(length)));
+                quotient(operandIn(row, distanceColumn), micrometres(length)));
         percent(row, column);
     }
 
@@ -318,7 +318,7 @@ private:
             for (int i = 1; i <= m_n; ++i) {
                 formula(7 + i, column, CellProperty::FormulaR1C1,
                         "=(" + rc(7 + i, m_a) + ")/(" + rc(m_totals, m_a) + ")",
-                        quotient(numberIn(7 + i, m_a), numberIn(m_totals, m_a)));
+                        quotient(operandIn(7 + i, m_a), operandIn(m_totals, m_a)));
                 percent(7 + i, column);
             }
         }
@@ -421,7 +421,7 @@ private:
             const int column = m_eu + 2 + part;
             formula(m_totals, column, CellProperty::FormulaR1C1,
                     "=(" + rc(m_totals, m_eu + part) + ")/(" + rc(m_totals, m_a) + ")",
-                    quotient(numberIn(m_totals, m_eu + part), numberIn(m_totals, m_a)));
+                    quotient(operandIn(m_totals, m_eu + part), operandIn(m_totals, m_a)));
             percent(m_totals, column);
         }
         m_lastColumn = std::max(m_lastColumn, m_eu + 3);
@@ -617,7 +617,7 @@ private:
         if (selected(mask, Element::PairedRelLenPerSet)) {
             formula(m_totals, setPercentColumn, CellProperty::FormulaR1C1,
                     "=(" + rc(m_totals, lengthColumn) + ")/(" + rc(m_totals, 3) + ")",
-                    quotient(numberIn(m_totals, lengthColumn), numberIn(m_totals, 3)));
+                    quotient(operandIn(m_totals, lengthColumn), operandIn(m_totals, 3)));
             percent(m_totals, setPercentColumn);
         }
         return 0;

@@ -4,6 +4,7 @@
 #include "platform/app_error.h"
 #include "reports/memory_sink.h"
 #include "support/fixture_files.h"
+#include "support/temporary_folder.h"
 #include "xlsx_reader.h"
 #include "xlsx_recalculation.h"
 
@@ -261,9 +262,10 @@ TEST(XlsxSink, AFormulaThatCannotBeComputedStoresItsError)
     EXPECT_EQ(book.text("A8"), "N/A");
 }
 
-TEST(XlsxSink, AFailedSaveSaysWhyAndKeepsTheOldFile)
+TEST(XlsxSink, AFailedSaveSaysWhyAndKeepsTheOldFileAndNoTemporaryOne)
 {
     QTemporaryDir folder;
+    const test::TemporaryFolder temporaries;
     const std::string old = folder.filePath("old.xlsx").toStdString();
     test::writeBytes(old, "before");
 
@@ -291,6 +293,7 @@ TEST(XlsxSink, AFailedSaveSaysWhyAndKeepsTheOldFile)
         EXPECT_TRUE(std::string(error.what()).starts_with("Could not save " + missingFolder)) << error.what();
     }
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files) == QStringList{"old.xlsx"});
+    EXPECT_EQ(temporaries.entries(), QStringList{});
 }
 
 // The writes of a report of three chromosomes, the third without a centromere, with the
