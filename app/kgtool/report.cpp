@@ -130,6 +130,8 @@ public:
             std::cout << ", \"value\": " << jsonText(cell.text);
             if (cell.number)
                 std::cout << ", \"number\": " << roundTripText(*cell.number);
+            if (cell.error)
+                std::cout << ", \"error\": " << jsonText(formulaErrorText(*cell.error));
         }
         std::cout << "}\n";
     }

@@ -1,16 +1,11 @@
 #include "reports/karyotype_export.h"
 
 #include "model/number_text.h"
-#include "platform/app_error.h"
-#include "storage/save_file.h"
+#include "reports/workbook_file.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
-#include <string_view>
 #include <variant>
 #include <xlsxwriter.h>
 
@@ -151,18 +146,6 @@ SheetTable cellsTable(const std::vector<CellKaryotype>& cells, const CellsSummar
     return table;
 }
 
-void check(lxw_error error, const std::string& what)
-{
-    if (error != LXW_NO_ERROR)
-        throw AppError(errorNumbers::internalError,
-                       "Could not make the workbook: " + what + ": " + lxw_strerror(error));
-}
-
-struct WorkbookCloser {
-    void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
-};
-using Workbook = std::unique_ptr<lxw_workbook, WorkbookCloser>;
-
 std::size_t charactersIn(const std::string& utf8)
 {
     return static_cast<std::size_t>(
@@ -175,7 +158,7 @@ void writeSheet(lxw_workbook* workbook, lxw_format* heading, const SheetTable& t
     constexpr double widestColumn = 40; // longer texts overflow into the empty cells beside them
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, table.name);
     if (!sheet)
-        check(LXW_ERROR_MEMORY_MALLOC_FAILED, std::string("sheet ") + table.name);
+        checkWorkbook(LXW_ERROR_MEMORY_MALLOC_FAILED, std::string("sheet ") + table.name);
     std::vector<double> widths;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const SheetRow& row = table.rows[r];
@@ -191,32 +174,28 @@ void writeSheet(lxw_workbook* workbook, lxw_format* heading, const SheetTable& t
                 error = worksheet_write_string(sheet, rowIndex, column, text->c_str(), format);
                 widths[c] = std::max(widths[c], std::min(charactersIn(*text) + 1.0, widestColumn));
             }
-            check(error, std::string(table.name) + " row " + std::to_string(r + 1) + " column " +
-                             std::to_string(c + 1));
+            checkWorkbook(error, std::string(table.name) + " row " + std::to_string(r + 1) + " column " +
+                                     std::to_string(c + 1));
         }
     }
     for (std::size_t c = 0; c < widths.size(); ++c) {
         const auto column = static_cast<lxw_col_t>(c);
         if (widths[c] > defaultColumnWidth)
-            check(worksheet_set_column(sheet, column, column, widths[c], nullptr), "column width");
+            checkWorkbook(worksheet_set_column(sheet, column, column, widths[c], nullptr), "column width");
     }
     worksheet_freeze_panes(sheet, 1, 0);
 }
 
-void writeWorkbook(const std::string& file, std::string tempFolder, const std::vector<SheetTable>& tables)
+// The sheets hold numbers and texts only, no formulas, so no cell shows an error.
+ErrorCells fillWorkbook(lxw_workbook& workbook, const std::vector<SheetTable>& tables)
 {
-    lxw_workbook_options options{};
-    options.tmpdir = tempFolder.data();
-    Workbook workbook(workbook_new_opt(file.c_str(), &options));
-    if (!workbook)
-        check(LXW_ERROR_MEMORY_MALLOC_FAILED, "new workbook");
-    lxw_format* heading = workbook_add_format(workbook.get());
+    lxw_format* heading = workbook_add_format(&workbook);
     if (!heading)
-        check(LXW_ERROR_MEMORY_MALLOC_FAILED, "heading format");
+        checkWorkbook(LXW_ERROR_MEMORY_MALLOC_FAILED, "heading format");
     format_set_bold(heading);
     for (const SheetTable& table : tables)
-        writeSheet(workbook.get(), heading, table);
-    check(workbook_close(workbook.release()), "file");
+        writeSheet(&workbook, heading, table);
+    return {};
 }
 
 } // namespace
@@ -256,17 +235,7 @@ void saveKaryotypeWorkbook(const std::string& path, const std::vector<CellKaryot
     if (summary)
         tables.push_back(cellsTable(cells, *summary));
 
-    const QTemporaryDir folder;
-    if (!folder.isValid())
-        throw FileAccessError("Could not save " + path + ": " + folder.errorString().toStdString());
-    const QString file = folder.filePath("karyotype.xlsx");
-    writeWorkbook(file.toStdString(), folder.path().toStdString(), tables);
-
-    QFile made(file);
-    if (!made.open(QIODevice::ReadOnly))
-        throw FileAccessError("Could not save " + path + ": " + made.errorString().toStdString());
-    const QByteArray bytes = made.readAll();
-    saveFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    saveWorkbook(path, [&tables](lxw_workbook& workbook) { return fillWorkbook(workbook, tables); });
 }
 
 } // namespace kg

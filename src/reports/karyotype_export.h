@@ -17,9 +17,8 @@ std::string karyotypeCsv(const std::vector<CellKaryotype>& cells);
 // of every cell), "Indices" (each index with its formula and citation, a column per cell,
 // the karyotype formula and the Stebbins class, and with two or more cells their mean and
 // SD) and, with two or more cells, "Cells" (each group's mean and SD across the cells).
-// A failure leaves any old file as it was. Throws FileAccessError when the file cannot be
-// written, AppError when the workbook cannot be made, KaryotypeError when the cells'
-// group counts differ.
+// A failure leaves any old file as it was, and no temporary file. Throws FileAccessError when a file cannot
+// be written, AppError when the workbook cannot be made, KaryotypeError when the cells' group counts differ.
 void saveKaryotypeWorkbook(const std::string& path, const std::vector<CellKaryotype>& cells);
 
 } // namespace kg

@@ -3,6 +3,7 @@
 #include "model/number_text.h"
 
 #include "reports/data_elements.h"
+#include "reports/formula_evaluation.h"
 #include "reports/report_numbers.h"
 
 #include <algorithm>
@@ -29,20 +30,6 @@ constexpr unsigned listingBits = 0xFC;
 bool selected(unsigned mask, Element element)
 {
     return (mask & dataElement(element).bit) != 0;
-}
-
-// A value the spreadsheet cannot compute (a division by zero) is carried as no number:
-// the workbook shows the spreadsheet's error there.
-std::optional<double> finite(double value)
-{
-    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
-}
-
-std::optional<double> quotient(std::optional<double> dividend, std::optional<double> divisor)
-{
-    if (!dividend || !divisor)
-        return std::nullopt;
-    return finite(*dividend / *divisor);
 }
 
 // Row and column numbers inside references are written as mag writes them.
@@ -150,12 +137,6 @@ std::optional<std::vector<Segment>> segmentsOf(const MeasuringSet& set, const Ch
     return segments;
 }
 
-// A formula cell's computed value, a text, or the error a formula shows instead of a value.
-struct FormulaError {
-    bool operator==(const FormulaError&) const = default;
-};
-using CellContent = std::variant<double, std::string, FormulaError>;
-
 class Report {
 public:
     Report(const MeasuringSet& set, const ReportSelection& selection, CellSink& sink)
@@ -197,17 +178,16 @@ private:
 
     // What a formula on the pixel value computes: the spreadsheet sees the number as the
     // formula text writes it, with at most 7 digits, so the value carried is of that number.
-    std::optional<double> micrometres(float pixels) const
+    FormulaValue micrometres(float pixels) const
     {
-        return finite(
-            leadingNumber(num(pixels)) * 10000.0 /
-            (static_cast<double>(m_set.ImageResolution) * static_cast<double>(m_set.Magnification)));
+        return quotient(leadingNumber(num(pixels)) * 10000.0, static_cast<double>(m_set.ImageResolution) *
+                                                                  static_cast<double>(m_set.Magnification));
     }
 
     // Cell writes; each remembers what later cells read back from the cell.
     void put(int row, int column, CellProperty property, std::string text, std::optional<double> number)
     {
-        m_sink.write(CellWrite{row, column, property, std::move(text), number});
+        m_sink.write(CellWrite{row, column, property, std::move(text), number, std::nullopt});
     }
 
     void text(int row, int column, std::string value)
@@ -222,10 +202,14 @@ private:
         put(row, column, CellProperty::Value, {}, value);
     }
 
-    void formula(int row, int column, CellProperty property, std::string formula, std::optional<double> value)
+    void formula(int row, int column, CellProperty property, std::string formula, const FormulaValue& value)
     {
-        m_contents[{row, column}] = value ? CellContent(*value) : CellContent(FormulaError{});
-        put(row, column, property, std::move(formula), value);
+        m_contents[{row, column}] = contentOf(value);
+        const auto* number = std::get_if<double>(&value);
+        const auto* error = std::get_if<FormulaError>(&value);
+        m_sink.write(CellWrite{row, column, property, std::move(formula),
+                               number ? std::optional<double>(*number) : std::nullopt,
+                               error ? std::optional<FormulaError>(*error) : std::nullopt});
     }
 
     void lengthFormula(int row, int column, float pixels)
@@ -252,39 +236,31 @@ private:
         return found == m_contents.end() || found->second == CellContent(0.0);
     }
 
-    // The number a formula referring to the cell computes with; none for a text or an error.
-    std::optional<double> numberIn(int row, int column) const
+    CellContent contentIn(int row, int column) const
     {
         const auto found = m_contents.find({row, column});
-        if (found == m_contents.end())
-            return 0.0;
-        if (const auto* value = std::get_if<double>(&found->second))
-            return *value;
-        return std::nullopt;
+        return found == m_contents.end() ? CellContent() : found->second;
     }
 
-    // The sum of a column's data rows, as the spreadsheet's sum skips texts and empty cells.
+    // What a formula referring to the cell computes with.
+    FormulaValue operandIn(int row, int column) const { return operandOf(contentIn(row, column)); }
+
+    // The sum of a column's data rows.
     void columnSum(int column, const char* function)
     {
-        std::optional<double> sum = 0.0;
-        for (int row = 8; row <= m_n + 7 && sum; ++row) {
-            const auto found = m_contents.find({row, column});
-            if (found == m_contents.end() || std::holds_alternative<std::string>(found->second))
-                continue;
-            if (const auto* value = std::get_if<double>(&found->second))
-                *sum += *value;
-            else
-                sum = std::nullopt;
-        }
+        std::vector<CellContent> range;
+        for (int row = 8; row <= m_n + 7; ++row)
+            range.push_back(contentIn(row, column));
         formula(m_totals, column, CellProperty::FormulaR1C1,
-                std::string("=") + function + "(" + rc(8, column) + ":" + rc(m_n + 7, column) + ")", sum);
+                std::string("=") + function + "(" + rc(8, column) + ":" + rc(m_n + 7, column) + ")",
+                sumOf(range));
     }
 
     void ratioFormula(int row, int column, int dividendColumn, int divisorColumn)
     {
         formula(row, column, CellProperty::FormulaR1C1,
                 "=(" + rc(row, dividendColumn) + ")/(" + rc(row, divisorColumn) + ")",
-                quotient(numberIn(row, dividendColumn), numberIn(row, divisorColumn)));
+                quotient(operandIn(row, dividendColumn), operandIn(row, divisorColumn)));
     }
 
     // The relative form of a distance written in `distanceColumn` of the row: per arm or
@@ -293,7 +269,7 @@ private:
     {
         formula(row, column, CellProperty::FormulaR1C1,
                 "=(" + rc(row, distanceColumn) + ")/(" + mag(length) + scaledByCells,
-                quotient(numberIn(row, distanceColumn), micrometres(length)));
+                quotient(operandIn(row, distanceColumn), micrometres(length)));
         percent(row, column);
     }
 
@@ -342,7 +318,7 @@ private:
             for (int i = 1; i <= m_n; ++i) {
                 formula(7 + i, column, CellProperty::FormulaR1C1,
                         "=(" + rc(7 + i, m_a) + ")/(" + rc(m_totals, m_a) + ")",
-                        quotient(numberIn(7 + i, m_a), numberIn(m_totals, m_a)));
+                        quotient(operandIn(7 + i, m_a), operandIn(m_totals, m_a)));
                 percent(7 + i, column);
             }
         }
@@ -445,7 +421,7 @@ private:
             const int column = m_eu + 2 + part;
             formula(m_totals, column, CellProperty::FormulaR1C1,
                     "=(" + rc(m_totals, m_eu + part) + ")/(" + rc(m_totals, m_a) + ")",
-                    quotient(numberIn(m_totals, m_eu + part), numberIn(m_totals, m_a)));
+                    quotient(operandIn(m_totals, m_eu + part), operandIn(m_totals, m_a)));
             percent(m_totals, column);
         }
         m_lastColumn = std::max(m_lastColumn, m_eu + 3);
@@ -641,7 +617,7 @@ private:
         if (selected(mask, Element::PairedRelLenPerSet)) {
             formula(m_totals, setPercentColumn, CellProperty::FormulaR1C1,
                     "=(" + rc(m_totals, lengthColumn) + ")/(" + rc(m_totals, 3) + ")",
-                    quotient(numberIn(m_totals, lengthColumn), numberIn(m_totals, 3)));
+                    quotient(operandIn(m_totals, lengthColumn), operandIn(m_totals, 3)));
             percent(m_totals, setPercentColumn);
         }
         return 0;

@@ -2,17 +2,15 @@
 
 #include "platform/app_error.h"
 #include "reports/r1c1_formula.h"
-#include "storage/save_file.h"
+#include "reports/workbook_file.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <optional>
-#include <string_view>
 #include <utility>
+#include <vector>
 #include <xlsxwriter.h>
 
 namespace kg {
@@ -21,6 +19,7 @@ namespace {
 constexpr int maxRow = 1048576;
 constexpr int maxColumn = 16384;
 constexpr const char* sheetName = "Sheet1";
+constexpr const char* sheetPart = "xl/worksheets/sheet1.xml";
 constexpr lxw_row_t frozenRows = 7;         // the header, down to the column headings
 constexpr double defaultColumnWidth = 8.43; // the spreadsheet's own
 constexpr double widestColumn = 24;         // longer texts overflow into the empty cells beside them
@@ -84,23 +83,10 @@ std::map<int, double> columnWidthsOf(const Sheet& sheet)
     return widths;
 }
 
-void check(lxw_error error, const std::string& what)
-{
-    if (error != LXW_NO_ERROR)
-        throw AppError(errorNumbers::internalError,
-                       "Could not make the workbook: " + what + ": " + lxw_strerror(error));
-}
-
 std::string cellText(CellKey key)
 {
     return "cell (" + std::to_string(key.first) + ", " + std::to_string(key.second) + ")";
 }
-
-// A workbook that is closed, and so freed, also when making it fails half-way.
-struct WorkbookCloser {
-    void operator()(lxw_workbook* workbook) const { workbook_close(workbook); }
-};
-using Workbook = std::unique_ptr<lxw_workbook, WorkbookCloser>;
 
 class SheetWriter {
 public:
@@ -126,15 +112,23 @@ public:
             const std::string formula = cell.content->property == CellProperty::FormulaR1C1
                                             ? a1FormulaOf(cell.content->text)
                                             : cell.content->text;
-            // Without a value of its own the spreadsheet computes one when it opens the file.
-            const std::optional<double> value = cell.content->number;
-            error =
-                value && std::isfinite(*value)
-                    ? worksheet_write_formula_num(m_worksheet, row, column, formula.c_str(), format, *value)
-                    : worksheet_write_formula(m_worksheet, row, column, formula.c_str(), format);
+            if (cell.content->error) {
+                const std::string text(formulaErrorText(*cell.content->error));
+                error = worksheet_write_formula_str(m_worksheet, row, column, formula.c_str(), format,
+                                                    text.c_str());
+                std::array<char, LXW_MAX_CELL_NAME_LENGTH> reference{};
+                lxw_rowcol_to_cell(reference.data(), row, column);
+                m_errorCells.emplace_back(reference.data());
+            } else {
+                error = worksheet_write_formula_num(m_worksheet, row, column, formula.c_str(), format,
+                                                    *cell.content->number);
+            }
         }
-        check(error, cellText(key));
+        checkWorkbook(error, cellText(key));
     }
+
+    // The cells written with an error, in sheet order.
+    const std::vector<std::string>& errorCells() const { return m_errorCells; }
 
 private:
     lxw_format* formatOf(const std::string& numberFormat)
@@ -145,7 +139,7 @@ private:
         if (!format) {
             format = workbook_add_format(m_workbook);
             if (!format)
-                check(LXW_ERROR_MEMORY_MALLOC_FAILED, "number format " + numberFormat);
+                checkWorkbook(LXW_ERROR_MEMORY_MALLOC_FAILED, "number format " + numberFormat);
             format_set_num_format(format, numberFormat.c_str());
         }
         return format;
@@ -154,35 +148,33 @@ private:
     lxw_workbook* m_workbook;
     lxw_worksheet* m_worksheet;
     std::map<std::string, lxw_format*> m_formats;
+    std::vector<std::string> m_errorCells;
 };
 
-void writeWorkbook(const std::string& file, std::string tempFolder, const Sheet& sheet)
+ErrorCells fillWorkbook(lxw_workbook& workbook, const Sheet& sheet)
 {
-    lxw_workbook_options options{};
-    options.tmpdir = tempFolder.data();
-    Workbook workbook(workbook_new_opt(file.c_str(), &options));
-    if (!workbook)
-        check(LXW_ERROR_MEMORY_MALLOC_FAILED, "new workbook");
-    lxw_worksheet* worksheet = workbook_add_worksheet(workbook.get(), sheetName);
+    lxw_worksheet* worksheet = workbook_add_worksheet(&workbook, sheetName);
     if (!worksheet)
-        check(LXW_ERROR_MEMORY_MALLOC_FAILED, "new sheet");
+        checkWorkbook(LXW_ERROR_MEMORY_MALLOC_FAILED, "new sheet");
 
-    SheetWriter writer(workbook.get(), worksheet);
+    SheetWriter writer(&workbook, worksheet);
     for (const auto& [key, cell] : sheet.cells)
         writer.write(key, cell);
     for (const auto& [name, key] : sheet.names) {
         const std::string cell =
             a1FormulaOf("r" + std::to_string(key.first) + "c" + std::to_string(key.second));
-        check(workbook_define_name(workbook.get(), name.c_str(),
-                                   ("=" + std::string(sheetName) + "!" + cell).c_str()),
-              "name " + name);
+        checkWorkbook(workbook_define_name(&workbook, name.c_str(),
+                                           ("=" + std::string(sheetName) + "!" + cell).c_str()),
+                      "name " + name);
     }
     for (const auto& [column, width] : columnWidthsOf(sheet)) {
         const auto index = static_cast<lxw_col_t>(column - 1);
-        check(worksheet_set_column(worksheet, index, index, width, nullptr), "column width");
+        checkWorkbook(worksheet_set_column(worksheet, index, index, width, nullptr), "column width");
     }
     worksheet_freeze_panes(worksheet, frozenRows, 0);
-    check(workbook_close(workbook.release()), "file");
+    if (writer.errorCells().empty())
+        return {};
+    return {{sheetPart, writer.errorCells()}};
 }
 
 } // namespace
@@ -193,25 +185,24 @@ void XlsxSink::write(const CellWrite& cell)
     if (cell.row < 1 || cell.row > maxRow || cell.column < 1 || cell.column > maxColumn)
         throw AppError(errorNumbers::invalidArgument,
                        "The report writes outside the sheet: " + cellText(key));
-    if (cell.property == CellProperty::Value && cell.number && !std::isfinite(*cell.number))
+    if (cell.number && !std::isfinite(*cell.number))
         throw AppError(errorNumbers::invalidArgument,
                        "The report writes a number that is not finite in " + cellText(key));
+    const bool formula = cell.property == CellProperty::Formula || cell.property == CellProperty::FormulaR1C1;
+    if (formula && cell.number.has_value() == cell.error.has_value())
+        throw AppError(errorNumbers::invalidArgument,
+                       "The report writes a formula with neither a value nor an error, or both, in " +
+                           cellText(key));
+    if (!formula && cell.error)
+        throw AppError(errorNumbers::invalidArgument,
+                       "The report writes an error without a formula in " + cellText(key));
     m_writes.push_back(cell);
 }
 
 void XlsxSink::save(const std::string& path) const
 {
-    const QTemporaryDir folder;
-    if (!folder.isValid())
-        throw FileAccessError("Could not save " + path + ": " + folder.errorString().toStdString());
-    const QString file = folder.filePath("report.xlsx");
-    writeWorkbook(file.toStdString(), folder.path().toStdString(), sheetOf(m_writes));
-
-    QFile made(file);
-    if (!made.open(QIODevice::ReadOnly))
-        throw FileAccessError("Could not save " + path + ": " + made.errorString().toStdString());
-    const QByteArray bytes = made.readAll();
-    saveFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    const Sheet sheet = sheetOf(m_writes);
+    saveWorkbook(path, [&sheet](lxw_workbook& workbook) { return fillWorkbook(workbook, sheet); });
 }
 
 } // namespace kg

@@ -1,11 +1,10 @@
 #include "storage/save_file.h"
 
+#include "storage/file_size_signal.h"
 #include "storage/storage_errors.h"
 
 #include <QSaveFile>
 #include <cerrno>
-#include <csignal>
-#include <mutex>
 #include <system_error>
 
 namespace kg {
@@ -19,17 +18,6 @@ namespace {
     const std::string cause =
         systemError != 0 ? std::generic_category().message(systemError) : file.errorString().toStdString();
     throw FileAccessError("Could not save " + path + ": " + cause);
-}
-
-// A write beyond the file-size limit raises SIGXFSZ, whose default action ends the
-// process and every unsaved change with it. Ignored, the write fails and is reported,
-// and the previous file stays.
-void ignoreFileSizeSignal()
-{
-#ifdef SIGXFSZ
-    static std::once_flag once;
-    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
-#endif
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "model/karyotype.h"
+#include "reports/xlsx_reader.h"
 #include "storage/project_file.h"
 #include "support/fixture_files.h"
 
@@ -10,8 +11,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <charconv>
+#include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -29,13 +32,38 @@ struct ToolRun {
     std::string err;
 };
 
+ToolRun run(QProcess& process, const QStringList& arguments)
+{
+    process.start(QStringLiteral(KG_KGTOOL_PATH), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << "ended by a signal";
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
 ToolRun kgtool(const QStringList& arguments)
 {
     QProcess process;
-    process.start(QStringLiteral(KG_KGTOOL_PATH), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
+    return run(process, arguments);
+}
+
+// kgtool allowed to write files of `bytes` at most, its temporary files in `temporaries`.
+// The signal such a write raises has its default action, which ends the process, unless
+// kgtool itself keeps it from doing so.
+ToolRun kgtoolWithFileSizeLimit(const QStringList& arguments, rlim_t bytes, const QString& temporaries)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", temporaries);
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([bytes] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    return run(process, arguments);
 }
 
 QString fixture(const char* name)
@@ -335,6 +363,89 @@ TEST(Kgtool, APointsListNamedByAnotherMachinesPathIsFoundBesideTheProject)
     EXPECT_EQ(report.status, 0) << report.err;
     const ToolRun idiogram = kgtool({"idiogram", copy, "-o", dir.filePath("copy.bmp")});
     EXPECT_EQ(idiogram.status, 0) << idiogram.err;
+}
+
+} // namespace
+} // namespace kg
+
+namespace kg {
+namespace {
+
+// Rank 1 of the fixture has a short arm of length 0; its shares of eu- and heterochromatin
+// per arm (columns Q and S) divide by it.
+TEST(Kgtool, AShareOfAZeroShortArmCarriesTheDivisionByZero)
+{
+    const QString project = fixture("zero_short_arm.kgx");
+    const ToolRun cells = kgtool({"report", project, "--select", "31,15,0,0,0,0,0,0,0,0,0", "--cells"});
+    ASSERT_EQ(cells.status, 0) << cells.err;
+    QJsonObject share;
+    for (const QString& line : QString::fromStdString(cells.out).split('\n', Qt::SkipEmptyParts)) {
+        const QJsonObject write = json(line.toStdString());
+        if (write["row"].toInt() == 8 && write["col"].toInt() == 17 && write["prop"] == "FormulaR1C1")
+            share = write;
+    }
+    EXPECT_EQ(share["value"].toString(), "=(r8c16)/(r8c5)");
+    EXPECT_EQ(share["error"].toString(), "#DIV/0!");
+    EXPECT_FALSE(share.contains("number"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.xlsx");
+    const ToolRun written = kgtool({"report", project, "--select", "31,15,0,0,0,0,0,0,0,0,0", "-o", path});
+    ASSERT_EQ(written.status, 0) << written.err;
+    const std::string sheet = test::xlsxEntry(path, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find(R"(<c r="Q8" s="1" t="e"><f>($P$8)/($E$8)</f><v>#DIV/0!</v></c>)"),
+              std::string::npos)
+        << sheet;
+    EXPECT_NE(sheet.find(R"(<c r="S8" s="1" t="e"><f>($R$8)/($E$8)</f><v>#DIV/0!</v></c>)"),
+              std::string::npos);
+    const test::XlsxWorkbook book = test::readXlsx(path);
+    EXPECT_DOUBLE_EQ(book.number("Q9"), 0.75) << "the other chromosome's share";
+}
+
+// Every writer of kgtool under a file-size limit: it says why, exits with 2, and leaves
+// the old file as it was and no temporary file, neither beside it nor in the temporary folder.
+TEST(Kgtool, AFileTooLargeForTheLimitIsReportedAndLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString temporaries = dir.filePath("temporaries");
+    const QString outputs = dir.filePath("outputs");
+    ASSERT_TRUE(QDir().mkpath(temporaries) && QDir().mkpath(outputs));
+    const QString project = fixture("zero_short_arm.kgx");
+    const struct {
+        const char* file;
+        QStringList arguments;
+    } cases[] = {
+        {"report.xlsx", {"report", project, "--select", "31,15", "-o"}},
+        {"karyotype.xlsx", {"karyotype", project, "-o"}},
+        {"karyotype.csv", {"karyotype", project, "-o"}},
+    };
+    for (const auto& c : cases) {
+        const QString path = QDir(outputs).filePath(c.file);
+        test::writeBytes(path.toStdString(), "the old file");
+    }
+    for (const auto& c : cases) {
+        const QString path = QDir(outputs).filePath(c.file);
+        const ToolRun limited = kgtoolWithFileSizeLimit(c.arguments + QStringList{path}, 0, temporaries);
+        EXPECT_EQ(limited.status, 2) << c.file;
+        EXPECT_TRUE(
+            limited.err.ends_with("kgtool: Could not save " + path.toStdString() + ": File too large\n"))
+            << limited.err;
+        EXPECT_EQ(test::fileBytes(path.toStdString()), "the old file") << c.file;
+    }
+    const auto entries = [](const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    EXPECT_EQ(entries(outputs), (QStringList{"karyotype.csv", "karyotype.xlsx", "report.xlsx"}));
+    EXPECT_EQ(entries(temporaries), QStringList{});
+
+    // Without the limit the same commands write their files.
+    for (const auto& c : cases) {
+        const QString path = QDir(outputs).filePath(c.file);
+        EXPECT_EQ(kgtoolWithFileSizeLimit(c.arguments + QStringList{path}, RLIM_INFINITY, temporaries).status,
+                  0);
+        EXPECT_NE(test::fileBytes(path.toStdString()), "the old file") << c.file;
+    }
+    EXPECT_EQ(entries(temporaries), QStringList{});
 }
 
 } // namespace

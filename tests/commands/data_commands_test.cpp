@@ -2,13 +2,17 @@
 
 #include "command_fixture.h"
 #include "commands/data_dialog_session.h"
+#include "commands/main_command.h"
 #include "commands/points_list_commands.h"
 #include "commands/project_menu_commands.h"
 #include "model/completion.h"
 #include "model/point_marking.h"
 #include "model/tracing.h"
 #include "storage/points_list_file.h"
+#include "support/file_size_limit.h"
+#include "support/temporary_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -126,6 +130,30 @@ TEST_F(DataCommands, OkSavesTheWorkbookWhereTheUserSaysAndOpensIt)
     dialogs.answerDataDialog([](DataDialogSession&) { return true; }).answerSaveFile(path).answerMessage();
     showData(doc, services);
     EXPECT_EQ(dialogs.messages().back().text.rfind("The report was saved as\n" + path, 0), 0u);
+}
+
+// The workbook is made in a temporary folder first. A write beyond the file-size limit ends
+// neither the program nor the old workbook, says why, and leaves no temporary file behind.
+TEST_F(DataCommands, AReportThatCannotBeWrittenSaysWhyAndKeepsTheOldWorkbook)
+{
+    const std::string path = tempPath("cell01 report.xlsx");
+    test::writeBytes(path, "the old workbook");
+    dialogs.answerDataDialog([](DataDialogSession&) { return true; }).answerSaveFile(path).answerMessage();
+    const test::TemporaryFolder temporaries;
+    {
+        const test::FileSizeLimit limit(1000);
+        mainCommand(doc, services, showData)();
+    }
+
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    const std::string text = dialogs.messages()[0].text;
+    EXPECT_TRUE(text.starts_with("Form 'frmMain' caused an error:  75\n")) << text;
+    EXPECT_TRUE(text.ends_with("\nCould not save " + path + ": File too large")) << text;
+    EXPECT_EQ(test::fileBytes(path), "the old workbook");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"cell01 report.xlsx"});
+    EXPECT_EQ(temporaries.entries(), QStringList{});
+    EXPECT_TRUE(window.opened.empty());
 }
 
 TEST_F(DataCommands, AReportFormatIsSavedWithThePointsListUnderAUniqueName)

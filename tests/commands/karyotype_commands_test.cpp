@@ -2,9 +2,13 @@
 
 #include "command_fixture.h"
 #include "commands/project_commands.h"
+#include "commands/report_error.h"
 #include "reports/karyotype_export.h"
 #include "storage/project_file.h"
+#include "support/file_size_limit.h"
+#include "support/temporary_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -219,6 +223,35 @@ TEST_F(KaryotypeCommands, ExportWritesCsvOrAWorkbookAfterTheChosenName)
     dialogs.answerSaveFile(std::nullopt);
     exportKaryotype(doc, services);
     EXPECT_TRUE(dialogs.allAnswered());
+}
+
+// Either file, the workbook made in a temporary folder first: a write beyond the file-size
+// limit ends neither the program nor the old file, says why, and leaves no temporary file.
+TEST_F(KaryotypeCommands, AnExportThatCannotBeWrittenSaysWhyAndKeepsTheOldFile)
+{
+    readProject(doc, services, twoPairs("cellA"));
+    for (const char* name : {"old.xlsx", "old.csv"}) {
+        SCOPED_TRACE(name);
+        const std::string path = tempPath(name);
+        test::writeBytes(path, "the old file");
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        dialogs.clearPrompts();
+        dialogs.answerSaveFile(path).answerMessage();
+        const test::TemporaryFolder temporaries;
+        {
+            const test::FileSizeLimit limit(10); // less than either file
+            runTrapped(services.prompts, "frmKaryotype", [&] { exportKaryotype(doc, services); });
+        }
+
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        const std::string text = dialogs.messages()[0].text;
+        EXPECT_TRUE(text.starts_with("Form 'frmKaryotype' caused an error:  75\n")) << text;
+        EXPECT_TRUE(text.ends_with("\nCould not save " + path + ": File too large")) << text;
+        EXPECT_EQ(test::fileBytes(path), "the old file");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        EXPECT_EQ(temporaries.entries(), QStringList{});
+    }
 }
 
 } // namespace

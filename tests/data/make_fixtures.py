@@ -109,6 +109,13 @@ write('full.kgx', project(CURRENT, 118.11, 630.0, 'C:\\cells\\cell01.bmp', 'cell
                           chromosomes, events, marks, notes,
                           rich_text_block('<p>Good <b>spread</b>, zo\u00eb \u2713</p>')))
 
+# Two chromosomes, the first with its centromere at its very start: a short arm of
+# length 0, which every ratio over that arm divides by.
+write('zero_short_arm.kgx', project(CURRENT, 118.11, 630.0, 'C:\\cells\\cell02.bmp', 'cell02', '(None)',
+                                    [chromosome(90.0, 1, 0.0, 1, 1, True, 0.0, 0.0, 80.0, 10.0),
+                                     chromosome(60.0, 1, 20.0, 2, 2, True, 15.0, 5.0, 40.0, 0.0)],
+                                    [event(-1, 0.0, 0, 0.0), event(-1, 20.0, 0, 0.0)], [], []))
+
 # As the older program wrote it: version 3.0, the tracing colours stored literally,
 # and that program's own embedded-document bytes as the comments block.
 old_marks = [
@@ -151,3 +158,40 @@ def bitmap(pixels_per_metre):
 
 
 write('cell.bmp', bitmap(10000))
+
+
+def zip_archive(entries, comment):
+    """A zip archive of (name, content, deflate, with a data descriptor, local extra field) entries."""
+    import zlib
+    out = b''
+    directory = b''
+    for name, content, deflate, descriptor, extra in entries:
+        if deflate:
+            packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+            data = packer.compress(content) + packer.flush()
+        else:
+            data = content
+        crc = zlib.crc32(content)
+        method = 8 if deflate else 0
+        flags = 0x0008 if descriptor else 0
+        sizes = struct.pack('<III', 0, 0, 0) if descriptor else struct.pack('<III', crc, len(data), len(content))
+        offset = len(out)
+        out += (struct.pack('<IHHHHH', 0x04034b50, 20, flags, method, 0x6000, 0x5821) + sizes +
+                struct.pack('<HH', len(name), len(extra)) + name + extra + data)
+        if descriptor:
+            out += struct.pack('<IIII', 0x08074b50, crc, len(data), len(content))
+        directory += (struct.pack('<IHHHHHHIIIHHHHHII', 0x02014b50, 0x031E, 20, flags, method, 0x6000, 0x5821,
+                                  crc, len(data), len(content), len(name), 0, 0, 0, 1, 0o100644 << 16, offset) +
+                      name)
+    end = struct.pack('<IHHHHIIH', 0x06054b50, 0, 0, len(entries), len(entries), len(directory), len(out),
+                      len(comment))
+    return out + directory + end + comment
+
+
+# Entries of each kind a reader of zip archives meets: deflated with an extra field in its
+# local header, stored, and deflated with its sizes in a data descriptor after the data.
+write('entries.zip', zip_archive([
+    (b'readme.txt', b'Karyographer ' * 40, True, False, struct.pack('<HH', 0xCAFE, 0)),
+    (b'data/part.xml', b'<part n="1"/>', False, False, b''),
+    (b'notes.txt', b'one note, then another note', True, True, b''),
+], b'made for the tests'))

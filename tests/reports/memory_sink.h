@@ -14,6 +14,8 @@ inline void PrintTo(const CellWrite& cell, std::ostream* os)
         << " \"" << cell.text << "\"";
     if (cell.number)
         *os << " = " << *cell.number;
+    if (cell.error)
+        *os << " = " << formulaErrorText(*cell.error);
 }
 
 namespace test {

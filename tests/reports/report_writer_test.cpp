@@ -42,27 +42,33 @@ double totalLength()
 
 CellWrite value(int row, int column, std::string text)
 {
-    return {row, column, CellProperty::Value, std::move(text), std::nullopt};
+    return {row, column, CellProperty::Value, std::move(text), std::nullopt, std::nullopt};
 }
 
 CellWrite count(int row, int column, double number)
 {
-    return {row, column, CellProperty::Value, {}, number};
+    return {row, column, CellProperty::Value, {}, number, std::nullopt};
 }
 
-CellWrite formula(int row, int column, std::string text, std::optional<double> number)
+CellWrite formula(int row, int column, std::string text, double number)
 {
-    return {row, column, CellProperty::Formula, std::move(text), number};
+    return {row, column, CellProperty::Formula, std::move(text), number, std::nullopt};
 }
 
-CellWrite r1c1(int row, int column, std::string text, std::optional<double> number)
+CellWrite r1c1(int row, int column, std::string text, double number)
 {
-    return {row, column, CellProperty::FormulaR1C1, std::move(text), number};
+    return {row, column, CellProperty::FormulaR1C1, std::move(text), number, std::nullopt};
+}
+
+// A formula that shows an error in place of its value.
+CellWrite r1c1(int row, int column, std::string text, FormulaError error)
+{
+    return {row, column, CellProperty::FormulaR1C1, std::move(text), std::nullopt, error};
 }
 
 CellWrite percent(int row, int column)
 {
-    return {row, column, CellProperty::NumberFormat, "0.0000%", std::nullopt};
+    return {row, column, CellProperty::NumberFormat, "0.0000%", std::nullopt, std::nullopt};
 }
 
 std::string lengthText(const std::string& pixels)
@@ -89,6 +95,7 @@ void expectSame(const CellWrite& actual, const CellWrite& expected)
     EXPECT_EQ(actual.column, expected.column);
     EXPECT_EQ(actual.property, expected.property);
     EXPECT_EQ(actual.text, expected.text);
+    EXPECT_EQ(actual.error, expected.error);
     ASSERT_EQ(actual.number.has_value(), expected.number.has_value()) << ::testing::PrintToString(actual);
     if (expected.number) {
         EXPECT_NEAR(*actual.number, *expected.number, 1e-12 * std::max(1.0, std::fabs(*expected.number)));
@@ -260,10 +267,10 @@ TEST_F(ReportWriter, HeaderNamesTheSetAndListsTheChromosomesByRank)
         value(2, 1, "Project: spreads/spread7.kgx"),
         value(4, 1, "Mag:"),
         count(4, 2, 1000),
-        {4, 2, CellProperty::Name, "Mag", std::nullopt},
+        {4, 2, CellProperty::Name, "Mag", std::nullopt, std::nullopt},
         value(5, 1, "Image resolution:"),
         count(5, 2, 20000),
-        {5, 2, CellProperty::Name, "ImageRes", std::nullopt},
+        {5, 2, CellProperty::Name, "ImageRes", std::nullopt, std::nullopt},
         value(5, 3, "pixels per cm"),
         value(7, 1, "Marking order"),
         value(7, 2, "Rank"),
@@ -382,6 +389,12 @@ TEST_F(ReportWriter, EuAndHeterochromatinBlocksInterleaveTheirPercentages)
         formula(9, 19, lengthText(" 0"), 0),
         r1c1(9, 20, "=(r9c19)/(r9c6)", 0),
         percent(9, 20),
+        // Rank 10, chromosome 4: the short arm's shares divide by its length of 0.
+        formula(17, 6, lengthText(" 0"), 0),
+        r1c1(17, 18, "=(r17c17)/(r17c6)", FormulaError::DivisionByZero),
+        percent(17, 18),
+        r1c1(17, 20, "=(r17c19)/(r17c6)", FormulaError::DivisionByZero),
+        percent(17, 20),
         // Rank 9, chromosome 3: without a centromere all is long arm, and no arm cell applies.
         formula(16, 9, lengthText(" 80"), um(80)),
         r1c1(16, 11, "=(r16c9)/(r16c3)", 1),
@@ -589,8 +602,8 @@ TEST_F(ReportWriter, SetPercentageOfSegmentsWithoutTheRelativeColumnTakesAColumn
 }
 
 // Over a report of every element: each formula carries a value, save the divisions by the
-// zero short arm of chromosome 4 (rank 10), and each ratio divides the values written to
-// the cells it refers to.
+// zero short arm of chromosome 4 (rank 10), which carry #DIV/0!, and each ratio divides the
+// values written to the cells it refers to.
 TEST_F(ReportWriter, FormulaValuesFollowTheCellsTheyReferTo)
 {
     selection.GeneralSelection = 0x7F;
@@ -600,16 +613,18 @@ TEST_F(ReportWriter, FormulaValuesFollowTheCellsTheyReferTo)
     selectType(band, 0xFF);
     ASSERT_TRUE(write().complete);
 
-    std::set<std::pair<int, int>> withoutValue;
+    std::set<std::pair<int, int>> divisionsByZero;
     int ratios = 0;
     const std::regex ratio(R"(=\(r(\d+)c(\d+)\)/\(r(\d+)c(\d+)\))");
     for (const CellWrite& w : sink.writes) {
         if (w.property != CellProperty::Formula && w.property != CellProperty::FormulaR1C1)
             continue;
         if (!w.number) {
-            withoutValue.insert({w.row, w.column});
+            EXPECT_EQ(w.error, FormulaError::DivisionByZero) << w.text;
+            divisionsByZero.insert({w.row, w.column});
             continue;
         }
+        EXPECT_FALSE(w.error) << w.text;
         std::smatch m;
         if (!std::regex_match(w.text, m, ratio))
             continue;
@@ -625,8 +640,36 @@ TEST_F(ReportWriter, FormulaValuesFollowTheCellsTheyReferTo)
         EXPECT_DOUBLE_EQ(*w.number, expected) << w.text;
         ++ratios;
     }
-    EXPECT_EQ(withoutValue, (std::set<std::pair<int, int>>{{17, 18}, {17, 20}}));
+    EXPECT_EQ(divisionsByZero, (std::set<std::pair<int, int>>{{17, 18}, {17, 20}}));
     EXPECT_GT(ratios, 100);
+}
+
+// A project without its magnification: every length divides by Mag = 0, and every formula
+// built on the lengths shows the same error, sums and ratios included.
+TEST_F(ReportWriter, WithoutAMagnificationEveryLengthAndWhatFollowsFromItIsADivisionByZero)
+{
+    set.Magnification = 0;
+    selection.GeneralSelection = 0x7F;
+    selection.HetEuSelection = 0x3F;
+    selectType(signal, 0x1F);
+    selectType(band, 0xFF);
+    ASSERT_TRUE(write().complete);
+
+    int formulas = 0;
+    for (const CellWrite& w : sink.writes) {
+        if (w.property != CellProperty::Formula && w.property != CellProperty::FormulaR1C1)
+            continue;
+        ++formulas;
+        // The totals of the counts of points and segments need no calibration.
+        const CellWrite* heading = sink.last(7, w.column, CellProperty::Value);
+        if (w.row == totals && heading && heading->text.starts_with("# of ")) {
+            EXPECT_TRUE(w.number) << ::testing::PrintToString(w);
+            continue;
+        }
+        EXPECT_FALSE(w.number) << ::testing::PrintToString(w);
+        EXPECT_EQ(w.error, FormulaError::DivisionByZero) << ::testing::PrintToString(w);
+    }
+    EXPECT_GT(formulas, 150);
 }
 
 struct NumberCase {

@@ -17,7 +17,8 @@
 namespace kg::test {
 
 struct XlsxCell {
-    std::string type; // the "t" attribute: "s" for a shared string, empty or "n" for a number
+    std::string
+        type; // the "t" attribute: "s" for a shared string, empty or "n" for a number, "e" for an error
     int style = 0;
     bool hasFormula = false;
     std::string formula;
@@ -52,6 +53,13 @@ struct XlsxWorkbook {
         char* end = nullptr;
         const double number = std::strtod(value.c_str(), &end);
         return value.empty() || *end != '\0' ? std::nan("") : number;
+    }
+
+    // The error a cell holds ("#DIV/0!"); empty when it holds none.
+    std::string error(const std::string& cell) const
+    {
+        const auto found = cells.find(cell);
+        return found != cells.end() && found->second.type == "e" ? found->second.value : std::string();
     }
 
     std::string numberFormat(const std::string& cell) const { return styleFormats.at(cells.at(cell).style); }

@@ -2,7 +2,9 @@
 #include "reports/xlsx_sink.h"
 
 #include "platform/app_error.h"
+#include "reports/memory_sink.h"
 #include "support/fixture_files.h"
+#include "support/temporary_folder.h"
 #include "xlsx_reader.h"
 #include "xlsx_recalculation.h"
 
@@ -65,27 +67,31 @@ struct Writes {
 
     void text(int row, int column, const std::string& text)
     {
-        list.push_back({row, column, CellProperty::Value, text, {}});
+        list.push_back({row, column, CellProperty::Value, text, {}, {}});
     }
     void number(int row, int column, double number)
     {
-        list.push_back({row, column, CellProperty::Value, {}, number});
+        list.push_back({row, column, CellProperty::Value, {}, number, {}});
     }
     void formula(int row, int column, const std::string& text, double value)
     {
-        list.push_back({row, column, CellProperty::Formula, text, value});
+        list.push_back({row, column, CellProperty::Formula, text, value, {}});
     }
     void r1c1(int row, int column, const std::string& text, double value)
     {
-        list.push_back({row, column, CellProperty::FormulaR1C1, text, value});
+        list.push_back({row, column, CellProperty::FormulaR1C1, text, value, {}});
+    }
+    void r1c1(int row, int column, const std::string& text, FormulaError error)
+    {
+        list.push_back({row, column, CellProperty::FormulaR1C1, text, {}, error});
     }
     void percent(int row, int column)
     {
-        list.push_back({row, column, CellProperty::NumberFormat, "0.0000%", {}});
+        list.push_back({row, column, CellProperty::NumberFormat, "0.0000%", {}, {}});
     }
     void name(int row, int column, const std::string& name)
     {
-        list.push_back({row, column, CellProperty::Name, name, {}});
+        list.push_back({row, column, CellProperty::Name, name, {}, {}});
     }
 
     // Saves them and returns the workbook's path inside `folder`.
@@ -193,50 +199,78 @@ TEST(XlsxSink, FreezesTheHeaderAndWidensColumnsToTheirTexts)
     EXPECT_EQ(book.columnWidths.count(9), 0u); // and so do numbers
 }
 
-TEST(XlsxSink, RefusesCellsOutsideTheSheetAndNumbersThatAreNotFinite)
+TEST(XlsxSink, RefusesCellsOutsideTheSheetNumbersThatAreNotFiniteAndFormulasWithoutTheirValue)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    for (const CellWrite& bad :
-         {CellWrite{0, 1, CellProperty::Value, "x", {}}, CellWrite{1, 0, CellProperty::Value, "x", {}},
-          CellWrite{1048577, 1, CellProperty::Value, "x", {}},
-          CellWrite{1, 16385, CellProperty::FormulaR1C1, "=1", 1.0},
-          CellWrite{1, 1, CellProperty::Value, {}, inf},
-          CellWrite{1, 1, CellProperty::Value, {}, std::nan("")}}) {
+    const FormulaError divisionByZero = FormulaError::DivisionByZero;
+    for (const CellWrite& bad : {
+             CellWrite{0, 1, CellProperty::Value, "x", {}, {}},
+             CellWrite{1, 0, CellProperty::Value, "x", {}, {}},
+             CellWrite{1048577, 1, CellProperty::Value, "x", {}, {}},
+             CellWrite{1, 16385, CellProperty::FormulaR1C1, "=1", 1.0, {}},
+             CellWrite{1, 1, CellProperty::Value, {}, inf, {}},
+             CellWrite{1, 1, CellProperty::Value, {}, std::nan(""), {}},
+             CellWrite{1, 1, CellProperty::FormulaR1C1, "=(r8c1)/(r8c2)", inf, {}},
+             CellWrite{1, 1, CellProperty::Formula, "=1/0", {}, {}},
+             CellWrite{1, 1, CellProperty::Formula, "=1/0", 0.0, divisionByZero},
+             CellWrite{1, 1, CellProperty::Value, "x", {}, divisionByZero},
+         }) {
         XlsxSink sink;
         try {
             sink.write(bad);
-            ADD_FAILURE() << "accepted row " << bad.row << " column " << bad.column;
+            ADD_FAILURE() << ::testing::PrintToString(bad);
         } catch (const AppError& error) {
             EXPECT_EQ(error.number(), errorNumbers::invalidArgument) << error.what();
         }
     }
     XlsxSink sink;
-    EXPECT_NO_THROW(sink.write({1048576, 16384, CellProperty::Value, {}, 1.0}));
+    EXPECT_NO_THROW(sink.write({1048576, 16384, CellProperty::Value, {}, 1.0, {}}));
 }
 
-// A formula whose value could not be computed is left for the spreadsheet to compute.
-TEST(XlsxSink, AFormulaWithoutAFiniteValueIsWrittenWithoutOne)
+// A spreadsheet that recalculates shows the error, and so must one that shows what the
+// file stores: the error value itself, not a number and not a text.
+TEST(XlsxSink, AFormulaThatCannotBeComputedStoresItsError)
 {
     Writes writes;
-    writes.list.push_back({8, 3, CellProperty::FormulaR1C1, "=(r8c1)/(r8c2)", std::nullopt});
-    writes.r1c1(8, 4, "=(r8c1)/(r8c2)", std::numeric_limits<double>::infinity());
+    writes.text(8, 1, "N/A");
+    writes.r1c1(8, 3, "=(r8c2)/(r8c2)", FormulaError::DivisionByZero);
+    writes.percent(8, 3);
+    writes.r1c1(8, 4, "=(r8c1)/(r8c2)", FormulaError::NotANumber);
+    writes.r1c1(10, 3, "=Sum(r8c3:r9c3)", FormulaError::DivisionByZero);
+    writes.r1c1(80, 3, "=r10c3", FormulaError::DivisionByZero); // "C80" starts with "C8"
+    writes.r1c1(80, 4, "=r10c3+1", 1.5);
     QTemporaryDir folder;
     const test::XlsxWorkbook book = test::readXlsx(writes.save(folder));
 
-    for (const char* cell : {"C8", "D8"}) {
-        EXPECT_EQ(book.cells.at(cell).formula, "($A$8)/($B$8)") << cell;
-        EXPECT_EQ(book.cells.at(cell).value, "0") << cell;
+    const struct {
+        const char* cell;
+        const char* formula;
+        const char* error;
+    } errors[] = {{"C8", "($B$8)/($B$8)", "#DIV/0!"},
+                  {"D8", "($A$8)/($B$8)", "#VALUE!"},
+                  {"C10", "Sum($C$8:$C$9)", "#DIV/0!"},
+                  {"C80", "$C$10", "#DIV/0!"}};
+    for (const auto& e : errors) {
+        const test::XlsxCell& cell = book.cells.at(e.cell);
+        EXPECT_EQ(cell.formula, e.formula) << e.cell;
+        EXPECT_EQ(cell.type, "e") << e.cell;
+        EXPECT_EQ(cell.value, e.error) << e.cell;
     }
+    EXPECT_EQ(book.numberFormat("C8"), "0.0000%");
+    EXPECT_EQ(book.cells.at("D80").type, "");
+    EXPECT_DOUBLE_EQ(book.number("D80"), 1.5);
+    EXPECT_EQ(book.text("A8"), "N/A");
 }
 
-TEST(XlsxSink, AFailedSaveSaysWhyAndKeepsTheOldFile)
+TEST(XlsxSink, AFailedSaveSaysWhyAndKeepsTheOldFileAndNoTemporaryOne)
 {
     QTemporaryDir folder;
+    const test::TemporaryFolder temporaries;
     const std::string old = folder.filePath("old.xlsx").toStdString();
     test::writeBytes(old, "before");
 
     XlsxSink tooLong;
-    tooLong.write({1, 1, CellProperty::Value, std::string(40000, 'x'), {}}); // more than a cell holds
+    tooLong.write({1, 1, CellProperty::Value, std::string(40000, 'x'), {}, {}}); // more than a cell holds
     try {
         tooLong.save(old);
         ADD_FAILURE() << "saved a text of 40000 characters";
@@ -250,7 +284,7 @@ TEST(XlsxSink, AFailedSaveSaysWhyAndKeepsTheOldFile)
     EXPECT_EQ(test::fileBytes(old), "before");
 
     XlsxSink fine;
-    fine.write({1, 1, CellProperty::Value, "x", {}});
+    fine.write({1, 1, CellProperty::Value, "x", {}, {}});
     const std::string missingFolder = folder.filePath("gone/report.xlsx").toStdString();
     try {
         fine.save(missingFolder);
@@ -259,6 +293,7 @@ TEST(XlsxSink, AFailedSaveSaysWhyAndKeepsTheOldFile)
         EXPECT_TRUE(std::string(error.what()).starts_with("Could not save " + missingFolder)) << error.what();
     }
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files) == QStringList{"old.xlsx"});
+    EXPECT_EQ(temporaries.entries(), QStringList{});
 }
 
 // The writes of a report of three chromosomes, the third without a centromere, with the
