@@ -5,7 +5,8 @@
 #include <string_view>
 
 // Any input is answered: a stated resolution is positive and finite on both axes, only a
-// JPEG can be incomplete, and only an unknown kind goes without a name.
+// JPEG or TIFF file can be incomplete, only a TIFF file has a page layout, one with no more
+// rows to a strip than the page has, and only an unknown kind goes without a name.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -16,7 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!(resolution->horizontal > 0 && resolution->vertical > 0 &&
               std::isfinite(resolution->horizontal) && std::isfinite(resolution->vertical)))
             __builtin_trap();
-    if (!kg::imageDataComplete(bytes) && kind != kg::ImageFileKind::Jpeg)
+    if (!kg::imageDataComplete(bytes) && kind != kg::ImageFileKind::Jpeg && kind != kg::ImageFileKind::Tiff)
         __builtin_trap();
+    if (const auto layout = kg::tiffPageLayoutOf(bytes))
+        if (kind != kg::ImageFileKind::Tiff || layout->rowsPerStrip > layout->height)
+            __builtin_trap();
     return 0;
 }

@@ -67,6 +67,21 @@ Message refusedImageMessage(const ImageRefused& refusal)
                                   "Karyographer opens has " + std::to_string(maxImagePixels) +
                                   " pixels (16384 x 16384).",
                               MessageIcon::Critical);
+    case ImageRefused::Reason::Damaged:
+        return programMessage("This " + kindCaption(refusal.kind()) +
+                                  " file is damaged: part of its picture data is missing or corrupt.\n"
+                                  "It cannot be opened.",
+                              MessageIcon::Critical);
+    case ImageRefused::Reason::TooCostly:
+        return programMessage("This " + kindCaption(refusal.kind()) + " file (" +
+                                  std::to_string(refusal.width()) + " x " + std::to_string(refusal.height()) +
+                                  " pixels) is stored in a way that needs " +
+                                  std::to_string(refusal.decodingBytes() >> 20) +
+                                  " MB to read;\nKaryographer reads no image with more than " +
+                                  std::to_string(decodingMemoryLimit >> 20) +
+                                  " MB. Saved at 8 bits per colour, in strips of\na few rows each, "
+                                  "it can be opened.",
+                              MessageIcon::Critical);
     case ImageRefused::Reason::Undecodable:
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -39,11 +40,34 @@ struct TiffResolutionFields {
 };
 TiffResolutionFields tiffResolutionFieldsOf(std::string_view bytes);
 
+// How the first page of a TIFF file lays out its picture, as its directory states it, with
+// the format's defaults for what it leaves out.
+struct TiffPageLayout {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint32_t bitsPerSample = 1; // of the first sample
+    std::uint32_t samplesPerPixel = 1;
+    std::uint32_t compression = 1;         // 1: none
+    std::uint32_t planarConfiguration = 1; // 1: the samples of a pixel together
+    std::uint32_t rowsPerStrip = 0;        // at most the height
+    std::uint32_t tileWidth = 0;           // both 0 for a page in strips
+    std::uint32_t tileLength = 0;
+    std::uint32_t chunkCount = 0; // strips or tiles
+
+    bool tiled() const { return tileWidth > 0 && tileLength > 0; }
+};
+
+// Nothing when the file is no TIFF or its first directory is not all there.
+std::optional<TiffPageLayout> tiffPageLayoutOf(std::string_view bytes);
+
 // The offset of a PNG file's pHYs chunk (its length field), when it comes before the image data.
 std::optional<std::size_t> pngPhysChunkOf(std::string_view bytes);
 
-// False for a JPEG whose entropy-coded data is not followed by an end-of-image marker
-// (a file cut short) or that has no scan at all; true for every other kind.
+// False for a file that ends before its picture does: a JPEG whose entropy-coded data is
+// not followed by an end-of-image marker, that has no scan at all, or that is too short to
+// hold one bit for each block its Huffman-coded frame declares; a TIFF file whose first
+// directory, or a strip or tile of its first page, reaches past the end. True otherwise,
+// and for the other kinds.
 bool imageDataComplete(std::string_view bytes);
 
 } // namespace kg

@@ -2,7 +2,9 @@
 
 #include "view/bitmap_header.h"
 #include "view/bitmap_layout.h"
-#include "view/zoom.h"
+#include "view/decoder_messages.h"
+#include "view/png_decoding.h"
+#include "view/tiff_decoding_memory.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -16,10 +18,11 @@ namespace kg {
 namespace {
 
 // Qt refuses pictures above 128 MB by default; the largest image the program takes,
-// 16384 x 16384 at 32 bits, needs 1 GB. The limit still turns away absurd headers.
-constexpr int allocationLimitMegabytes = 2048;
+// 16384 x 16384 at 32 bits, needs 1 GB. Qt's limit is the program's own for decoding.
+constexpr int allocationLimitMegabytes = static_cast<int>(decodingMemoryLimit >> 20);
 
-QImage heldFormat(const QImage& image)
+// Converted where the picture lies, so that no second copy of it is made.
+QImage heldFormat(QImage image)
 {
     switch (image.format()) {
     case QImage::Format_Indexed8:
@@ -27,13 +30,16 @@ QImage heldFormat(const QImage& image)
     case QImage::Format_Grayscale16:
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
-        return image;
+        break;
     case QImage::Format_Mono:
     case QImage::Format_MonoLSB:
-        return image.convertToFormat(QImage::Format_Indexed8);
+        image.convertTo(QImage::Format_Indexed8);
+        break;
     default:
-        return image.convertToFormat(QImage::Format_RGB32);
+        image.convertTo(QImage::Format_RGB32);
+        break;
     }
+    return image;
 }
 
 QString openableName(const std::string& path)
@@ -74,9 +80,7 @@ void checkLayout(const QByteArray& content, const std::string& path)
 
 void checkExtent(const QSize& size, ImageFileKind kind, const std::string& path)
 {
-    if (size.width() > maxPictureExtent || size.height() > maxPictureExtent ||
-        (size.width() > 0 && size.height() > maxImagePixels / size.width()))
-        throw ImageRefused(ImageRefused::Reason::TooLarge, kind, path, size.width(), size.height());
+    checkImageExtent(size.width(), size.height(), kind, path);
 }
 
 // The facts the program reads from the file's bytes.
@@ -84,11 +88,13 @@ struct FileFacts {
     ImageFileKind kind = ImageFileKind::Unknown;
     std::optional<FileResolution> resolution;
     bool complete = true;
+    std::optional<TiffPageLayout> tiffLayout;
 };
 
 FileFacts factsOf(std::string_view bytes)
 {
-    return {imageFileKindOf(bytes), fileResolutionOf(bytes), imageDataComplete(bytes)};
+    return {imageFileKindOf(bytes), fileResolutionOf(bytes), imageDataComplete(bytes),
+            tiffPageLayoutOf(bytes)};
 }
 
 // From a mapping of the file where it can be mapped, so that a large image is not held twice.
@@ -116,6 +122,49 @@ int storedDepthOf(const QImage& decoded)
     return wide ? 48 : 24;
 }
 
+QByteArray readerFormat(ImageFileKind kind)
+{
+    const std::string_view name = imageFileKindName(kind);
+    return QByteArray(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// A TIFF or JPEG file through Qt's reader, which decodes into the format it chooses. What
+// the decoders say stays off standard error; what they say of damage refuses the file.
+QImage decodeWithQt(QFile& file, const FileFacts& facts, const std::string& path)
+{
+    QImageReader reader(&file, readerFormat(facts.kind));
+    reader.setAllocationLimit(allocationLimitMegabytes);
+    reader.canRead();
+    const DecoderMessages messages;
+    const QSize size = reader.size();
+    checkExtent(size, facts.kind, path);
+    if (facts.tiffLayout) {
+        const std::int64_t needed = tiffDecodingBytes(*facts.tiffLayout, reader.imageFormat());
+        if (needed > decodingMemoryLimit)
+            throw ImageRefused(ImageRefused::Reason::TooCostly, facts.kind, path, size.width(), size.height(),
+                               needed);
+    }
+    QImage image = reader.read();
+    if (messages.damageReported())
+        throw ImageRefused(ImageRefused::Reason::Damaged, facts.kind, path);
+    if (image.isNull())
+        throw ImageRefused(ImageRefused::Reason::Undecodable, facts.kind, path);
+    checkExtent(image.size(), facts.kind, path);
+    return image;
+}
+
+// Counting the pages moves the reader through the file, so it comes after the first page
+// was read, from a reader of its own. A damaged later page does not keep the first from
+// opening, and is not told of either.
+int tiffPageCount(QFile& file)
+{
+    file.seek(0);
+    QImageReader pages(&file, readerFormat(ImageFileKind::Tiff));
+    pages.canRead();
+    const DecoderMessages unheard;
+    return std::max(1, pages.imageCount());
+}
+
 LoadedImage readDecodedImage(const std::string& path)
 {
     QFile file(openableName(path));
@@ -126,27 +175,20 @@ LoadedImage readDecodedImage(const std::string& path)
     if (!facts.complete)
         throw ImageRefused(ImageRefused::Reason::CutShort, facts.kind, path);
     file.seek(0);
-    const QByteArray format(imageFileKindName(facts.kind).data(),
-                            static_cast<qsizetype>(imageFileKindName(facts.kind).size()));
-    QImageReader reader(&file, format);
-    reader.setAllocationLimit(allocationLimitMegabytes);
-    checkExtent(reader.size(), facts.kind, path);
     LoadedImage loaded;
     loaded.kind = facts.kind;
     loaded.resolution = facts.resolution;
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw ImageRefused(ImageRefused::Reason::Undecodable, facts.kind, path);
-    checkExtent(image.size(), facts.kind, path);
-    if (facts.kind == ImageFileKind::Tiff) {
-        // Counting the pages moves the reader through the file, so it comes after the
-        // first page was read, from a reader of its own.
-        file.seek(0);
-        QImageReader pages(&file, format);
-        loaded.pageCount = std::max(1, pages.imageCount());
+    if (facts.kind == ImageFileKind::Png) {
+        DecodedPng png = readPng(file, path);
+        loaded.pixels = std::move(png.pixels);
+        loaded.storedDepth = png.storedDepth;
+        return loaded;
     }
+    QImage image = decodeWithQt(file, facts, path);
+    if (facts.kind == ImageFileKind::Tiff)
+        loaded.pageCount = tiffPageCount(file);
     loaded.storedDepth = storedDepthOf(image);
-    loaded.pixels = heldFormat(image);
+    loaded.pixels = heldFormat(std::move(image));
     return loaded;
 }
 
@@ -173,11 +215,11 @@ QImage readBitmap(const std::string& path)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAllocationLimit(allocationLimitMegabytes);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         throw ImageRefused(ImageRefused::Reason::Undecodable, ImageFileKind::Bitmap, path);
     checkExtent(image.size(), ImageFileKind::Bitmap, path);
-    return heldFormat(image);
+    return heldFormat(std::move(image));
 }
 
 LoadedImage readImage(const std::string& path)

@@ -1,48 +1,15 @@
 #pragma once
 
 #include "model/measuring_set.h"
-#include "platform/app_error.h"
 #include "view/image_file_facts.h"
+#include "view/image_refused.h"
 #include "view/view_state.h"
 
 #include <QImage>
-#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace kg {
-
-// Run-time error number of a file that is not a picture the program can read.
-constexpr int invalidPictureError = 481;
-
-// The most pixels an image may have: the most Qt's bitmap reader decodes.
-constexpr std::int64_t maxImagePixels = std::int64_t{16384} * 16384;
-
-// An image file the program does not take, and why.
-class ImageRefused : public AppError {
-public:
-    enum class Reason {
-        Undecodable, // not a picture of its kind that Qt can decode
-        CutShort,    // the file ends before its picture does
-        TooLarge,    // more than maxImagePixels, or too wide or high to show
-    };
-    ImageRefused(Reason reason, ImageFileKind kind, const std::string& path, std::int64_t width = 0,
-                 std::int64_t height = 0)
-        : AppError(invalidPictureError, "image refused: " + path), m_reason(reason), m_kind(kind),
-          m_width(width), m_height(height)
-    {
-    }
-    Reason reason() const { return m_reason; }
-    ImageFileKind kind() const { return m_kind; }
-    std::int64_t width() const { return m_width; }
-    std::int64_t height() const { return m_height; }
-
-private:
-    Reason m_reason;
-    ImageFileKind m_kind;
-    std::int64_t m_width;
-    std::int64_t m_height;
-};
 
 // A decoded image file and what the program keeps of the file itself.
 struct LoadedImage {

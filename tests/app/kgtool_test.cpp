@@ -231,6 +231,36 @@ TEST(Kgtool, CheckImageDescribesEachKindAndRefusesWhatTheProgramRefuses)
     }
 }
 
+// A file refused for what is wrong inside it gets the program's message alone: no line of
+// the library that decoded it, nor the name that library gives the file. A library's
+// warning about a file it reads whole is not shown either.
+TEST(Kgtool, CheckImageTellsWhatIsWrongWithADamagedFileAndNothingElse)
+{
+    const std::string incomplete =
+        "Karyographer\nThis image file is incomplete: it ends before its picture does.\n"
+        "It cannot be opened.\n";
+    const auto damaged = [](const std::string& kind) {
+        return "Karyographer\nThis " + kind +
+               " file is damaged: part of its picture data is missing or corrupt.\nIt cannot be opened.\n";
+    };
+    const struct {
+        const char* file;
+        std::string err;
+    } cases[] = {
+        {"damaged.jpg", damaged("JPEG")}, {"garbled.tif", damaged("TIFF")}, {"garbled.png", damaged("PNG")},
+        {"cut.tif", incomplete},          {"notimage.tif", incomplete},     {"claims_huge.jpg", incomplete},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = kgtool({"check-image", fixture(c.file)});
+        EXPECT_EQ(run.status, 2) << c.file;
+        EXPECT_EQ(run.out, "") << c.file;
+        EXPECT_EQ(run.err, c.err) << c.file;
+    }
+    const ToolRun warned = kgtool({"check-image", fixture("private_tag.tif")});
+    EXPECT_EQ(warned.status, 0);
+    EXPECT_EQ(warned.err, "");
+}
+
 // A path that exists but that no one can open for reading, root included: a socket.
 QString unopenableFile(const QTemporaryDir& dir)
 {

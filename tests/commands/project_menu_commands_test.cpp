@@ -324,10 +324,30 @@ TEST_F(ProjectMenuCommands, NewProjectOnAnImageCutShortChangesNothing)
         EXPECT_EQ(set.ChromosomeNumber, 2);
     }
     EXPECT_EQ(messageTexts(),
-              (std::vector<std::string>{"Sorry, this TIFF file cannot be read: it is damaged or cut short,\n"
-                                        "or stores its picture in a way Karyographer does not know.",
-                                        "This image file is incomplete: it ends before its picture does.\n"
-                                        "It cannot be opened."}));
+              (std::vector<std::string>(2, "This image file is incomplete: it ends before its picture does.\n"
+                                           "It cannot be opened.")));
+    EXPECT_EQ(window.shows(), 0);
+}
+
+TEST_F(ProjectMenuCommands, NewProjectOnADamagedImageSaysWhatIsWrongAndChangesNothing)
+{
+    set.ProjectChanged = false;
+    const std::string image = set.ImagePath;
+    for (const char* file : {"damaged.jpg", "garbled.png", "wide_colour.tif"}) {
+        dialogs.answerOpenFile(test::fixturePath(file)).answerMessage();
+        newProject(doc, services);
+        EXPECT_EQ(set.ImagePath, image);
+        EXPECT_EQ(set.ChromosomeNumber, 2);
+    }
+    EXPECT_EQ(
+        messageTexts(),
+        (std::vector<std::string>{
+            "This JPEG file is damaged: part of its picture data is missing or corrupt.\nIt cannot be "
+            "opened.",
+            "This PNG file is damaged: part of its picture data is missing or corrupt.\nIt cannot be opened.",
+            "This TIFF file (16384 x 16384 pixels) is stored in a way that needs 2048 MB to read;\n"
+            "Karyographer reads no image with more than 1600 MB. Saved at 8 bits per colour, in strips of\n"
+            "a few rows each, it can be opened."}));
     EXPECT_EQ(window.shows(), 0);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace kg {
 namespace {
@@ -70,18 +71,23 @@ INSTANTIATE_TEST_SUITE_P(
                       FixtureCase{"grey8.tif", ImageFileKind::Tiff, same(300 / 2.54), true},
                       FixtureCase{"grey16.tif", ImageFileKind::Tiff, same(118.11), true},
                       FixtureCase{"grey16_be.tif", ImageFileKind::Tiff, same(118.11), true},
-                      FixtureCase{"cut.tif", ImageFileKind::Tiff, same(118.11), true},
+                      FixtureCase{"cut.tif", ImageFileKind::Tiff, same(118.11), false},
                       FixtureCase{"rgb.tif", ImageFileKind::Tiff, std::nullopt, true},
                       FixtureCase{"rgba.tif", ImageFileKind::Tiff, FileResolution{100, 200}, true},
                       FixtureCase{"pages.tif", ImageFileKind::Tiff, same(50), true},
                       FixtureCase{"flat16.tif", ImageFileKind::Tiff, same(600 / 2.54), true},
-                      FixtureCase{"notimage.tif", ImageFileKind::Tiff, std::nullopt, true},
+                      FixtureCase{"notimage.tif", ImageFileKind::Tiff, std::nullopt, false},
                       FixtureCase{"dense.png", ImageFileKind::Png, same(118.11), true},
                       FixtureCase{"plain.png", ImageFileKind::Png, std::nullopt, true},
                       FixtureCase{"ratio_only.png", ImageFileKind::Png, std::nullopt, true},
                       FixtureCase{"grey16.png", ImageFileKind::Png, same(50), true},
                       FixtureCase{"dense.jpg", ImageFileKind::Jpeg, same(100), true},
-                      FixtureCase{"cut.jpg", ImageFileKind::Jpeg, same(100), false}),
+                      FixtureCase{"cut.jpg", ImageFileKind::Jpeg, same(100), false},
+                      // Its bytes are all there; only its decoder can tell that its scan is short.
+                      FixtureCase{"damaged.jpg", ImageFileKind::Jpeg, same(100), true},
+                      FixtureCase{"claims_huge.jpg", ImageFileKind::Jpeg, same(100), false},
+                      FixtureCase{"garbled.tif", ImageFileKind::Tiff, std::nullopt, true},
+                      FixtureCase{"one_strip.tif", ImageFileKind::Tiff, std::nullopt, true}),
     [](const auto& info) {
         std::string name = info.param.file;
         for (char& c : name)
@@ -121,7 +127,7 @@ TEST(ImageFileFactsTest, ReadsTheJfifUnits)
 }
 
 // Every prefix of a file is answered, and never with a resolution the whole file does not
-// state; a JPEG is complete only with its last bytes.
+// state; a JPEG or TIFF file is complete only with its last bytes.
 TEST(ImageFileFactsTest, AnswersEveryPrefix)
 {
     for (const char* file : {"grey16_be.tif", "dense.png", "dense.jpg"}) {
@@ -134,8 +140,9 @@ TEST(ImageFileFactsTest, AnswersEveryPrefix)
             const ExactBytes prefix(std::string_view(whole).substr(0, length));
             if (const auto stated = fileResolutionOf(prefix.view()))
                 expectResolution(stated, resolution);
+            const ImageFileKind kind = imageFileKindOf(prefix.view());
             EXPECT_EQ(imageDataComplete(prefix.view()),
-                      imageFileKindOf(prefix.view()) != ImageFileKind::Jpeg || length == whole.size());
+                      (kind != ImageFileKind::Jpeg && kind != ImageFileKind::Tiff) || length == whole.size());
         }
     }
 }
@@ -219,6 +226,97 @@ INSTANTIATE_TEST_SUITE_P(
                       // Only the entries that are there are read, the resolution among them.
                       TinyTiff{.name = "EntryCount65535", .statedEntries = 65535, .resolution = same(50)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A JPEG file of a frame header, one scan header and `scanBytes` bytes of scan data before
+// its end marker; `sampling` holds each component's factors as the frame header packs them.
+std::string jpegWithScan(std::uint8_t frameMarker, int width, int height, std::vector<std::uint8_t> sampling,
+                         std::size_t scanBytes)
+{
+    const auto big16 = [](std::string& out, std::size_t value) {
+        out += static_cast<char>(value >> 8);
+        out += static_cast<char>(value & 0xFF);
+    };
+    std::string out("\xFF\xD8\xFF", 3);
+    out += static_cast<char>(frameMarker);
+    big16(out, 8 + 3 * sampling.size());
+    out += '\x08';
+    big16(out, static_cast<std::size_t>(height));
+    big16(out, static_cast<std::size_t>(width));
+    out += static_cast<char>(sampling.size());
+    for (std::size_t c = 0; c < sampling.size(); ++c)
+        out += {static_cast<char>(c + 1), static_cast<char>(sampling[c]), '\0'};
+    out += "\xFF\xDA";
+    big16(out, 6 + 2 * sampling.size());
+    out += static_cast<char>(sampling.size());
+    for (std::size_t c = 0; c < sampling.size(); ++c)
+        out += {static_cast<char>(c + 1), '\0'};
+    out += std::string("\x00\x3F\x00", 3);
+    return out + std::string(scanBytes, '\x55') + "\xFF\xD9";
+}
+
+// A Huffman-coded frame takes at least a bit for each 8 x 8 block of each component, its
+// chroma blocks counted over the subsampled planes; the bytes after the scan header, end
+// marker included, must hold them. An arithmetic-coded frame has no such floor.
+TEST(ImageFileFactsTest, AJpegTooShortForItsBlocksIsIncomplete)
+{
+    constexpr std::uint8_t baseline = 0xC0;
+    constexpr std::uint8_t progressive = 0xC2;
+    constexpr std::uint8_t arithmetic = 0xC9;
+    const std::vector<std::uint8_t> grey{0x11};
+    const std::vector<std::uint8_t> halfChroma{0x22, 0x11, 0x11}; // 4:2:0
+    const struct {
+        std::uint8_t marker;
+        int width;
+        int height;
+        std::vector<std::uint8_t> sampling;
+        std::size_t scanBytes;
+        bool complete;
+    } cases[] = {
+        {baseline, 64, 64, grey, 6, true}, // 64 blocks in 8 bytes
+        {baseline, 64, 64, grey, 5, false},
+        {baseline, 65, 64, grey, 7, true}, // 9 x 8 blocks
+        {baseline, 65, 64, grey, 6, false},
+        {progressive, 64, 64, halfChroma, 10, true}, // 64 luma and 2 x 16 chroma blocks
+        {progressive, 64, 64, halfChroma, 9, false},
+        {baseline, 72, 64, halfChroma, 12, true}, // 9 x 8 luma, chroma 36 wide: 5 x 4 blocks each
+        {baseline, 72, 64, halfChroma, 11, false},
+        {arithmetic, 16000, 16000, grey, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " with " +
+                     std::to_string(c.scanBytes));
+        const ExactBytes bytes(jpegWithScan(c.marker, c.width, c.height, c.sampling, c.scanBytes));
+        EXPECT_EQ(imageDataComplete(bytes.view()), c.complete);
+    }
+}
+
+// Offsets and lengths of strips as the fixture writer lays them out, one strip a page.
+TEST(ImageFileFactsTest, TellsTheLayoutOfATiffFilesFirstPage)
+{
+    const struct {
+        const char* file;
+        TiffPageLayout layout;
+    } cases[] = {
+        {"rgb.tif", {40, 30, 8, 3, 1, 1, 30, 0, 0, 1}},
+        {"grey16_be.tif", {40, 30, 16, 1, 1, 1, 30, 0, 0, 1}},
+        {"one_strip.tif", {16000, 16000, 8, 3, 8, 1, 16000, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::optional<TiffPageLayout> layout = tiffPageLayoutOf(test::fixtureBytes(c.file));
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->width, c.layout.width);
+        EXPECT_EQ(layout->height, c.layout.height);
+        EXPECT_EQ(layout->bitsPerSample, c.layout.bitsPerSample);
+        EXPECT_EQ(layout->samplesPerPixel, c.layout.samplesPerPixel);
+        EXPECT_EQ(layout->compression, c.layout.compression);
+        EXPECT_EQ(layout->rowsPerStrip, c.layout.rowsPerStrip);
+        EXPECT_EQ(layout->chunkCount, c.layout.chunkCount);
+        EXPECT_FALSE(layout->tiled());
+    }
+    const std::string cut = test::fixtureBytes("grey16.tif").substr(0, 20);
+    EXPECT_FALSE(tiffPageLayoutOf(cut));
+}
 
 } // namespace
 } // namespace kg

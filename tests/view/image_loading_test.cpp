@@ -305,16 +305,27 @@ TEST_F(BitmapLoadingTest, AnRgbaTiffKeepsBothResolutionsAndItsAlpha)
 
 TEST_F(BitmapLoadingTest, ImagesCutShortOrNotImagesAtAllAreRefusedAndSaySo)
 {
+    using Reason = ImageRefused::Reason;
     const std::string png = test::fixtureBytes("dense.png");
     const struct {
         std::string path;
         ImageFileKind kind;
+        Reason reason;
     } cases[] = {
-        {test::fixturePath("cut.tif"), ImageFileKind::Tiff},
-        {test::fixturePath("cut.jpg"), ImageFileKind::Jpeg},
-        {test::fixturePath("notimage.tif"), ImageFileKind::Tiff},
-        {write(QByteArray::fromStdString(png.substr(0, png.size() * 2 / 3)), "cut.png"), ImageFileKind::Png},
-        {write(QByteArray("GIF89a and so on"), "other.gif"), ImageFileKind::Unknown},
+        {test::fixturePath("cut.tif"), ImageFileKind::Tiff, Reason::CutShort},
+        {test::fixturePath("cut.jpg"), ImageFileKind::Jpeg, Reason::CutShort},
+        {test::fixturePath("notimage.tif"), ImageFileKind::Tiff, Reason::CutShort},
+        {write(QByteArray::fromStdString(png.substr(0, png.size() * 2 / 3)), "cut.png"), ImageFileKind::Png,
+         Reason::CutShort},
+        {write(QByteArray("GIF89a and so on"), "other.gif"), ImageFileKind::Unknown, Reason::Undecodable},
+        // The decoders find these out as they go; each would otherwise open with made-up pixels.
+        {test::fixturePath("damaged.jpg"), ImageFileKind::Jpeg, Reason::Damaged},
+        {test::fixturePath("garbled.tif"), ImageFileKind::Tiff, Reason::Damaged},
+        {test::fixturePath("garbled.png"), ImageFileKind::Png, Reason::Damaged},
+        // Refused before decoding: too few bytes for its blocks, or too much memory to decode.
+        {test::fixturePath("claims_huge.jpg"), ImageFileKind::Jpeg, Reason::CutShort},
+        {test::fixturePath("wide_colour.tif"), ImageFileKind::Tiff, Reason::TooCostly},
+        {test::fixturePath("one_strip.tif"), ImageFileKind::Tiff, Reason::TooCostly},
     };
     for (const auto& c : cases) {
         try {
@@ -322,9 +333,70 @@ TEST_F(BitmapLoadingTest, ImagesCutShortOrNotImagesAtAllAreRefusedAndSaySo)
             ADD_FAILURE() << "accepted " << c.path;
         } catch (const ImageRefused& refusal) {
             EXPECT_EQ(refusal.kind(), c.kind) << c.path;
+            EXPECT_EQ(refusal.reason(), c.reason) << c.path;
         }
     }
 }
+
+// A TIFF file's private tags make the decoder warn, which does not count against the file.
+TEST_F(BitmapLoadingTest, ATiffWithAPrivateTagOpens)
+{
+    EXPECT_EQ(readImage(test::fixturePath("private_tag.tif")).pixels.size(), QSize(40, 30));
+}
+
+struct PngCase {
+    const char* file;
+    QImage::Format held;
+    int storedDepth;
+};
+
+void PrintTo(const PngCase& c, std::ostream* out)
+{
+    *out << c.file;
+}
+
+class PngLayouts : public ::testing::TestWithParam<PngCase> {};
+
+// The program reads PNG files itself, row by row; Qt's own reader, converted to the format
+// held, is the reference for every pixel.
+TEST_P(PngLayouts, AreReadPixelForPixelAsQtReadsThem)
+{
+    const PngCase& c = GetParam();
+    const std::string path = test::fixturePath(c.file);
+    const LoadedImage image = readImage(path);
+    EXPECT_EQ(image.pixels.format(), c.held);
+    EXPECT_EQ(image.storedDepth, c.storedDepth);
+    const QImage reference = QImage(QString::fromStdString(path));
+    ASSERT_EQ(image.pixels.size(), reference.size());
+    for (int y = 0; y < reference.height(); ++y) {
+        for (int x = 0; x < reference.width(); ++x) {
+            if (c.held == QImage::Format_Grayscale16)
+                ASSERT_EQ(image.pixels.pixelColor(x, y).rgba64(), reference.pixelColor(x, y).rgba64())
+                    << x << "," << y;
+            else
+                ASSERT_EQ(image.pixels.pixel(x, y), reference.pixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PngLayouts,
+                         ::testing::Values(PngCase{"grey1.png", QImage::Format_Indexed8, 1},
+                                           PngCase{"grey2.png", QImage::Format_Indexed8, 2},
+                                           PngCase{"grey4.png", QImage::Format_Indexed8, 4},
+                                           PngCase{"dense.png", QImage::Format_Grayscale8, 8},
+                                           PngCase{"grey16.png", QImage::Format_Grayscale16, 16},
+                                           PngCase{"palette4.png", QImage::Format_Indexed8, 4},
+                                           PngCase{"plain.png", QImage::Format_RGB32, 24},
+                                           PngCase{"interlaced.png", QImage::Format_RGB32, 24},
+                                           PngCase{"rgb16.png", QImage::Format_RGB32, 48},
+                                           PngCase{"grey_alpha8.png", QImage::Format_ARGB32, 32},
+                                           PngCase{"rgba8.png", QImage::Format_ARGB32, 32},
+                                           PngCase{"rgba16.png", QImage::Format_ARGB32, 64}),
+                         [](const ::testing::TestParamInfo<PngCase>& info) {
+                             std::string name = info.param.file;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 TEST_F(BitmapLoadingTest, A16BitImageFirstShowsItsOwnRangeStretched)
 {
