@@ -4,10 +4,9 @@
 #include <array>
 #include <atomic>
 #include <cstdarg>
-#include <dlfcn.h>
-#include <link.h>
 #include <string>
 #include <string_view>
+#include <tiffio.h>
 
 namespace kg {
 
@@ -40,48 +39,20 @@ bool tellsOfDamage(const QString& text)
     return false;
 }
 
-// Qt's TIFF reader of this system leaves the TIFF library printing its messages itself;
-// the library is found among those loaded, as the reader loaded it.
-void* loadedTiffLibrary()
-{
-    std::string path;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* found) {
-            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
-            if (name.find("/libtiff.so") == std::string_view::npos)
-                return 0;
-            *static_cast<std::string*>(found) = name;
-            return 1;
-        },
-        &path);
-    return path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
-}
-
 } // namespace
 
 DecoderMessages::DecoderMessages()
 {
     active = this;
     previousQtHandler = qInstallMessageHandler(onQtMessage);
-    m_tiffLibrary = loadedTiffLibrary();
-    if (!m_tiffLibrary)
-        return;
-    m_setTiffError = reinterpret_cast<TiffHandlerSetter>(dlsym(m_tiffLibrary, "TIFFSetErrorHandler"));
-    m_setTiffWarning = reinterpret_cast<TiffHandlerSetter>(dlsym(m_tiffLibrary, "TIFFSetWarningHandler"));
-    if (m_setTiffError && m_setTiffWarning) {
-        m_previousTiffError = m_setTiffError(onTiffError);
-        m_previousTiffWarning = m_setTiffWarning(onTiffWarning);
-    }
+    m_previousTiffError = TIFFSetErrorHandler(onTiffError);
+    m_previousTiffWarning = TIFFSetWarningHandler(onTiffWarning);
 }
 
 DecoderMessages::~DecoderMessages()
 {
-    if (m_setTiffError && m_setTiffWarning) {
-        m_setTiffError(m_previousTiffError);
-        m_setTiffWarning(m_previousTiffWarning);
-    }
-    if (m_tiffLibrary)
-        dlclose(m_tiffLibrary);
+    TIFFSetErrorHandler(m_previousTiffError);
+    TIFFSetWarningHandler(m_previousTiffWarning);
     qInstallMessageHandler(previousQtHandler);
     active = nullptr;
 }
