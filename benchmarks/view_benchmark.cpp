@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImageWriter>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -282,17 +281,3 @@ BENCHMARK(BM_Load16BitTiff)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace kg
-
-int main(int argc, char* argv[])
-{
-    // Text needs a GUI application; the benchmark never needs a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

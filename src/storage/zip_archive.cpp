@@ -204,17 +204,11 @@ std::string ZipArchive::bytes() const
     ByteWriter writer(static_cast<std::size_t>(size));
     const auto field16 = [&writer](std::size_t value) { writer.i16(static_cast<std::int16_t>(value)); };
     const auto field32 = [&writer](std::size_t value) { writer.i32(static_cast<std::int32_t>(value)); };
-    // The sizes stand in the local header, so no data descriptor follows the data.
-    const auto flagsOf = [](const Entry& entry) {
-        return static_cast<std::uint16_t>(entry.flags & ~dataDescriptorFlag);
-    };
-    std::vector<std::size_t> offsets;
-    std::size_t offset = 0;
-    for (const Entry& entry : m_entries) {
-        offsets.push_back(offset);
-        field32(localSignature);
+    // From the version needed to the name's length, both headers hold the same fields. The
+    // sizes stand in the local header, so no data descriptor follows the data.
+    const auto sharedFields = [&](const Entry& entry) {
         field16(entry.versionNeeded);
-        field16(flagsOf(entry));
+        field16(static_cast<std::uint16_t>(entry.flags & ~dataDescriptorFlag));
         field16(entry.method);
         field16(entry.time);
         field16(entry.date);
@@ -222,6 +216,13 @@ std::string ZipArchive::bytes() const
         field32(entry.stored.size());
         field32(entry.size);
         field16(entry.name.size());
+    };
+    std::vector<std::size_t> offsets;
+    std::size_t offset = 0;
+    for (const Entry& entry : m_entries) {
+        offsets.push_back(offset);
+        field32(localSignature);
+        sharedFields(entry);
         field16(0);
         writer.bytes(entry.name);
         writer.bytes(entry.stored);
@@ -232,15 +233,7 @@ std::string ZipArchive::bytes() const
         const Entry& entry = m_entries[i];
         field32(directorySignature);
         field16(entry.versionMadeBy);
-        field16(entry.versionNeeded);
-        field16(flagsOf(entry));
-        field16(entry.method);
-        field16(entry.time);
-        field16(entry.date);
-        field32(entry.crc);
-        field32(entry.stored.size());
-        field32(entry.size);
-        field16(entry.name.size());
+        sharedFields(entry);
         for (int field = 0; field < 3; ++field)
             field16(0); // the extra field, comment and start disk
         field16(entry.internalAttributes);
