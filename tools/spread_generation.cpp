@@ -305,29 +305,35 @@ public:
     std::optional<Placed> touching(const Shape& shape, int partner)
     {
         const Placed& other = *m_placed[static_cast<std::size_t>(partner)];
-        const auto exempt = static_cast<std::size_t>(1.5 * shape.width) + 2;
+        const double reach = (shape.width + other.width) / 2 + m_gap;
         for (int attempt = 0; attempt < 200; ++attempt) {
             const double overlap = m_random.between(0.15, 0.35) * std::min(shape.width, other.width);
             AxisPoint tip;
             double heading = 0;
+            double leaves = 0; // the arc beyond which the shape must keep clear of the other
             if (m_random.next() < 0.5) {
                 const bool atEnd = m_random.next() < 0.5;
                 const std::size_t end = atEnd ? other.axis.size() - 1 : 0;
                 const double outwards = directionAt(other.axis, end) + (atEnd ? 0 : pi);
                 tip = {other.axis[end].x - overlap * std::cos(outwards),
                        other.axis[end].y - overlap * std::sin(outwards)};
-                heading = outwards + signedBetween(m_random, pi / 6, 13 * pi / 18);
+                const double turn = signedBetween(m_random, pi / 6, 13 * pi / 18);
+                heading = outwards + turn;
+                leaves = (reach + overlap) / std::sin(std::min(std::abs(turn), pi / 2)) + 2;
             } else {
                 const auto side = static_cast<std::size_t>(m_random.between(0.25, 0.75) * other.axis.size());
                 const double normal =
                     directionAt(other.axis, side) + (m_random.next() < 0.5 ? pi / 2 : -pi / 2);
-                const double reach = other.width / 2 - overlap;
-                tip = {other.axis[side].x + reach * std::cos(normal),
-                       other.axis[side].y + reach * std::sin(normal)};
-                heading = normal + m_random.between(-0.6, 0.6);
+                const double depth = other.width / 2 - overlap;
+                tip = {other.axis[side].x + depth * std::cos(normal),
+                       other.axis[side].y + depth * std::sin(normal)};
+                const double turn = m_random.between(-0.6, 0.6);
+                heading = normal + turn;
+                leaves = reach / std::cos(turn) + 2;
             }
             Placed candidate = placedFrom(posed(shape.axis, 0, tip, heading), shape.width);
-            if (fits(candidate, partner, 0, std::min(exempt, candidate.axis.size())))
+            if (fits(candidate, partner, 0,
+                     std::min(static_cast<std::size_t>(leaves), candidate.axis.size())))
                 return candidate;
         }
         return std::nullopt;
@@ -423,7 +429,7 @@ std::vector<Shape> chromosomeShapes(int count, double width, Sequence& random)
         for (int homologue = 0; homologue < 2; ++homologue) {
             Shape shape;
             shape.length = std::clamp(length * random.between(0.96, 1.04), 30.0, 750.0);
-            shape.width = width * random.between(0.92, 1.08);
+            shape.width = std::clamp(width * random.between(0.92, 1.08), 6.0, 60.0);
             shape.centromereAt = shape.length * std::clamp(index + random.between(-0.005, 0.005), 0.05, 0.5);
             shape.armClass = armClass.name;
             shape.axis = bentAxis(shape.length, shape.width, random);
@@ -536,13 +542,13 @@ GeneratedSpread generateSpread(unsigned long long seed, const std::string& condi
         order[i] = i;
     for (std::size_t i = order.size(); i > 1; --i)
         std::swap(order[i - 1], order[static_cast<std::size_t>(pick(random, 0, static_cast<int>(i) - 1))]);
-    const double shareTouching = recipe.touching.draw(random);
-    const double shareCrossing = recipe.crossing.draw(random);
-    auto pairsOf = [count](double share) {
-        return share > 0 ? std::max(1, static_cast<int>(std::lround(share * count / 2))) : 0;
+    // As many pairs as keep the share of chromosomes in them within the condition's range.
+    auto pairsOf = [count, &random](Range share) {
+        return pick(random, static_cast<int>(std::ceil(share.low * count / 2)),
+                    static_cast<int>(std::floor(share.high * count / 2)));
     };
-    const int touchingPairs = pairsOf(shareTouching);
-    const int crossingPairs = pairsOf(shareCrossing);
+    const int touchingPairs = pairsOf(recipe.touching);
+    const int crossingPairs = pairsOf(recipe.crossing);
 
     std::vector<TrueChromosome> truths(shapes.size());
     std::vector<bool> placed(shapes.size(), false);
