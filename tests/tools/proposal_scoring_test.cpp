@@ -2,6 +2,9 @@
 #include "spread_generation.h"
 #include "spread_truth.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -156,6 +159,47 @@ TEST(ProposalScoring, RefusesMalformedFiles)
     ASSERT_EQ(read.size(), 1u);
     EXPECT_DOUBLE_EQ(read[0].length, 5); // the axis's own when none is given
     EXPECT_FALSE(read[0].centromere);
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The program as the accuracy script runs it: pairs of files in, the table out; a file it
+// cannot read is named with what is wrong with it, and nothing is printed as figures.
+TEST(ProposalScoring, ProgramScoresPairsOfFiles)
+{
+    QTemporaryDir folder;
+    const spread::GeneratedSpread spread = spread::generateSpread(2, "crossing");
+    const QByteArray truth = spread::truthJson(spread, "spread_2.png");
+    write(folder.filePath("truth.json"), truth);
+    write(folder.filePath("perfect.json"), proposalsJson(baselineProposals(readTruth(truth), 0)));
+    write(folder.filePath("broken.json"), R"({"chromosomes": [{"axis": []}]})");
+
+    auto run = [&](const QStringList& files) {
+        QProcess program;
+        program.start(KG_SCORE_PROPOSALS_PATH, files);
+        EXPECT_TRUE(program.waitForFinished(60000));
+        return std::tuple{program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+                          QString::fromUtf8(program.readAllStandardError())};
+    };
+    const auto [scored, table, none] =
+        run({folder.filePath("truth.json"), folder.filePath("perfect.json"), "--table"});
+    EXPECT_EQ(scored, 0) << none.toStdString();
+    EXPECT_TRUE(table.contains("| crossing | 1 |")) << table.toStdString();
+    EXPECT_TRUE(table.contains("| 100.0 % | 2 |"))
+        << table.toStdString(); // crossing pairs found, interactions
+
+    const auto [refused, output, message] =
+        run({folder.filePath("truth.json"), folder.filePath("broken.json")});
+    EXPECT_EQ(refused, 2);
+    EXPECT_TRUE(output.isEmpty());
+    EXPECT_TRUE(message.contains("broken.json: proposal 0: the axis needs two points"))
+        << message.toStdString();
+    EXPECT_EQ(std::get<0>(run({folder.filePath("truth.json")})), 2); // a truth without its proposals
 }
 
 } // namespace
