@@ -207,7 +207,8 @@ void restartChromosome(MeasuringContext& ctx)
                                                MessageButtons::Ok));
             return;
         }
-        const std::optional<int> chosen = askChromosomeNumber(ctx, "Which chromosome do you want to remeasure?", finished);
+        const std::optional<int> chosen =
+            askChromosomeNumber(ctx, "Which chromosome do you want to remeasure?", finished);
         if (!chosen)
             return;
         set.Remeasuring = true;

@@ -29,7 +29,8 @@ std::string delimited(const MeasurementTable& table, const std::vector<std::size
     };
     line([&](MeasurementColumn column) { return measurementColumnTitle(column, table.unit); });
     for (const std::size_t index : rows)
-        line([&](MeasurementColumn column) { return measurementText(table.rows[index], column, table.unit); });
+        line(
+            [&](MeasurementColumn column) { return measurementText(table.rows[index], column, table.unit); });
     return text;
 }
 
@@ -38,9 +39,9 @@ std::string delimited(const MeasurementTable& table, const std::vector<std::size
 const std::array<MeasurementColumn, measurementColumnCount>& measurementColumns()
 {
     static const std::array<MeasurementColumn, measurementColumnCount> columns{
-        MeasurementColumn::Number, MeasurementColumn::Rank, MeasurementColumn::Length,
+        MeasurementColumn::Number,   MeasurementColumn::Rank,    MeasurementColumn::Length,
         MeasurementColumn::ShortArm, MeasurementColumn::LongArm, MeasurementColumn::R,
-        MeasurementColumn::CI, MeasurementColumn::Class, MeasurementColumn::Heterochromatin};
+        MeasurementColumn::CI,       MeasurementColumn::Class,   MeasurementColumn::Heterochromatin};
     return columns;
 }
 

@@ -120,8 +120,8 @@ TEST_F(ChromosomeDeletionTest, UndoPutsTheSetBackExactlyUntilTheNextChange)
     EXPECT_EQ(set.ChromosomeCount, before.ChromosomeCount);
     EXPECT_EQ(set.TraceEventCount, before.TraceEventCount);
     EXPECT_EQ(set.Chromosomes, before.Chromosomes);
-    EXPECT_TRUE(std::equal(before.TraceEvents.begin(), before.TraceEvents.begin() + before.TraceEventCount + 1,
-                           set.TraceEvents.begin()));
+    EXPECT_TRUE(std::equal(before.TraceEvents.begin(),
+                           before.TraceEvents.begin() + before.TraceEventCount + 1, set.TraceEvents.begin()));
     EXPECT_EQ(set.Marks, before.Marks);
     EXPECT_TRUE(set.ProjectChanged);
     EXPECT_FALSE(set.Ranked);
