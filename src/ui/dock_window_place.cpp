@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <algorithm>
 
 namespace kg {
 
@@ -68,8 +69,12 @@ void DockWindowPlace::restore()
         storedDockPlacement(m_doc, m_services.settings, m_dock.objectName().toStdString());
     const Side side = stored ? stored->side : Side::Right;
     m_window.addDockWidget(areaOf(side), &m_dock);
-    if (!stored)
+    if (!stored) {
+        // At first as wide as its contents ask, but never more than half the window.
+        const int width = std::min(m_dock.widget()->sizeHint().width(), m_window.width() / 2);
+        m_window.resizeDocks({&m_dock}, {width}, Qt::Horizontal);
         return;
+    }
     const ToolWindowRect& rect = stored->rect;
     if (side == Side::Floating) {
         QList<QRect> screens;

@@ -5,11 +5,12 @@
 #include "ui/frm_karyotype.h"
 #include "ui/number_table_item.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -43,10 +44,20 @@ FrmMeasurements::FrmMeasurements(std::function<void()> exportCsv, QWidget* paren
     setObjectName(QStringLiteral("frmMeasurements"));
     setWindowTitle(QStringLiteral("Measurements"));
 
-    auto* body = new QWidget(this);
+    // Asks to be as wide as the table's columns.
+    class Body : public QWidget {
+    public:
+        Body(const int& contentWidth, QWidget* parent) : QWidget(parent), m_width(contentWidth) {}
+        QSize sizeHint() const override { return {m_width + 8, QWidget::sizeHint().height()}; }
+
+    private:
+        const int& m_width;
+    };
+    auto* body = new Body(m_contentWidth, this);
     m_rows = new QTableWidget(0, static_cast<int>(measurementColumnCount), body);
     m_rows->setObjectName(QStringLiteral("tblMeasurements"));
     m_rows->verticalHeader()->hide();
+    m_rows->verticalHeader()->setDefaultSectionSize(m_rows->fontMetrics().height() + 6);
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rows->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
@@ -60,12 +71,8 @@ FrmMeasurements::FrmMeasurements(std::function<void()> exportCsv, QWidget* paren
     layout->addWidget(exportButton, 0, Qt::AlignRight);
     setWidget(body);
 
-    auto* copy = new QAction(QStringLiteral("Copy"), this);
-    copy->setObjectName(QStringLiteral("actCopyMeasurements"));
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(copiedText()); });
-    addAction(copy);
+    // Ctrl+C is also the Centromere item's key; over the table it copies, as in any table.
+    m_rows->installEventFilter(this);
 
     connect(exportButton, &QPushButton::clicked, this, [exportCsv = std::move(exportCsv)] {
         if (exportCsv)
@@ -77,6 +84,17 @@ FrmMeasurements::FrmMeasurements(std::function<void()> exportCsv, QWidget* paren
                                               : 0);
     });
     showTable({});
+}
+
+bool FrmMeasurements::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (watched != m_rows || !key || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+        return QDockWidget::eventFilter(watched, event);
+    event->accept();
+    if (event->type() == QEvent::KeyPress)
+        QApplication::clipboard()->setText(copiedText());
+    return true;
 }
 
 void FrmMeasurements::showWindow()
@@ -100,7 +118,9 @@ void FrmMeasurements::showTable(const MeasurementTable& table)
         m_rows->setRowCount(static_cast<int>(m_table.rows.size()));
         QStringList titles;
         for (const MeasurementColumn column : measurementColumns())
-            titles << QString::fromStdString(measurementColumnTitle(column, m_table.unit));
+            // The unit on a line of its own keeps the columns narrow.
+            titles << QString::fromStdString(measurementColumnTitle(column, m_table.unit))
+                          .replace(QStringLiteral(" ("), QStringLiteral("\n("));
         m_rows->setHorizontalHeaderLabels(titles);
         for (std::size_t r = 0; r < m_table.rows.size(); ++r) {
             const MeasurementRow& row = m_table.rows[r];
@@ -120,6 +140,9 @@ void FrmMeasurements::showTable(const MeasurementTable& table)
         m_rows->clearSelection();
     }
     m_rows->resizeColumnsToContents();
+    m_contentWidth = 2 * m_rows->frameWidth() + m_rows->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < m_rows->columnCount(); ++c)
+        m_contentWidth += m_rows->columnWidth(c);
     // Rows that changed may belong to other chromosomes now: nothing stays highlighted.
     if (chosen)
         emit chromosomeChosen(0);

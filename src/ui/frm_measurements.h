@@ -31,6 +31,9 @@ public:
     // What Ctrl+C puts on the clipboard: the selected rows in the order shown, or every row.
     QString copiedText() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The user chose the row of chromosome `number`; 0 when no row is chosen any more.
     void chromosomeChosen(int number);
@@ -41,6 +44,7 @@ private:
 
     MeasurementTable m_table;
     bool m_shownOnce = false;
+    int m_contentWidth = 0; // of every column
     QTableWidget* m_rows = nullptr;
 };
 

@@ -98,6 +98,9 @@ MainWindow::~MainWindow()
     // The tool windows outlive this window's services, which their places are kept through.
     qDeleteAll(findChildren<ToolWindowPlace*>());
     qDeleteAll(findChildren<DockWindowPlace*>());
+    // Hidden as it goes, the table would otherwise clear a highlight of a view already gone.
+    if (m_measurements != nullptr)
+        m_measurements->disconnect();
 }
 
 void MainWindow::centerOnScreen()
