@@ -3,7 +3,6 @@
 #include "model/measuring_context.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 

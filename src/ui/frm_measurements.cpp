@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <set>
 
 namespace kg {
