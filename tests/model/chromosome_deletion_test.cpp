@@ -132,6 +132,28 @@ TEST_F(ChromosomeDeletionTest, UndoPutsTheSetBackExactlyUntilTheNextChange)
     EXPECT_FALSE(again.stillApplies(set));
 }
 
+// A full set keeps its last chromosome until a trace starts over it; one deleted, it has room again.
+TEST_F(ChromosomeDeletionTest, AFullSetHasRoomAgainAfterADeletion)
+{
+    for (int n = 1; n <= limits::maxChromosomes; ++n) {
+        if (n == limits::maxChromosomes)
+            dialogs.answerMessage(); // too many chromosomes
+        trace(n, 1, n);
+    }
+    ASSERT_TRUE(set.SetFull);
+    ASSERT_EQ(set.finishedChromosomes(), limits::maxChromosomes);
+    deleteChromosome(ctx, 5);
+    EXPECT_FALSE(set.SetFull);
+    EXPECT_EQ(set.finishedChromosomes(), limits::maxChromosomes - 1);
+    EXPECT_FLOAT_EQ(set.Chromosomes[5].TotalLength, 7);
+    EXPECT_FLOAT_EQ(set.Chromosomes[100].TotalLength, 102);
+    expectOwnCentromeres();
+    dialogs.answerMessage(); // full again
+    trace(200, 2, 3);
+    EXPECT_FLOAT_EQ(set.Chromosomes[101].TotalLength, 5);
+    EXPECT_FLOAT_EQ(set.Chromosomes[100].TotalLength, 102);
+}
+
 TEST_F(ChromosomeDeletionTest, RefusedWhileTracingOrWithNothingFinished)
 {
     EXPECT_EQ(chromosomeDeletionRefusal(set), "There are no chromosomes to delete");
