@@ -4,6 +4,7 @@
 #include "commands/profile_state.h"
 #include "commands/project_state.h"
 #include "commands/text_placement.h"
+#include "model/chromosome_deletion.h"
 #include "model/measuring_set.h"
 #include "model/preferences.h"
 #include "reports/data_selection.h"
@@ -11,6 +12,7 @@
 #include "view/view_state.h"
 
 #include <QTextDocument>
+#include <optional>
 
 namespace kg {
 
@@ -36,6 +38,8 @@ public:
     ProfileState profiles;
     // The data dialog's selection, kept for the whole run.
     DataSelection reportSelection;
+    // The last deletion of a chromosome, while Undo Delete can still take it back.
+    std::optional<ChromosomeDeletion> deletion;
     // The comment editor's document; the project's comments follow every edit.
     QTextDocument comments;
 };

@@ -2,6 +2,7 @@
 
 #include "commands/display_levels_host.h"
 #include "commands/karyotype_host.h"
+#include "commands/measurements_host.h"
 #include "commands/window_placement.h"
 #include "idiogram/idiogram_host.h"
 #include "model/image_pixels.h"
@@ -68,6 +69,11 @@ public:
 
     // The karyotype window, made when it is first asked for.
     virtual KaryotypeHost& karyotype() = 0;
+
+    // The measurements table, made when it is first asked for; and the chromosome the user
+    // highlighted in it, while it shows.
+    virtual MeasurementsHost& measurements() = 0;
+    virtual std::optional<int> highlightedChromosome() const = 0;
 
     // The brightness and contrast window, made when it is first asked for.
     virtual DisplayLevelsHost& displayLevels() = 0;

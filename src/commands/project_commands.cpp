@@ -107,6 +107,7 @@ void clearProject(Document& doc, Services& services)
     set.ProjectPath.clear();
     set.clearMarks();
     set.TextNotes.clear();
+    doc.deletion.reset();
     doc.view.HScrollOn = false;
     doc.view.VScrollOn = false;
     doc.textPlacement.AddTextArmed = false;

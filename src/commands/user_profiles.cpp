@@ -227,15 +227,54 @@ std::optional<ToolWindowRect> storedToolWindowRect(const Document& doc, const Se
     return ToolWindowRect{*left, *top, *width, *height};
 }
 
+namespace {
+
+std::vector<std::pair<std::string, std::string>> rectValues(const ToolWindowRect& rect)
+{
+    const auto text = [](int value) { return QString::number(value).toStdString(); };
+    return {{"Left", text(rect.left)},
+            {"Top", text(rect.top)},
+            {"Width", text(rect.width)},
+            {"Height", text(rect.height)}};
+}
+
+constexpr std::pair<DockPlacement::Side, const char*> dockSides[] = {
+    {DockPlacement::Side::Left, "Left"},         {DockPlacement::Side::Right, "Right"},
+    {DockPlacement::Side::Top, "Top"},           {DockPlacement::Side::Bottom, "Bottom"},
+    {DockPlacement::Side::Floating, "Floating"},
+};
+
+} // namespace
+
 void storeToolWindowRect(Document& doc, Services& services, const std::string& window,
                          const ToolWindowRect& rect)
 {
-    const auto text = [](int value) { return QString::number(value).toStdString(); };
     storeProfileKey(doc, services, profileKeys::toolWindowKey(doc.profiles.CurrentUser, window),
-                    {{"Left", text(rect.left)},
-                     {"Top", text(rect.top)},
-                     {"Width", text(rect.width)},
-                     {"Height", text(rect.height)}});
+                    rectValues(rect));
+}
+
+std::optional<DockPlacement> storedDockPlacement(const Document& doc, const SettingsStore& store,
+                                                 const std::string& window)
+{
+    const std::optional<ToolWindowRect> rect = storedToolWindowRect(doc, store, window);
+    if (!rect)
+        return std::nullopt;
+    const std::string side =
+        store.value(profileKeys::toolWindowKey(doc.profiles.CurrentUser, window), "Side");
+    for (const auto& [value, name] : dockSides)
+        if (side == name)
+            return DockPlacement{value, *rect};
+    return std::nullopt;
+}
+
+void storeDockPlacement(Document& doc, Services& services, const std::string& window,
+                        const DockPlacement& placement)
+{
+    std::vector<std::pair<std::string, std::string>> values = rectValues(placement.rect);
+    for (const auto& [value, name] : dockSides)
+        if (value == placement.side)
+            values.emplace_back("Side", name);
+    storeProfileKey(doc, services, profileKeys::toolWindowKey(doc.profiles.CurrentUser, window), values);
 }
 
 void storeProfileValue(Document& doc, Services& services, const std::string& name, const std::string& text)

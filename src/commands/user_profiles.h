@@ -40,6 +40,12 @@ std::optional<ToolWindowRect> storedToolWindowRect(const Document& doc, const Se
 void storeToolWindowRect(Document& doc, Services& services, const std::string& window,
                          const ToolWindowRect& rect);
 
+// The same for a dock window, with the side it is docked on.
+std::optional<DockPlacement> storedDockPlacement(const Document& doc, const SettingsStore& store,
+                                                 const std::string& window);
+void storeDockPlacement(Document& doc, Services& services, const std::string& window,
+                        const DockPlacement& placement);
+
 // Stores a value of the current profile and tells the user, once a run, when the store
 // cannot keep it.
 void storeProfileValue(Document& doc, Services& services, const std::string& name, const std::string& text);

@@ -22,6 +22,15 @@ struct ToolWindowRect {
     bool operator==(const ToolWindowRect&) const = default;
 };
 
+// A dock window's place: on a side of the main window with its size there, or floating
+// where `rect` says.
+struct DockPlacement {
+    enum class Side { Left, Right, Top, Bottom, Floating };
+    Side side = Side::Right;
+    ToolWindowRect rect;
+    bool operator==(const DockPlacement&) const = default;
+};
+
 // How the window opens: maximized, at the default size and place, or where it was.
 struct StartPlacement {
     enum class Kind { Maximized, Default, Stored };

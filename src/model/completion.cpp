@@ -47,10 +47,11 @@ void abandonOpenStretch(MeasuringContext& ctx)
     }
 }
 
-std::optional<int> askChromosomeToRemeasure(MeasuringContext& ctx, int finished)
+} // namespace
+
+std::optional<int> askChromosomeNumber(MeasuringContext& ctx, const std::string& question, int finished)
 {
-    const std::string prompt =
-        "Which chromosome do you want to remeasure? (1 to" + signedText(finished) + ")";
+    const std::string prompt = question + " (1 to" + signedText(finished) + ")";
     for (;;) {
         const std::optional<std::string> answer = ctx.dialogs.input(prompt, programTitle, "");
         if (!answer)
@@ -66,8 +67,6 @@ std::optional<int> askChromosomeToRemeasure(MeasuringContext& ctx, int finished)
             return static_cast<int>(number);
     }
 }
-
-} // namespace
 
 void finishCommand(MeasuringContext& ctx)
 {
@@ -208,7 +207,8 @@ void restartChromosome(MeasuringContext& ctx)
                                                MessageButtons::Ok));
             return;
         }
-        const std::optional<int> chosen = askChromosomeToRemeasure(ctx, finished);
+        const std::optional<int> chosen =
+            askChromosomeNumber(ctx, "Which chromosome do you want to remeasure?", finished);
         if (!chosen)
             return;
         set.Remeasuring = true;

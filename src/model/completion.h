@@ -2,6 +2,9 @@
 
 #include "model/measuring_context.h"
 
+#include <optional>
+#include <string>
+
 namespace kg {
 
 // The Finish command: closes the current chromosome into its record and prepares the next.
@@ -23,6 +26,10 @@ void resetCurrentRecord(MeasuringSet& set);
 
 // Restart Chromosome Number: measure the current or a chosen chromosome again.
 void restartChromosome(MeasuringContext& ctx);
+
+// Asks `question` + " (1 to n)" for one of the n = `finished` chromosomes, again while the
+// answer is out of range; nothing when the user cancels or answers 0, nothing or no number.
+std::optional<int> askChromosomeNumber(MeasuringContext& ctx, const std::string& question, int finished);
 
 // Restart Set: after confirmation, throw away every measurement of the set.
 void restartSet(MeasuringContext& ctx);

@@ -66,22 +66,6 @@ struct GroupArms {
     double C() const { return L + S; }
 };
 
-CentromereClass classify(const GroupArms& arms, std::optional<double> r)
-{
-    if (arms.S == 0)
-        return CentromereClass::T;
-    if (arms.S == arms.L)
-        return CentromereClass::M;
-    const double ratio = *r;
-    if (ratio <= 1.7)
-        return CentromereClass::m;
-    if (ratio <= 3)
-        return CentromereClass::sm;
-    if (ratio <= 7)
-        return CentromereClass::st;
-    return CentromereClass::t;
-}
-
 std::string chromosomesText(std::size_t count)
 {
     return std::to_string(count) + (count == 1 ? " chromosome" : " chromosomes");
@@ -254,6 +238,22 @@ std::string_view classText(CentromereClass centromereClass)
     return "";
 }
 
+CentromereClass centromereClassOf(double L, double S)
+{
+    if (S == 0)
+        return CentromereClass::T;
+    if (S == L)
+        return CentromereClass::M;
+    const double ratio = L / S;
+    if (ratio <= 1.7)
+        return CentromereClass::m;
+    if (ratio <= 3)
+        return CentromereClass::sm;
+    if (ratio <= 7)
+        return CentromereClass::st;
+    return CentromereClass::t;
+}
+
 const std::array<KaryotypeIndexDefinition, karyotypeIndexCount>& karyotypeIndexDefinitions()
 {
     static const std::array<KaryotypeIndexDefinition, karyotypeIndexCount> definitions{{
@@ -325,7 +325,7 @@ CellKaryotype analyseCell(const MeasuringSet& set, const std::string& file, int 
             group.r = means.L / means.S;
         if (means.C() != 0)
             group.CI = 100 * means.S / means.C();
-        group.centromereClass = classify(means, group.r);
+        group.centromereClass = centromereClassOf(means.L, means.S);
         group.L = micrometres(set, means.L);
         group.S = micrometres(set, means.S);
         group.C = micrometres(set, means.C());

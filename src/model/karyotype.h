@@ -21,6 +21,10 @@ public:
 // formula lists them.
 enum class CentromereClass { M, m, sm, st, t, T };
 
+// The class of arms L (the longer) and S: T without a short arm, M for equal arms, else by
+// r = L/S up to 1.7, 3 and 7.
+CentromereClass centromereClassOf(double L, double S);
+
 // "M", "m", "sm", "st", "t", "T".
 std::string_view classText(CentromereClass centromereClass);
 

@@ -44,6 +44,7 @@ struct ChromosomeRecord {
     float ShortHet = 0;
     float LongEu = 0;
     float LongHet = 0;
+    bool operator==(const ChromosomeRecord&) const = default;
 };
 
 enum PointKind : std::uint8_t { SinglePoint = 0, OpensStretch = 1, ClosesStretch = 2 };
@@ -54,6 +55,7 @@ struct TraceEvent {
     std::uint8_t Kind = SinglePoint;
     std::uint8_t Reserved = 0;
     float DistanceOff = 0;
+    bool operator==(const TraceEvent&) const = default;
 };
 
 struct PointType {
@@ -73,6 +75,7 @@ struct Mark {
     std::int32_t Color = 0; // 0x00BBGGRR, or markColors::euchromatin / heterochromatin
     float X = 0;
     float Y = 0;
+    bool operator==(const Mark&) const = default;
 };
 
 struct UndoEntry {

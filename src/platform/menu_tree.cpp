@@ -113,6 +113,11 @@ std::vector<MenuNode> buildTree()
                                    item("mnuImageSaveTracing", "Save Copy of T&racing"),
                                })));
 
+    tree.push_back(hidden(menu("mnuView", "&View",
+                               {
+                                   item("mnuMeasurements", "&Measurements"),
+                               })));
+
     tree.push_back(hidden(menu("mnuSet", "&Set",
                                {
                                    item("mnuRestartSet", "&Restart Set"),
@@ -125,6 +130,8 @@ std::vector<MenuNode> buildTree()
                         item("mnuBackspace", "&Undo Segment", "Del"),
                         disabled(hidden(item("mnuSkipSeg", "&Skip Segment"))),
                         item("mnuRestart", "&Restart Chromosome Number..."),
+                        item("mnuDeleteChromosome", "&Delete Chromosome..."),
+                        disabled(item("mnuUndoDelete", "Undo De&lete")),
                         separator("mnuBlankChromosome"),
                         checked(item("mnuEuchromatin", "&Euchromatin", "Ctrl+E")),
                         item("mnuHeterochromatin", "&Heterochromatin", "Ctrl+H"),

@@ -1,6 +1,7 @@
 #include "ui/frm_karyotype.h"
 
 #include "model/number_text.h"
+#include "ui/number_table_item.h"
 #include "ui/tool_window.h"
 #include "ui/typed_spin_box.h"
 
@@ -50,25 +51,6 @@ QString joined(const std::vector<int>& numbers)
         texts << QString::number(number);
     return texts.join(QStringLiteral(", "));
 }
-
-// Sorts by its number, not by its text; an absent value sorts first.
-class NumberItem : public QTableWidgetItem {
-public:
-    NumberItem(const QString& text, std::optional<double> key) : QTableWidgetItem(text), m_key(key)
-    {
-        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    bool operator<(const QTableWidgetItem& other) const override
-    {
-        const auto* number = dynamic_cast<const NumberItem*>(&other);
-        if (number == nullptr)
-            return QTableWidgetItem::operator<(other);
-        return m_key.value_or(-1e300) < number->m_key.value_or(-1e300);
-    }
-
-private:
-    std::optional<double> m_key;
-};
 
 QTableWidgetItem* readOnly(QTableWidgetItem* item)
 {

@@ -238,6 +238,22 @@ void ImageView::updateCalibrationLine()
         m_picMain->update(calibrationLineArea(*line, m_picMain->fontMetrics()));
 }
 
+void ImageView::highlightChromosome(int number)
+{
+    const double zoom = m_doc.view.ZoomFactor;
+    m_picMain->update(highlightArea(m_highlight, zoom).toAlignedRect());
+    m_highlight = chromosomeHighlight(m_doc.set, number);
+    const QRectF area = highlightArea(m_highlight, zoom);
+    if (area.isEmpty())
+        return;
+    const int visibleWidth = width() - (m_vScroll->isVisible() ? m_vScroll->width() : 0);
+    const int visibleHeight = height() - (m_hScroll->isVisible() ? m_hScroll->height() : 0);
+    // The scroll bars keep the values in their range and move picMain after them.
+    m_hScroll->setValue(static_cast<int>(std::lround(area.center().x() - visibleWidth / 2.0)));
+    m_vScroll->setValue(static_cast<int>(std::lround(area.center().y() - visibleHeight / 2.0)));
+    m_picMain->update(area.toAlignedRect());
+}
+
 void ImageView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -308,6 +324,7 @@ void ImageView::paintPicture(QPainter& painter, const QRect& area)
     painter.drawImage(area.topLeft(), target);
     if (const std::optional<CalibrationLine> line = calibrationLine())
         paintCalibrationLine(painter, *line);
+    paintChromosomeHighlight(painter, m_highlight, m_doc.view.ZoomFactor);
 }
 
 void ImageView::pressOnPicture(QMouseEvent* event)

@@ -3,6 +3,7 @@
 #include "commands/document.h"
 #include "commands/host_window.h"
 #include "model/tracing.h"
+#include "view/chromosome_highlight.h"
 #include "view/scroll_layout.h"
 
 #include <QCursor>
@@ -57,6 +58,10 @@ public:
     // follows while it shows; nothing takes it away.
     void showCalibrationLine(std::optional<ImagePoint> firstEnd);
 
+    // Highlights chromosome `number` over picMain, never on the canvas, and scrolls its
+    // middle into the middle of the view; 0 takes the highlight away.
+    void highlightChromosome(int number);
+
 signals:
     // A press on picMain, with the S and A keys as they were, whichever widget had the keyboard.
     void mousePressed(kg::MouseButton button, kg::Modifiers modifiers, kg::KeysHeld keys,
@@ -107,6 +112,7 @@ private:
     bool m_saveHeld = false; // Ctrl+S is down on picMain and no click has used it
     std::optional<ImagePoint> m_calibrationFrom;
     QPointF m_pointer; // on picMain, while the calibration line follows it
+    ChromosomeHighlight m_highlight;
 
     PicMain* m_picMain = nullptr;
     QScrollBar* m_hScroll = nullptr;

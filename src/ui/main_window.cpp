@@ -1,9 +1,11 @@
 #include "ui/main_window.h"
 
+#include "commands/chromosome_deletion_commands.h"
 #include "commands/data_commands.h"
 #include "commands/display_commands.h"
 #include "commands/idiogram_commands.h"
 #include "commands/karyotype_commands.h"
+#include "commands/measurement_commands.h"
 #include "commands/measuring_commands.h"
 #include "commands/project_menu_commands.h"
 #include "commands/report_error.h"
@@ -13,10 +15,12 @@
 #include "commands/view_commands.h"
 #include "commands/zoom_commands.h"
 #include "ui/comments_window.h"
+#include "ui/dock_window_place.h"
 #include "ui/frm_add_text.h"
 #include "ui/frm_brightness_contrast.h"
 #include "ui/frm_idiogram.h"
 #include "ui/frm_karyotype.h"
+#include "ui/frm_measurements.h"
 #include "ui/frm_summary.h"
 #include "ui/help_commands.h"
 #include "ui/image_view.h"
@@ -93,6 +97,10 @@ MainWindow::~MainWindow()
 {
     // The tool windows outlive this window's services, which their places are kept through.
     qDeleteAll(findChildren<ToolWindowPlace*>());
+    qDeleteAll(findChildren<DockWindowPlace*>());
+    // Hidden as it goes, the table would otherwise clear a highlight of a view already gone.
+    if (m_measurements != nullptr)
+        m_measurements->disconnect();
 }
 
 void MainWindow::centerOnScreen()
@@ -115,6 +123,8 @@ void MainWindow::registerCommands()
     registerReportCommands(commands, m_doc, m_services);
     registerIdiogramCommands(commands, m_doc, m_services);
     registerKaryotypeCommands(commands, m_doc, m_services);
+    registerMeasurementCommands(commands, m_doc, m_services);
+    registerChromosomeDeletionCommands(commands, m_doc, m_services);
     registerViewCommands(commands, m_doc, m_services);
     registerDisplayCommands(commands, m_doc, m_services);
     // Finishing, remeasuring, opening or closing a project all end here, so the windows
@@ -142,6 +152,9 @@ void MainWindow::trapped(const char* formName, const std::function<void()>& comm
 
 void MainWindow::followOpenProject()
 {
+    followDeletion(m_doc, m_services.menus);
+    if (m_measurements != nullptr && m_measurements->isShown())
+        refreshMeasurements(m_doc, *m_measurements);
     if (m_karyotype != nullptr && m_karyotype->isShown())
         runTrapped(m_services.prompts, "frmKaryotype", [&] { refreshKaryotype(m_doc, *m_karyotype); });
     if (m_levels != nullptr && m_levels->isShown()) {
@@ -199,6 +212,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     // The tool windows still open are stored as they are; the program ends with this window.
+    if (m_measurements != nullptr && m_measurements->isVisible())
+        m_measurements->findChild<DockWindowPlace*>()->store();
     for (ToolWindowPlace* place : findChildren<ToolWindowPlace*>()) {
         if (const auto* toolWindow = qobject_cast<const QWidget*>(place->parent());
             toolWindow != nullptr && toolWindow->isVisible())
@@ -385,6 +400,33 @@ DisplayLevelsHost& MainWindow::displayLevels()
         keepPlace(*m_levels);
     }
     return *m_levels;
+}
+
+MeasurementsHost& MainWindow::measurements()
+{
+    if (m_measurements == nullptr) {
+        // Writing a copy of the table leaves the project as it was: nothing more to follow.
+        m_measurements = new FrmMeasurements(
+            [this] {
+                runTrapped(m_services.prompts, "frmMeasurements",
+                           [&] { exportMeasurements(m_doc, m_services); });
+            },
+            this);
+        connect(m_measurements, &FrmMeasurements::chromosomeChosen, m_imageView,
+                &ImageView::highlightChromosome);
+        // Hidden, it highlights nothing.
+        connect(m_measurements, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+            if (!visible && m_measurements->isHidden())
+                m_imageView->highlightChromosome(0);
+        });
+        new DockWindowPlace(*m_measurements, *this, m_doc, m_services);
+    }
+    return *m_measurements;
+}
+
+std::optional<int> MainWindow::highlightedChromosome() const
+{
+    return m_measurements != nullptr ? m_measurements->highlightedChromosome() : std::nullopt;
 }
 
 void MainWindow::showNote(const std::string& text)

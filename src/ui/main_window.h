@@ -15,6 +15,7 @@ class CommentsWindow;
 class FrmIdiogram;
 class FrmBrightnessContrast;
 class FrmKaryotype;
+class FrmMeasurements;
 class FrmAddText;
 class ImageView;
 class MenuBinder;
@@ -73,6 +74,8 @@ private:
     void setIdiogramComparison(bool comparison) override;
     KaryotypeHost& karyotype() override;
     DisplayLevelsHost& displayLevels() override;
+    MeasurementsHost& measurements() override;
+    std::optional<int> highlightedChromosome() const override;
     void showNote(const std::string& text) override;
     WindowPlacement windowPlacement() const override;
     int screenWidthTwips() const override;
@@ -87,8 +90,9 @@ private:
     void run(const std::string& name);
     // Runs a command of the window `formName`, reporting its failure.
     void trapped(const char* formName, const std::function<void()>& command);
-    // After anything that may have changed the open project: the karyotype and the
-    // brightness and contrast windows, when they are showing, show the project as it now is.
+    // After anything that may have changed the open project: the karyotype, measurements
+    // and brightness and contrast windows, when they are showing, show the project as it
+    // now is, and Undo Delete whether it can still undo.
     void followOpenProject();
     // Gives a tool window of this window its place in the profile, kept from now on.
     void keepPlace(QWidget& toolWindow);
@@ -105,6 +109,7 @@ private:
     FrmIdiogram* m_idiogram = nullptr;
     FrmKaryotype* m_karyotype = nullptr;
     FrmBrightnessContrast* m_levels = nullptr;
+    FrmMeasurements* m_measurements = nullptr;
     FrmAddText* m_addText = nullptr;
     bool m_leavingAgreed = false; // Exit asked and stored everything; the close asks nothing more
 };

@@ -1,4 +1,5 @@
 #include "model/karyotype.h"
+#include "model/measurement_table.h"
 #include "reports/xlsx_reader.h"
 #include "storage/project_file.h"
 #include "support/fixture_files.h"
@@ -634,6 +635,46 @@ TEST(Kgtool, KaryotypePrintsTheGroupsAndIndicesOrSavesThemAndAveragesSeveralCell
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "") << c.message;
     }
+}
+
+// The same table as the window's: JSON by default, CSV with --csv, in micrometres for a
+// calibrated project and in the project's own pixels otherwise.
+TEST(Kgtool, MeasurementsPrintTheTableAsJsonOrCsv)
+{
+    const std::string project = KG_EXAMPLES_DIR "/sample_set.kgx";
+    const MeasurementTable table = measurementTable(readProjectSet(project));
+    ASSERT_GE(table.rows.size(), 2u);
+
+    const ToolRun printed = kgtool({"measurements", QString::fromStdString(project)});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    const QJsonObject root = json(printed.out);
+    EXPECT_EQ(root["unit"].toString(), QString::fromUtf8("\xC2\xB5m"));
+    const QJsonArray rows = root["chromosomes"].toArray();
+    ASSERT_EQ(rows.size(), static_cast<qsizetype>(table.rows.size()));
+    const QJsonObject first = rows[0].toObject();
+    EXPECT_EQ(first.keys(), (QStringList{"CI", "chromosome", "class", "heterochromatinPercent", "length",
+                                         "longArm", "r", "rank", "shortArm"}));
+    EXPECT_EQ(first["chromosome"].toInt(), 1);
+    EXPECT_EQ(first["rank"].toInt(), table.rows[0].rank);
+    EXPECT_EQ(first["length"].toDouble(), table.rows[0].length);
+    EXPECT_EQ(first["r"].toDouble(), table.rows[0].r.value());
+
+    const ToolRun csv = kgtool({"measurements", QString::fromStdString(project), "--csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const QStringList lines = QString::fromStdString(csv.out).split("\r\n");
+    EXPECT_EQ(lines.front(), QString::fromUtf8("Chromosome,Rank,Length (\xC2\xB5m),Short arm (\xC2\xB5m),"
+                                               "Long arm (\xC2\xB5m),r,CI,Class,Heterochromatin (%)"));
+    EXPECT_EQ(lines.size(),
+              static_cast<qsizetype>(table.rows.size()) + 2); // and the empty one after the last CRLF
+    EXPECT_EQ(lines[1].split(',').size(), 9);
+
+    // Without a calibration the lengths stay in pixels.
+    const ToolRun old = kgtool({"measurements", fixture("old_format.kgx")});
+    ASSERT_EQ(old.status, 0) << old.err;
+    EXPECT_EQ(json(old.out)["unit"].toString(), "px");
+
+    EXPECT_EQ(kgtool({"measurements"}).status, 1);
+    EXPECT_EQ(kgtool({"measurements", fixture("cell.bmp")}).status, 2);
 }
 
 } // namespace

@@ -65,6 +65,16 @@ public:
     std::optional<std::string> error;
 };
 
+// The measurements window as the commands see it, keeping what it was last shown.
+class FakeMeasurementsHost : public MeasurementsHost {
+public:
+    bool isShown() const override { return shown; }
+    void showWindow() override { shown = true; }
+    void showTable(const MeasurementTable& shownTable) override { table = shownTable; }
+    bool shown = false;
+    std::optional<MeasurementTable> table;
+};
+
 // The main window as the commands see it, recording what they asked of it.
 class FakeDisplayLevelsHost : public DisplayLevelsHost {
 public:
@@ -122,6 +132,8 @@ public:
     void setIdiogramComparison(bool comparison) override { idiogramComparison = comparison; }
     KaryotypeHost& karyotype() override { return karyotypes; }
     DisplayLevelsHost& displayLevels() override { return levels; }
+    MeasurementsHost& measurements() override { return measurementsTable; }
+    std::optional<int> highlightedChromosome() const override { return highlighted; }
     void showNote(const std::string& text) override { notes.push_back(text); }
     WindowPlacement windowPlacement() const override { return placement; }
     int screenWidthTwips() const override { return screenWidth; }
@@ -156,6 +168,8 @@ public:
     bool idiogramComparison = false;
     FakeKaryotypeHost karyotypes;
     FakeDisplayLevelsHost levels;
+    FakeMeasurementsHost measurementsTable;
+    std::optional<int> highlighted;
     std::vector<std::string> notes; // every status-bar note, "" when one was taken away
     WindowPlacement placement;
     int screenWidth = 19200; // 1280 pixels at 96 per inch

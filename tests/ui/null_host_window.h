@@ -25,6 +25,8 @@ public:
     void setIdiogramComparison(bool) override {}
     KaryotypeHost& karyotype() override { return karyotypes; }
     DisplayLevelsHost& displayLevels() override { return levels; }
+    MeasurementsHost& measurements() override { return table; }
+    std::optional<int> highlightedChromosome() const override { return std::nullopt; }
     void showNote(const std::string&) override {}
     WindowPlacement windowPlacement() const override { return {}; }
     int screenWidthTwips() const override { return 0; }
@@ -63,6 +65,14 @@ private:
         void showLevels(const ImageLevels&, DisplayRange) override {}
     };
     NoLevels levels;
+
+    class NoMeasurements : public MeasurementsHost {
+    public:
+        bool isShown() const override { return false; }
+        void showWindow() override {}
+        void showTable(const MeasurementTable&) override {}
+    };
+    NoMeasurements table;
 };
 
 } // namespace kg::test

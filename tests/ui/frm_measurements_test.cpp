@@ -1,0 +1,90 @@
+#include "ui/frm_measurements.h"
+
+#include "profiled_store.h"
+#include "reports/measurement_text.h"
+#include "support/scripted_dialogs.h"
+#include "ui/image_view.h"
+#include "ui/main_window.h"
+#include "ui/menu_binder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QImage>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kg {
+namespace {
+
+// The table in the real window: it follows each finished and deleted chromosome, sorts
+// by number, copies what is selected with Ctrl+C (which elsewhere marks the centromere),
+// and lends its highlighted row to Delete Chromosome.
+TEST(MeasurementsWindow, FollowsTracingCopiesItsRowsAndNamesTheChromosomeToDelete)
+{
+    QTemporaryDir folder;
+    QImage picture(200, 150, QImage::Format_Grayscale8);
+    picture.fill(200);
+    const std::string bitmapPath = folder.filePath("cell01.bmp").toStdString();
+    ASSERT_TRUE(picture.save(QString::fromStdString(bitmapPath), "BMP"));
+    Document doc;
+    Menus menus;
+    StatusBar status;
+    test::ScriptedDialogs dialogs;
+    test::ProfiledStore settings;
+    MainWindow window{doc, menus, status, settings.store, dialogs.asPrompts()};
+    window.resize(900, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto trigger = [&](const char* name) { window.menuBinder().action(name)->trigger(); };
+    dialogs.answerOpenFile(bitmapPath).answerInitialSettings("set A", 1000);
+    trigger("mnuNewProject");
+    trigger("mnuMeasurements");
+    auto* form = window.findChild<FrmMeasurements*>("frmMeasurements");
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    auto* table = form->findChild<QTableWidget*>("tblMeasurements");
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_TRUE(table->horizontalHeaderItem(2)->text().startsWith("Length\n("));
+
+    QWidget* view = window.imageView().findChild<QWidget*>("picMain");
+    const auto traceDown = [&](int x, int length) {
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(x, 10));
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(x, 10 + length));
+        QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(x, 10 + length));
+    };
+    traceDown(10, 30);
+    traceDown(40, 90);
+    traceDown(70, 60);
+    ASSERT_EQ(table->rowCount(), 3);
+
+    // Sorted by length, longest first, then rows 1 and 2 as shown: chromosomes 3 and 1.
+    table->sortItems(2, Qt::DescendingOrder);
+    EXPECT_EQ(table->item(0, 0)->text(), "2");
+    table->selectRow(1);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      table->visualRect(table->model()->index(2, 0)).center());
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const MeasurementTable rows = measurementTable(doc.set);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), measurementsTabText(rows, {2, 0}));
+    EXPECT_EQ(doc.set.current().CentromereMarked, 0) << "Ctrl+C over the table marks no centromere";
+
+    // The current row, chromosome 1, is deleted without asking for its number.
+    EXPECT_EQ(table->item(table->currentRow(), 0)->text(), "1");
+    dialogs.answerMessage(MessageAnswer::Yes);
+    trigger("mnuDeleteChromosome");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(doc.set.Chromosomes[1].TotalLength, 90);
+    EXPECT_TRUE(window.menuBinder().action("mnuUndoDelete")->isEnabled());
+    trigger("mnuUndoDelete");
+    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_FALSE(window.menuBinder().action("mnuUndoDelete")->isEnabled());
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
+} // namespace
+} // namespace kg
