@@ -31,6 +31,7 @@ void registerViewCommands(CommandTable& table, Document& doc, Services& services
         {"mnuZoomIn", zoomIn},
         {"mnuZoomOut", zoomOut},
         {"mnuZoomFactor", chooseZoomFactor},
+        {"mnuFitToWindow", fitToWindow},
         {"mnuAutoScroll", toggleAutoScroll},
         {menuItemOf(Overlay::HideOldTracing),
          [](Document& d, Services& s) { toggleOverlay(d, s, Overlay::HideOldTracing); }},

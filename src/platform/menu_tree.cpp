@@ -102,6 +102,7 @@ std::vector<MenuNode> buildTree()
                                    item("mnuZoomIn", "Zoom &In"),
                                    item("mnuZoomOut", "Zoom &Out"),
                                    item("mnuZoomFactor", "Zoom &Factor..."),
+                                   item("mnuFitToWindow", "Fit to &Window", "Ctrl+0"),
                                    separator("mnuBlankImageLevels"),
                                    item("mnuBrightnessContrast", "&Brightness and Contrast..."),
                                    item("mnuCalibrate", "&Calibrate..."),

@@ -57,6 +57,9 @@ public:
     // follows while it shows; nothing takes it away.
     void showCalibrationLine(std::optional<ImagePoint> firstEnd);
 
+    // The space picMain and the scroll bars are laid out in.
+    ViewArea viewArea() const;
+
 signals:
     // A press on picMain, with the S and A keys as they were, whichever widget had the keyboard.
     void mousePressed(kg::MouseButton button, kg::Modifiers modifiers, kg::KeysHeld keys,
@@ -81,7 +84,6 @@ protected:
 private:
     class PicMain;
 
-    ViewArea viewArea() const;
     QSize pictureSize() const;
     void layOut();
     void paintPicture(QPainter& painter, const QRect& area);
