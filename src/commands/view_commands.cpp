@@ -1,5 +1,6 @@
 #include "commands/view_commands.h"
 
+#include "commands/display_overlay_commands.h"
 #include "commands/image_export.h"
 #include "commands/main_command.h"
 #include "commands/overlay_commands.h"
@@ -40,6 +41,8 @@ void registerViewCommands(CommandTable& table, Document& doc, Services& services
         {"mnuSaveImageAs", [](Document& d, Services& s) { saveImageCopy(d, s, ImageCopy::Composite); }},
         {"mnuImageSaveTracing", [](Document& d, Services& s) { saveImageCopy(d, s, ImageCopy::Tracing); }},
         {"mnuAddText", addTextCommand},
+        {"mnuShowLengths", toggleShowLengths},
+        {"mnuScaleBar", chooseScaleBar},
     };
     for (const auto& [name, command] : commands)
         table.add(name, mainCommand(doc, services, command));

@@ -106,12 +106,18 @@ std::vector<MenuNode> buildTree()
                                    separator("mnuBlankImageLevels"),
                                    item("mnuBrightnessContrast", "&Brightness and Contrast..."),
                                    item("mnuCalibrate", "&Calibrate..."),
+                                   item("mnuScaleBar", "&Scale Bar..."),
                                    separator("mnuBlankImage3"),
                                    item("mnuImageHideTracing", "Hide Old &Tracing"),
                                    item("mnuImageHideText", "&Hide Old Text"),
                                    separator("mnuBlankImage4"),
                                    hidden(item("mnuSaveImageAs", "Save Copy of Composite I&mage")),
                                    item("mnuImageSaveTracing", "Save Copy of T&racing"),
+                               })));
+
+    tree.push_back(hidden(menu("mnuView", "&View",
+                               {
+                                   item("mnuShowLengths", "Show &Lengths"),
                                })));
 
     tree.push_back(hidden(menu("mnuSet", "&Set",
