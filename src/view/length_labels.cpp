@@ -3,15 +3,17 @@
 #include "model/micrometre_scale.h"
 #include "model/number_text.h"
 
+#include <QFontMetricsF>
 #include <map>
 
 namespace kg {
 
 namespace {
 
-// Right of the start and a little above it, clear of the start's own circle.
-constexpr double offsetX = 6;
-constexpr double offsetY = -8;
+// The label's bottom-left corner lies this far right of and above the start, clear of
+// its circle and of a trace that leaves it sideways or downwards.
+constexpr double offsetX = 4;
+constexpr double offsetY = 4;
 constexpr double labelPointSize = 8;
 
 std::string lengthText(const MeasuringSet& set, float pixels)
@@ -49,9 +51,10 @@ void paintLengthLabels(Canvas& canvas, const std::vector<LengthLabel>& labels, f
     TextStyle style;
     style.pointSize = labelPointSize;
     style.color = colors::black;
+    const double height = QFontMetricsF(fontOf(style)).height();
     for (const LengthLabel& label : labels)
-        canvas.text({label.start.x * zoomFactor + offsetX, label.start.y * zoomFactor + offsetY}, label.text,
-                    style, colors::white);
+        canvas.text({label.start.x * zoomFactor + offsetX, label.start.y * zoomFactor - offsetY - height},
+                    label.text, style, colors::white);
 }
 
 } // namespace kg

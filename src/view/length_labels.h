@@ -20,8 +20,8 @@ struct LengthLabel {
 // order; not the one being traced again.
 std::vector<LengthLabel> lengthLabels(const MeasuringSet& set);
 
-// Draws the labels at `zoomFactor`: their text keeps its size on the screen at every zoom,
-// black on a white box.
+// Draws the labels at `zoomFactor`, each just above and right of its start: their text keeps
+// its size on the screen at every zoom, black on a white box.
 void paintLengthLabels(Canvas& canvas, const std::vector<LengthLabel>& labels, float zoomFactor);
 
 } // namespace kg
