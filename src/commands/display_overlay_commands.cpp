@@ -44,4 +44,11 @@ void chooseScaleBar(Document& doc, Services& services)
     showChanged(doc, services);
 }
 
+void showNewScale(Document& doc, Services& services)
+{
+    const DisplayOverlays& overlays = doc.view.Overlays;
+    if (doc.project.ImageOpen && (overlays.ShowLengths || overlays.ScaleBar.shown))
+        repaint(doc, services);
+}
+
 } // namespace kg

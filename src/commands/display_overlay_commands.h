@@ -13,4 +13,8 @@ void toggleShowLengths(Document& doc, Services& services);
 // that cannot convert to micrometres is told why the bar does not show yet.
 void chooseScaleBar(Document& doc, Services& services);
 
+// After the magnification or the image resolution changed: the lengths and the scale bar
+// shown take the new scale.
+void showNewScale(Document& doc, Services& services);
+
 } // namespace kg

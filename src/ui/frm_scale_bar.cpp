@@ -79,7 +79,7 @@ FrmScaleBar::FrmScaleBar(const ScaleBarSetting& current, Dialogs& dialogs, QWidg
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("&Length (\u00b5m):"), m_length);
     fields->addRow(QStringLiteral("C&orner:"), m_corner);
-    fields->addRow(QStringLiteral("Colour:"), color);
+    fields->addRow(QStringLiteral("Color:"), color);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_shown);
     layout->addLayout(fields);

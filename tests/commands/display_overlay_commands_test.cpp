@@ -3,6 +3,7 @@
 #include "command_fixture.h"
 #include "commands/display_overlay_settings.h"
 #include "commands/measuring_commands.h"
+#include "commands/project_menu_commands.h"
 #include "commands/repaint.h"
 #include "commands/start_up.h"
 #include "commands/user_profiles.h"
@@ -105,6 +106,18 @@ TEST_F(DisplayOverlayCommands, ABarForAnImageWithoutItsScaleIsKeptAndTheUserTold
     chooseScaleBar(doc, services);
     EXPECT_EQ(view.Overlays.ScaleBar, chosen);
     EXPECT_EQ(window.pictureChanges, changes);
+}
+
+TEST_F(DisplayOverlayCommands, ANewMagnificationOrResolutionIsShownAtOnceInTheLengths)
+{
+    set.appendMark({1, codes::chromosomeStart, 0, false, markColors::euchromatin, 10, 10});
+    set.Chromosomes[1].TotalLength = 50;
+    set.ChromosomeNumber = 2;
+    toggleShowLengths(doc, services);
+    ASSERT_EQ(textOps(), 1u);
+    EXPECT_EQ(doc.canvas.textAt(doc.canvas.size() - 1).text, "1: 50.0 px");
+    applyInitialSettings(doc, services, {"set A", 100, 1000, ""});
+    EXPECT_EQ(doc.canvas.textAt(doc.canvas.size() - 1).text, "1: 5.00 \u00b5m");
 }
 
 TEST_F(DisplayOverlayCommands, AChromosomeFinishedWhileLengthsShowIsLabelledAtOnce)
