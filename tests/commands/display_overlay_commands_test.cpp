@@ -3,6 +3,7 @@
 #include "command_fixture.h"
 #include "commands/display_overlay_settings.h"
 #include "commands/measuring_commands.h"
+#include "commands/project_commands.h"
 #include "commands/project_menu_commands.h"
 #include "commands/repaint.h"
 #include "commands/start_up.h"
@@ -106,6 +107,14 @@ TEST_F(DisplayOverlayCommands, ABarForAnImageWithoutItsScaleIsKeptAndTheUserTold
     chooseScaleBar(doc, services);
     EXPECT_EQ(view.Overlays.ScaleBar, chosen);
     EXPECT_EQ(window.pictureChanges, changes);
+}
+
+TEST_F(DisplayOverlayCommands, AProjectOpenedWhileLengthsShowHasEveryFinishedChromosomeLabelled)
+{
+    toggleShowLengths(doc, services);
+    readProject(doc, services, KG_EXAMPLES_DIR "/sample_set.kgx");
+    ASSERT_EQ(set.finishedChromosomes(), 12);
+    EXPECT_EQ(textOps(), 12u);
 }
 
 TEST_F(DisplayOverlayCommands, ANewMagnificationOrResolutionIsShownAtOnceInTheLengths)
