@@ -12,6 +12,7 @@ void zoomTo(Document& doc, Services& services, int level, const PointF* anchor =
 {
     ViewState& view = doc.view;
     view.PreviousZoomLevel = view.ZoomLevel;
+    // The same scale is no change, and levels 1 and -1 are both 1:1.
     if (zoomFactorOf(level) == view.ZoomFactor)
         return;
     view.ZoomLevel = level;
