@@ -1,5 +1,6 @@
 #include "commands/calibration.h"
 
+#include "commands/display_overlay_commands.h"
 #include "commands/project_texts.h"
 #include "commands/typed_text.h"
 #include "model/number_text.h"
@@ -73,6 +74,7 @@ void calibrateFrom(Document& doc, Services& services, double pixels)
     set.Magnification = *magnification;
     services.status.setText(
         3, magnificationPanelText(set.Magnification, doc.view.ZoomFactor, doc.view.ZoomCaption));
+    showNewScale(doc, services);
 }
 
 } // namespace

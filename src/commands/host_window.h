@@ -7,6 +7,7 @@
 #include "idiogram/idiogram_host.h"
 #include "model/image_pixels.h"
 #include "platform/surface.h"
+#include "view/scroll_layout.h"
 
 #include <cstddef>
 #include <optional>
@@ -36,6 +37,9 @@ public:
     // The whole picture was drawn anew, perhaps at another size: lays out the scroll
     // bars for it and shows it.
     virtual void pictureChanged() = 0;
+
+    // The space picMain is laid out in, scroll bars and status bar included.
+    virtual ViewArea viewArea() const = 0;
 
     // Canvas operations from `first` on were added: shows them where they landed.
     virtual void canvasGrew(std::size_t first) = 0;

@@ -3,6 +3,7 @@
 #include "commands/calibration.h"
 #include "commands/engine.h"
 #include "commands/main_command.h"
+#include "commands/repaint.h"
 #include "commands/text_annotations.h"
 #include "model/completion.h"
 #include "model/point_marking.h"
@@ -26,6 +27,14 @@ DocumentCommand onEngine(EngineCommand action)
         Engine engine(doc, services);
         action(engine.context());
     };
+}
+
+// The new length is written beside its chromosome at once when lengths are shown.
+void finishShowingLength(Document& doc, Services& services)
+{
+    onEngine(finishCommand)(doc, services);
+    if (doc.view.Overlays.ShowLengths)
+        repaint(doc, services);
 }
 
 void showSummary(Document& doc, Services& services)
@@ -57,7 +66,7 @@ void registerMeasuringCommands(CommandTable& table, Document& doc, Services& ser
         {"mnuHetEu", onEngine(toggleChromatin)},
         {"mnuCentromere", onEngine(markCentromere)},
         {"mnuMouseCent", onEngine(markCentromere)},
-        {"mnuFinish", onEngine(finishCommand)},
+        {"mnuFinish", finishShowingLength},
         {"mnuNewP", onEngine([](MeasuringContext& ctx) { defineType(ctx, DefineOrigin::PointsMenu); })},
         {"mnuNewPoint", onEngine([](MeasuringContext& ctx) { defineType(ctx, DefineOrigin::MouseMenu); })},
         {"mnuDisplayChromosomeNow", showSummary},

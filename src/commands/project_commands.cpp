@@ -130,6 +130,9 @@ void loadProjectImage(Document& doc, Services& services, LoadedImage image)
     doc.set.Ranked = false;
     Engine engine(doc, services);
     prepareChromosome(engine.context());
+    // Only now are the finished chromosomes counted, so their lengths can be written.
+    if (doc.view.Overlays.ShowLengths)
+        repaint(doc, services);
 }
 
 void readProject(Document& doc, Services& services, const std::string& path)

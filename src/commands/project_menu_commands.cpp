@@ -1,5 +1,6 @@
 #include "commands/project_menu_commands.h"
 
+#include "commands/display_overlay_commands.h"
 #include "commands/engine.h"
 #include "commands/image_acceptance.h"
 #include "commands/magnification_prompt.h"
@@ -390,6 +391,7 @@ void applyInitialSettings(Document& doc, Services& services, const InitialSettin
     status.setText(1, "Project: (Not saved)   ");
     status.setText(2, setIdPanelText(set.SetID));
     status.setText(3, magnificationPanelText(set.Magnification, doc.view.ZoomFactor, doc.view.ZoomCaption));
+    showNewScale(doc, services);
 }
 
 bool confirmLeaving(Document& doc, Services& services)

@@ -5,6 +5,7 @@
 #include "commands/preferences_prompts.h"
 #include "commands/project_prompts.h"
 #include "commands/report_prompts.h"
+#include "commands/scale_bar_prompts.h"
 #include "commands/zoom_prompts.h"
 #include "model/measuring_prompts.h"
 #include "platform/dialogs.h"
@@ -22,6 +23,7 @@ struct Prompts {
     PreferencesPrompts& preferences;
     ReportPrompts& reports;
     IdiogramPrompts& idiograms;
+    ScaleBarPrompts& scaleBar;
 };
 
 } // namespace kg

@@ -1,5 +1,6 @@
 #include "commands/user_profiles.h"
 
+#include "commands/display_overlay_settings.h"
 #include "commands/profile_keys.h"
 #include "commands/project_menu_commands.h"
 #include "commands/recent_projects.h"
@@ -160,6 +161,7 @@ void loadUserPrefs(Document& doc, Services& services)
     prefs.EuColor =
         static_cast<Color>(static_cast<std::int64_t>(std::clamp(color, -2147483648.0, 4294967295.0)));
     prefs.HetColor = colors::magenta;
+    loadDisplayOverlays(doc, services);
     showRecentProjects(doc, services);
 }
 

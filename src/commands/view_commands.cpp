@@ -1,5 +1,6 @@
 #include "commands/view_commands.h"
 
+#include "commands/display_overlay_commands.h"
 #include "commands/image_export.h"
 #include "commands/main_command.h"
 #include "commands/overlay_commands.h"
@@ -31,6 +32,7 @@ void registerViewCommands(CommandTable& table, Document& doc, Services& services
         {"mnuZoomIn", zoomIn},
         {"mnuZoomOut", zoomOut},
         {"mnuZoomFactor", chooseZoomFactor},
+        {"mnuFitToWindow", fitToWindow},
         {"mnuAutoScroll", toggleAutoScroll},
         {menuItemOf(Overlay::HideOldTracing),
          [](Document& d, Services& s) { toggleOverlay(d, s, Overlay::HideOldTracing); }},
@@ -39,6 +41,8 @@ void registerViewCommands(CommandTable& table, Document& doc, Services& services
         {"mnuSaveImageAs", [](Document& d, Services& s) { saveImageCopy(d, s, ImageCopy::Composite); }},
         {"mnuImageSaveTracing", [](Document& d, Services& s) { saveImageCopy(d, s, ImageCopy::Tracing); }},
         {"mnuAddText", addTextCommand},
+        {"mnuShowLengths", toggleShowLengths},
+        {"mnuScaleBar", chooseScaleBar},
     };
     for (const auto& [name, command] : commands)
         table.add(name, mainCommand(doc, services, command));

@@ -8,7 +8,8 @@
 
 namespace kg {
 
-// The Image menu's items: zoom, overlay options, copies of the picture, text, automatic scrolling.
+// The Image and View menus' items: zoom, overlay options, lengths and scale bar, copies of the
+// picture, text, automatic scrolling.
 void registerViewCommands(CommandTable& table, Document& doc, Services& services);
 
 // The caption of mnuAutoScroll, which names what choosing it does.

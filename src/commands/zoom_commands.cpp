@@ -1,18 +1,19 @@
 #include "commands/zoom_commands.h"
 
 #include "commands/repaint.h"
+#include "view/fit_zoom.h"
 #include "view/zoom.h"
 
 namespace kg {
 
 namespace {
 
-void stepZoom(Document& doc, Services& services, int (*step)(int), const PointF* anchor = nullptr)
+void zoomTo(Document& doc, Services& services, int level, const PointF* anchor = nullptr)
 {
     ViewState& view = doc.view;
     view.PreviousZoomLevel = view.ZoomLevel;
-    const int level = step(view.ZoomLevel);
-    if (level == view.ZoomLevel)
+    // The same scale is no change, and levels 1 and -1 are both 1:1.
+    if (zoomFactorOf(level) == view.ZoomFactor)
         return;
     view.ZoomLevel = level;
     if (anchor != nullptr)
@@ -25,12 +26,12 @@ void stepZoom(Document& doc, Services& services, int (*step)(int), const PointF*
 
 void zoomIn(Document& doc, Services& services)
 {
-    stepZoom(doc, services, zoomedIn);
+    zoomTo(doc, services, zoomedIn(doc.view.ZoomLevel));
 }
 
 void zoomOut(Document& doc, Services& services)
 {
-    stepZoom(doc, services, zoomedOut);
+    zoomTo(doc, services, zoomedOut(doc.view.ZoomLevel));
 }
 
 void zoomAbout(Document& doc, Services& services, int step, PointF viewPoint)
@@ -39,7 +40,14 @@ void zoomAbout(Document& doc, Services& services, int step, PointF viewPoint)
         return;
     const ViewState& view = doc.view;
     const PointF onScreen{viewPoint.x + view.ViewLeft, viewPoint.y + view.ViewTop};
-    stepZoom(doc, services, step > 0 ? zoomedIn : zoomedOut, &onScreen);
+    zoomTo(doc, services, step > 0 ? zoomedIn(view.ZoomLevel) : zoomedOut(view.ZoomLevel), &onScreen);
+}
+
+void fitToWindow(Document& doc, Services& services)
+{
+    if (!doc.project.ImageOpen)
+        return;
+    zoomTo(doc, services, fitZoomLevel(doc.view.Bitmap.size(), services.window.viewArea()));
 }
 
 void chooseZoomFactor(Document& doc, Services& services)

@@ -11,6 +11,10 @@ void zoomIn(Document& doc, Services& services);
 void zoomOut(Document& doc, Services& services);
 void chooseZoomFactor(Document& doc, Services& services);
 
+// The largest level of the ladder at which the whole image shows in the window without
+// scroll bars (1:6 when none does).
+void fitToWindow(Document& doc, Services& services);
+
 // One step in (`step` > 0) or out (< 0), as Zoom In and Zoom Out, that keeps the image
 // point at `viewPoint` (view pixels on picMain, as a click gives them) under it on the
 // screen, as far as the scroll bars reach.

@@ -102,9 +102,11 @@ std::vector<MenuNode> buildTree()
                                    item("mnuZoomIn", "Zoom &In"),
                                    item("mnuZoomOut", "Zoom &Out"),
                                    item("mnuZoomFactor", "Zoom &Factor..."),
+                                   item("mnuFitToWindow", "Fit to &Window", "Ctrl+0"),
                                    separator("mnuBlankImageLevels"),
                                    item("mnuBrightnessContrast", "&Brightness and Contrast..."),
                                    item("mnuCalibrate", "&Calibrate..."),
+                                   item("mnuScaleBar", "&Scale Bar..."),
                                    separator("mnuBlankImage3"),
                                    item("mnuImageHideTracing", "Hide Old &Tracing"),
                                    item("mnuImageHideText", "&Hide Old Text"),
@@ -116,6 +118,7 @@ std::vector<MenuNode> buildTree()
     tree.push_back(hidden(menu("mnuView", "&View",
                                {
                                    item("mnuMeasurements", "&Measurements"),
+                                   item("mnuShowLengths", "Show &Lengths"),
                                })));
 
     tree.push_back(hidden(menu("mnuSet", "&Set",

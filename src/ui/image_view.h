@@ -62,6 +62,9 @@ public:
     // middle into the middle of the view; 0 takes the highlight away.
     void highlightChromosome(int number);
 
+    // The space picMain and the scroll bars are laid out in.
+    ViewArea viewArea() const;
+
 signals:
     // A press on picMain, with the S and A keys as they were, whichever widget had the keyboard.
     void mousePressed(kg::MouseButton button, kg::Modifiers modifiers, kg::KeysHeld keys,
@@ -86,7 +89,6 @@ protected:
 private:
     class PicMain;
 
-    ViewArea viewArea() const;
     QSize pictureSize() const;
     void layOut();
     void paintPicture(QPainter& painter, const QRect& area);

@@ -288,6 +288,11 @@ void MainWindow::pictureChanged()
     m_imageView->pictureChanged();
 }
 
+ViewArea MainWindow::viewArea() const
+{
+    return m_imageView->viewArea();
+}
+
 void MainWindow::canvasGrew(std::size_t first)
 {
     m_imageView->showOpsFrom(first);

@@ -60,6 +60,7 @@ private:
     void setPointer(ViewPointer pointer) override;
     void showPicture(bool shown) override;
     void pictureChanged() override;
+    ViewArea viewArea() const override;
     void canvasGrew(std::size_t first) override;
     void showCalibrationLine(std::optional<ImagePoint> firstEnd) override;
     void autoScroll(PointF click) override;

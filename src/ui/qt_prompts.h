@@ -8,6 +8,7 @@
 #include "ui/qt_preferences_prompts.h"
 #include "ui/qt_project_prompts.h"
 #include "ui/qt_report_prompts.h"
+#include "ui/qt_scale_bar_prompts.h"
 #include "ui/qt_zoom_prompts.h"
 
 class QWidget;
@@ -20,14 +21,14 @@ public:
     explicit QtPrompts(QWidget* mainWindow)
         : m_dialogs(mainWindow), m_measuring(mainWindow, m_dialogs), m_project(mainWindow, m_dialogs),
           m_zoom(mainWindow, m_dialogs), m_errors(mainWindow), m_preferences(mainWindow),
-          m_reports(mainWindow), m_idiograms(mainWindow, m_dialogs)
+          m_reports(mainWindow), m_idiograms(mainWindow, m_dialogs), m_scaleBar(mainWindow, m_dialogs)
     {
     }
 
     Prompts prompts()
     {
-        return Prompts{m_dialogs, m_measuring,   m_project, m_zoom,
-                       m_errors,  m_preferences, m_reports, m_idiograms};
+        return Prompts{m_dialogs,     m_measuring, m_project,   m_zoom,    m_errors,
+                       m_preferences, m_reports,   m_idiograms, m_scaleBar};
     }
 
 private:
@@ -39,6 +40,7 @@ private:
     QtPreferencesPrompts m_preferences;
     QtReportPrompts m_reports;
     QtIdiogramPrompts m_idiograms;
+    QtScaleBarPrompts m_scaleBar;
 };
 
 } // namespace kg

@@ -17,6 +17,9 @@ namespace {
 // How far a one-pixel pen reaches beyond the mathematical shape, rounding included.
 constexpr double penMargin = 1.0;
 constexpr double textDpi = 96.0;
+// How far a text's box reaches beyond its advance and its line.
+constexpr double boxMarginX = 3.0;
+constexpr double boxMarginY = 1.0;
 
 constexpr int tileSide = 256;
 // Enough tiles for a large screen twice over; beyond, those used longest ago go.
@@ -87,21 +90,35 @@ void Canvas::circle(PointF centre, double radius, Color color)
         QRectF(centre.x - reach, centre.y - reach, 2 * reach, 2 * reach));
 }
 
-void Canvas::text(PointF topLeft, const std::string& text, const TextStyle& style)
+void Canvas::text(PointF topLeft, const std::string& text, const TextStyle& style, std::optional<Color> box)
 {
     if (!finite(topLeft) || !std::isfinite(style.pointSize))
         return;
-    PreparedText prepared{m_ops.size(), {text, style}, QString::fromStdString(text), fontOf(style), {}};
+    PreparedText prepared{
+        m_ops.size(), {text, style, box}, QString::fromStdString(text), fontOf(style), {}, {}};
     const QFontMetricsF metrics(prepared.font);
     prepared.baseline = QPointF(topLeft.x, topLeft.y + metrics.ascent());
     // Italic overhang and the ink of some glyphs reach past the advance box.
     const double slack = metrics.height() / 2 + penMargin;
-    const QRectF bounds =
-        QRectF(topLeft.x, topLeft.y, metrics.horizontalAdvance(prepared.shown), metrics.height())
-            .united(metrics.boundingRect(prepared.shown).translated(prepared.baseline))
-            .adjusted(-slack, -slack, slack, slack);
+    const QRectF line(topLeft.x, topLeft.y, metrics.horizontalAdvance(prepared.shown), metrics.height());
+    QRectF bounds = line.united(metrics.boundingRect(prepared.shown).translated(prepared.baseline))
+                        .adjusted(-slack, -slack, slack, slack);
+    if (box) {
+        prepared.box = line.adjusted(-boxMarginX, -boxMarginY, boxMarginX, boxMarginY);
+        bounds = bounds.united(*prepared.box);
+    }
     m_texts.push_back(std::move(prepared));
     add({CanvasOp::Kind::Text, topLeft, topLeft, 0, style.color, LineStyle::Solid}, bounds);
+}
+
+void Canvas::box(PointF topLeft, PointF bottomRight, Color color)
+{
+    if (!finite(topLeft) || !finite(bottomRight))
+        return;
+    const QRectF bounds = QRectF(QPointF(topLeft.x, topLeft.y), QPointF(bottomRight.x, bottomRight.y))
+                              .normalized()
+                              .adjusted(-penMargin, -penMargin, penMargin, penMargin);
+    add({CanvasOp::Kind::Box, topLeft, bottomRight, 0, color, LineStyle::Solid}, bounds);
 }
 
 void Canvas::add(const CanvasOp& op, const QRectF& bounds)
@@ -155,6 +172,8 @@ const CanvasText& Canvas::textAt(std::size_t index) const
 void Canvas::drawText(QPainter& painter, std::size_t index) const
 {
     const PreparedText& text = preparedText(index);
+    if (text.box)
+        painter.fillRect(*text.box, QColor::fromRgb(rgbOf(*text.text.box)));
     painter.setFont(text.font);
     painter.setPen(QColor::fromRgb(rgbOf(m_ops[index].color)));
     painter.drawText(text.baseline, text.shown);
@@ -170,6 +189,9 @@ void Canvas::drawOp(QImage& target, QPoint origin, int scale, std::size_t index)
         break;
     case CanvasOp::Kind::Circle:
         rasterCircle(target, origin, device(op.from), op.radius * scale, rgbOf(op.color));
+        break;
+    case CanvasOp::Kind::Box:
+        rasterBox(target, origin, device(op.from), device(op.to), rgbOf(op.color));
         break;
     case CanvasOp::Kind::Text: {
         QPainter painter(&target);

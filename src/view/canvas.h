@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,10 +34,10 @@ struct TextStyle {
 
 // One drawing operation of the display list, in view pixels.
 struct CanvasOp {
-    enum class Kind { Line, Circle, Text };
+    enum class Kind { Line, Circle, Text, Box };
     Kind kind = Kind::Line;
-    PointF from; // a circle's centre, a text's top-left corner
-    PointF to;
+    PointF from; // a circle's centre, a text's or a box's top-left corner
+    PointF to;   // a line's end, a box's bottom-right corner
     double radius = 0;
     Color color = 0;
     LineStyle style = LineStyle::Solid;
@@ -46,6 +47,8 @@ struct CanvasOp {
 struct CanvasText {
     std::string text;
     TextStyle style;
+    // A filled box of this colour behind the text, a little beyond its line, so it reads on any image.
+    std::optional<Color> box;
 };
 
 // The retained drawing of the image view as a display list: what the repaint replays
@@ -63,7 +66,10 @@ public:
     void line(PointF from, PointF to, Color color, LineStyle style) override;
     void circle(PointF centre, double radius, Color color) override;
     // Drawn transparently with the top-left corner of its first line at `topLeft`.
-    void text(PointF topLeft, const std::string& text, const TextStyle& style);
+    void text(PointF topLeft, const std::string& text, const TextStyle& style,
+              std::optional<Color> box = std::nullopt);
+    // Filled: the pixels whose centres lie within the corners, the bottom-right one outside.
+    void box(PointF topLeft, PointF bottomRight, Color color);
 
     // Empties the list; the bitmap is shown beneath the next drawing unless `showsBitmap` is false.
     void clear(bool showsBitmap);
@@ -106,6 +112,7 @@ private:
         QString shown;
         QFont font;
         QPointF baseline;
+        std::optional<QRectF> box;
     };
 
     void add(const CanvasOp& op, const QRectF& bounds);

@@ -16,6 +16,11 @@ constexpr std::int64_t dotLength = 3;
 // value could ask for.
 constexpr std::int64_t radiusLimit = 1 << 16;
 
+std::int64_t clamped(double coordinate)
+{
+    return static_cast<std::int64_t>(std::clamp(coordinate, -coordinateLimit, coordinateLimit));
+}
+
 std::int64_t pixelOf(double coordinate)
 {
     return static_cast<std::int64_t>(
@@ -117,6 +122,19 @@ void rasterCircle(QImage& target, QPoint origin, PointF centre, double radius, Q
             decision += 2 * (x - y) + 1;
         }
     }
+}
+
+void rasterBox(QImage& target, QPoint origin, PointF topLeft, PointF bottomRight, QRgb color)
+{
+    Plotter plotter(target, origin, color);
+    // Pixel p stands for the point p, as the rounding of lines and circles has it.
+    const std::int64_t left = std::max(clamped(std::ceil(topLeft.x)), plotter.left());
+    const std::int64_t right = std::min(clamped(std::ceil(bottomRight.x)) - 1, plotter.right());
+    const std::int64_t top = std::max(clamped(std::ceil(topLeft.y)), plotter.top());
+    const std::int64_t bottom = std::min(clamped(std::ceil(bottomRight.y)) - 1, plotter.bottom());
+    for (std::int64_t y = top; y <= bottom; ++y)
+        for (std::int64_t x = left; x <= right; ++x)
+            plotter.plot(x, y);
 }
 
 } // namespace kg

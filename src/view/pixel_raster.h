@@ -14,5 +14,8 @@ namespace kg {
 // drawn; a dotted line is three pixels on, three off, counted from its start.
 void rasterLine(QImage& target, QPoint origin, PointF from, PointF to, QRgb color, LineStyle style);
 void rasterCircle(QImage& target, QPoint origin, PointF centre, double radius, QRgb color);
+// Fills the pixels whose centres lie within [topLeft, bottomRight), so a box as long as a
+// whole number of pixels covers exactly that many.
+void rasterBox(QImage& target, QPoint origin, PointF topLeft, PointF bottomRight, QRgb color);
 
 } // namespace kg

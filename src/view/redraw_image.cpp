@@ -1,6 +1,8 @@
 #include "view/redraw_image.h"
 
 #include "model/palette.h"
+#include "view/length_labels.h"
+#include "view/scale_bar.h"
 #include "view/zoom.h"
 
 #include <cmath>
@@ -94,6 +96,12 @@ void paintAtZoom(ViewState& view, Canvas& canvas, MeasuringSet& set, const Prefe
     paintMarks(view, canvas, set, prefs);
     if (!view.HideOldText)
         paintTextNotes(view, canvas, set);
+    if (view.TracingOnly)
+        return;
+    // Only while every chromosome's tracing shows is there a start to write beside.
+    if (view.Overlays.ShowLengths && !view.HideOldTracing)
+        paintLengthLabels(canvas, lengthLabels(set), zoom);
+    paintScaleBar(canvas, view.Overlays.ScaleBar, set, view.Bitmap.size(), zoom);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "view/bitmap_header.h"
 #include "view/canvas.h"
 #include "view/display_levels.h"
+#include "view/display_overlays.h"
 #include "view/image_file_facts.h"
 
 #include <QImage>
@@ -32,6 +33,8 @@ struct ViewState {
     bool HideOldTracing = false;
     bool HideOldText = false;
     bool TracingOnly = false; // while a copy of the tracing alone is drawn
+    // The user's lengths and scale bar, which the tracing copy leaves out.
+    DisplayOverlays Overlays;
 
     ::kg::BitmapHeader BitmapHeader;
     // The project's image at its own size and depth: 8-bit indexed, 8- or 16-bit grey,

@@ -4,10 +4,6 @@
 
 namespace kg {
 
-namespace {
-constexpr int highestLevel = 6;
-} // namespace
-
 float zoomFactorOf(int level)
 {
     // Level 0 never occurs; reading it as 1:1 keeps a stray value from dividing by zero.
@@ -18,7 +14,7 @@ float zoomFactorOf(int level)
 
 int zoomedIn(int level)
 {
-    if (level >= highestLevel)
+    if (level >= highestZoomLevel)
         return level;
     // -1 and 1 are the same 1:1, so the ladder steps over the second of them.
     return level + 1 == 0 ? 2 : level + 1;
@@ -26,7 +22,7 @@ int zoomedIn(int level)
 
 int zoomedOut(int level)
 {
-    if (level <= -highestLevel)
+    if (level <= -highestZoomLevel)
         return level;
     return level - 1 == 0 ? -2 : level - 1;
 }

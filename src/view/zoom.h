@@ -6,6 +6,7 @@
 namespace kg {
 
 // Zoom levels run -6..-2, -1, 1..6: n >= 1 magnifies n:1, -n reduces 1:n; 1 and -1 are both 1:1.
+constexpr int highestZoomLevel = 6;
 
 // View pixels per image pixel.
 float zoomFactorOf(int level);

@@ -106,6 +106,7 @@ public:
         if (onPictureChanged)
             onPictureChanged();
     }
+    ViewArea viewArea() const override { return area; }
     void canvasGrew(std::size_t first) override { grownFrom.push_back(first); }
     void autoScroll(PointF click) override { autoScrolls.push_back(click); }
     void showCalibrationLine(std::optional<ImagePoint> firstEnd) override
@@ -151,6 +152,7 @@ public:
     std::vector<ViewPointer> pointers; // every change, in order
     std::vector<bool> pictureShown;
     int pictureChanges = 0;
+    ViewArea area{800, 600, 0, 16, 16};
     std::function<void()> onPictureChanged;
     std::vector<std::size_t> grownFrom;
     std::vector<PointF> autoScrolls;

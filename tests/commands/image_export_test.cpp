@@ -189,6 +189,45 @@ INSTANTIATE_TEST_SUITE_P(BothKinds, ImageCopies,
                                                     "TIFF Image (*.tif;*.tiff)|*.tif;*.tiff",
                                                     "Tracing of cell 7", white}));
 
+// A white 5 µm scale bar at the bottom right: 50 image pixels at 10 pixels to the µm, in
+// row 46 from column 58 to 107, on black.
+TEST_F(ImageExport, TheScaleBarAndLengthsAreInTheCompositeCopyOnlyWhenShownAndCalibrated)
+{
+    view.Overlays.ScaleBar = {true, 5, ScaleBarCorner::BottomRight, colors::white};
+    const auto barRow = [](const QImage& picture) {
+        int white = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            white += picture.pixel(x, 46) == qRgb(255, 255, 255) ? 1 : 0;
+        return white;
+    };
+    exportTo(ImageCopy::Composite, target);
+    EXPECT_EQ(written().pixel(80, 46), grey) << "no magnification, so no bar";
+
+    set.Magnification = 100;
+    set.ImageResolution = 1000;
+    exportTo(ImageCopy::Composite, target);
+    QImage picture = written();
+    EXPECT_EQ(barRow(picture), 50);
+    EXPECT_EQ(picture.pixel(58, 46), white);
+    EXPECT_EQ(picture.pixel(107, 46), white);
+    EXPECT_EQ(picture.pixel(57, 46), qRgb(0, 0, 0));
+    EXPECT_EQ(picture.pixel(108, 46), qRgb(0, 0, 0));
+    expectViewBackAtTheUsersZoom();
+
+    // The lengths' white box lies above chromosome 1's start at (10, 10), where the image is grey.
+    EXPECT_EQ(picture.pixel(12, 6), grey);
+    view.Overlays.ShowLengths = true;
+    exportTo(ImageCopy::Composite, target);
+    EXPECT_EQ(written().pixel(12, 6), white);
+
+    exportTo(ImageCopy::Tracing, dir.filePath(QStringLiteral("tracing.bmp")));
+    target = dir.filePath(QStringLiteral("tracing.bmp"));
+    picture = written();
+    EXPECT_EQ(picture.pixel(57, 46), white) << "the tracing copy has no bar";
+    EXPECT_EQ(barRow(picture), picture.width());
+    EXPECT_EQ(picture.pixel(30, 10), red);
+}
+
 // A 16-bit microscope image is written as the user sees it, with its resolution.
 TEST_F(ImageExport, ACompositeOfA16BitTiffShowsItsContrastInThePngOrTiffChosen)
 {

@@ -83,5 +83,32 @@ TEST_F(Repaint, TheZoomFactorDialogIsPresetAndACancelChangesNothing)
     EXPECT_EQ(window.pictureChanges, changes);
 }
 
+TEST_F(Repaint, FitToWindowTakesTheLevelTheWindowHoldsAndShowsIt)
+{
+    // 100 x 80 in 800 x 600 less a 16-pixel bar: 7:1 would be 700 wide, but 6:1 tops the ladder.
+    project.ImageOpen = true;
+    set.Magnification = 1000;
+    redrawAt(-2);
+    fitToWindow(doc, services);
+    EXPECT_EQ(view.ZoomLevel, 6);
+    EXPECT_EQ(view.PreviousZoomLevel, -2);
+    EXPECT_EQ(status.text(3), "Mag: 6000 (6:1)   ");
+
+    window.area = {250, 200, 20, 16, 16}; // 234 x 180 for the picture
+    fitToWindow(doc, services);
+    EXPECT_EQ(view.ZoomLevel, 2);
+    EXPECT_EQ(status.text(3), "Mag: 2000 (2:1)   ");
+
+    // Already there: no repaint.
+    const int changes = window.pictureChanges;
+    fitToWindow(doc, services);
+    EXPECT_EQ(window.pictureChanges, changes);
+
+    project.ImageOpen = false;
+    window.area = {50, 50, 0, 16, 16};
+    fitToWindow(doc, services);
+    EXPECT_EQ(view.ZoomLevel, 2);
+}
+
 } // namespace
 } // namespace kg

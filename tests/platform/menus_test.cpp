@@ -48,6 +48,7 @@ TEST(MenuTree, AcceleratorsOfTheCommands)
         {"mnuNotes", "Ctrl+M"},
         {"mnuData", "Ctrl+D"},
         {"mnuAutoScroll", "Ctrl+V"},
+        {"mnuFitToWindow", "Ctrl+0"},
         {"mnuBackspace", "Del"},
         {"mnuEuchromatin", "Ctrl+E"},
         {"mnuHeterochromatin", "Ctrl+H"},

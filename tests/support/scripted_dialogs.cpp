@@ -39,6 +39,12 @@ ScriptedDialogs& ScriptedDialogs::answerLocateMissingFile(std::optional<std::str
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::answerScaleBar(std::optional<ScaleBarSetting> setting)
+{
+    m_answers.emplace_back(ScaleBarAnswer{setting});
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::answerZoomFactor(std::optional<int> level)
 {
     m_answers.emplace_back(level);
@@ -197,6 +203,15 @@ std::optional<std::string> ScriptedDialogs::locateMissingFile(const std::string&
     const std::optional<LocatedPath> answer =
         next<LocatedPath>(("locate missing file " + missingPath).c_str());
     return answer ? answer->path : std::nullopt;
+}
+
+std::optional<ScaleBarSetting> ScriptedDialogs::scaleBar(const ScaleBarSetting& current)
+{
+    Prompt prompt;
+    prompt.kind = Prompt::Kind::ScaleBar;
+    prompt.scaleBar = current;
+    m_prompts.push_back(prompt);
+    return next<ScaleBarAnswer>("scale bar").value_or(ScaleBarAnswer{}).setting;
 }
 
 std::optional<int> ScriptedDialogs::zoomFactor(int currentLevel)

@@ -32,7 +32,8 @@ struct Prompt {
         DataDialog,
         ChooseReportFormat,
         ChooseDrawing,
-        SelectChromosome
+        SelectChromosome,
+        ScaleBar
     };
     Kind kind = Kind::Message;
     Message message;                // Kind::Message
@@ -52,6 +53,7 @@ struct Prompt {
     std::string startFolder;        // Kind::BrowseFolder
     std::vector<std::string> names; // Kind::ChooseReportFormat
     int finished = 0;               // Kind::SelectChromosome
+    ScaleBarSetting scaleBar;       // Kind::ScaleBar: what it was preset from
 };
 
 // Every prompt of the program, answered from one queue so that a test scripts them in
@@ -66,12 +68,13 @@ class ScriptedDialogs : public Dialogs,
                         public ErrorPrompts,
                         public PreferencesPrompts,
                         public ReportPrompts,
-                        public IdiogramPrompts {
+                        public IdiogramPrompts,
+                        public ScaleBarPrompts {
 public:
     ~ScriptedDialogs() override;
 
     // This object in every role.
-    Prompts asPrompts() { return Prompts{*this, *this, *this, *this, *this, *this, *this, *this}; }
+    Prompts asPrompts() { return Prompts{*this, *this, *this, *this, *this, *this, *this, *this, *this}; }
 
     ScriptedDialogs& answerMessage(MessageAnswer answer = MessageAnswer::Ok);
     ScriptedDialogs& answerInput(std::optional<std::string> text);
@@ -101,6 +104,8 @@ public:
     // Nothing: the user cancels frmDrawProjects.
     ScriptedDialogs& answerChooseDrawing(std::optional<DrawingChoice> choice);
     ScriptedDialogs& answerSelectChromosome(ChromosomeChoice choice);
+    // Nothing: the user cancels the scale bar dialog.
+    ScriptedDialogs& answerScaleBar(std::optional<ScaleBarSetting> setting);
 
     const std::vector<Prompt>& prompts() const { return m_prompts; }
     // The messages shown, in order.
@@ -131,6 +136,7 @@ public:
     int chooseReportFormat(const std::vector<std::string>& names) override;
     std::optional<DrawingChoice> chooseDrawing() override;
     ChromosomeChoice selectChromosome(int finished) override;
+    std::optional<ScaleBarSetting> scaleBar(const ScaleBarSetting& current) override;
 
 private:
     // The same optional-string type answers input boxes and file location, so a
@@ -173,12 +179,15 @@ private:
     struct DrawingAnswer {
         std::optional<DrawingChoice> choice;
     };
+    struct ScaleBarAnswer {
+        std::optional<ScaleBarSetting> setting;
+    };
     using Answer =
         std::variant<MessageAnswer, std::optional<std::string>, bool, std::optional<PointTypeDefinition>,
                      LocatedPath, std::optional<int>, ErrorWindowSeen, SettingsAnswer, OpenFileAnswer,
                      SaveFileAnswer, SavePointsAnswer, EnterTextAnswer, ColorAnswer, FolderAnswer,
-                     PreferencesAnswer, DataDialogAnswer, ReportFormatAnswer, DrawingAnswer,
-                     ChromosomeChoice>;
+                     PreferencesAnswer, DataDialogAnswer, ReportFormatAnswer, DrawingAnswer, ChromosomeChoice,
+                     ScaleBarAnswer>;
 
     template <typename T> std::optional<T> next(const char* what);
 

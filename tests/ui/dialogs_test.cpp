@@ -7,6 +7,7 @@
 #include "ui/frm_enter_text.h"
 #include "ui/frm_error_message.h"
 #include "ui/frm_init.h"
+#include "ui/frm_scale_bar.h"
 #include "ui/frm_summary.h"
 #include "ui/frm_zoom.h"
 #include "ui/qt_zoom_prompts.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,6 +206,39 @@ TEST(FrmZoom, EntriesAndTheirLevels)
     child<QLineEdit>(form, "txtZoomFactor")->setText("4");
     child<QPushButton>(form, "cmdOK")->click();
     EXPECT_EQ(form.level(), -4);
+}
+
+TEST(FrmScaleBar, ShowsTheSettingAndReturnsWhatTheUserChose)
+{
+    const test::UserLocale german(test::germanLocale());
+    EXPECT_EQ(scaleBarLengthFromEntry("2,5"), 2.5);
+    EXPECT_EQ(scaleBarLengthFromEntry("1000000"), 1e6);
+    for (const char* refused : {"0", "-3", "1000001", "5 um", ""})
+        EXPECT_EQ(scaleBarLengthFromEntry(refused), std::nullopt) << refused;
+
+    ScriptedDialogs dialogs;
+    FrmScaleBar form({true, 10, ScaleBarCorner::TopRight, colors::red}, dialogs, nullptr);
+    EXPECT_TRUE(child<QCheckBox>(form, "chkShowScaleBar")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(form, "txtScaleBarLength")->text(), "10");
+    EXPECT_EQ(child<QComboBox>(form, "cboScaleBarCorner")->currentText(), "Top right");
+
+    child<QLineEdit>(form, "txtScaleBarLength")->setText("0");
+    dialogs.answerMessage();
+    child<QPushButton>(form, "cmdOK")->click();
+    EXPECT_EQ(
+        dialogs.messages().at(0).text,
+        "Please enter the length of the scale bar in \u00b5m: a number greater than 0 and at most 1000000.");
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+
+    dialogs.answerChooseColor(colors::cyan).answerChooseColor(std::nullopt);
+    child<QPushButton>(form, "cmdScaleBarColor")->click();
+    child<QPushButton>(form, "cmdScaleBarColor")->click(); // cancelled: the colour stays
+    child<QLineEdit>(form, "txtScaleBarLength")->setText("12,5");
+    child<QComboBox>(form, "cboScaleBarCorner")->setCurrentIndex(1);
+    child<QCheckBox>(form, "chkShowScaleBar")->setChecked(false);
+    child<QPushButton>(form, "cmdOK")->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.setting(), (ScaleBarSetting{false, 12.5, ScaleBarCorner::BottomLeft, colors::cyan}));
 }
 
 // Scripted messages that also say whether the zoom dialog was still on the screen when each

@@ -11,6 +11,7 @@ public:
     void setPointer(ViewPointer) override {}
     void showPicture(bool) override {}
     void pictureChanged() override {}
+    ViewArea viewArea() const override { return {}; }
     void canvasGrew(std::size_t) override {}
     void autoScroll(PointF) override {}
     void showCalibrationLine(std::optional<ImagePoint>) override {}

@@ -13,7 +13,7 @@ void drawScene(Canvas& canvas, std::mt19937& random, int shapes)
 {
     std::uniform_real_distribution<double> anywhere(-300, 1500);
     std::uniform_real_distribution<double> step(-30, 30);
-    std::uniform_int_distribution<int> kind(0, 40);
+    std::uniform_int_distribution<int> kind(0, 41);
     const Color colours[] = {colors::red, colors::black, colors::orange, rgb(0, 160, 255)};
     for (int i = 0; i < shapes; ++i) {
         const PointF from{anywhere(random), anywhere(random)};
@@ -23,7 +23,10 @@ void drawScene(Canvas& canvas, std::mt19937& random, int shapes)
             TextStyle style;
             style.pointSize = 30;
             style.color = colour;
-            canvas.text(from, "p arm " + std::to_string(i), style);
+            canvas.text(from, "p arm " + std::to_string(i), style,
+                        i % 2 == 0 ? std::optional<Color>(colors::white) : std::nullopt);
+        } else if (what == 41) {
+            canvas.box(from, {from.x + 3 * step(random), from.y + step(random) / 4}, colour);
         } else if (what < 10) {
             canvas.circle(from, 1 + what % 6, colour);
         } else {
@@ -65,7 +68,10 @@ QImage reference(const Canvas& canvas)
             copy.circle(op.from, op.radius, op.color);
             break;
         case CanvasOp::Kind::Text:
-            copy.text(op.from, canvas.textAt(i).text, canvas.textAt(i).style);
+            copy.text(op.from, canvas.textAt(i).text, canvas.textAt(i).style, canvas.textAt(i).box);
+            break;
+        case CanvasOp::Kind::Box:
+            copy.box(op.from, op.to, op.color);
             break;
         }
     }
