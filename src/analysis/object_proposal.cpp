@@ -1,0 +1,76 @@
+#include "analysis/object_proposal.h"
+
+#include "analysis/skeleton_path.h"
+#include "analysis/thinning.h"
+#include "analysis/width_profile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace kg {
+
+namespace {
+
+// How regular the width is away from the tips: 1 for an even chromosome, less for one whose
+// outline swells or pinches in more places than its centromere.
+double regularity(const WidthProfile& profile, double length, double width)
+{
+    double sum = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < profile.along.size(); ++i) {
+        if (std::min(profile.along[i], length - profile.along[i]) >= width) {
+            sum += std::abs(profile.width[i] - width);
+            ++count;
+        }
+    }
+    if (count == 0)
+        return 1;
+    const double spread = sum / count / width;
+    return std::clamp(1.0 - 2.0 * (spread - 0.08), 0.4, 1.0);
+}
+
+} // namespace
+
+std::optional<Proposal> proposalFor(const ObjectMask& object, const BytePlane& flattened, int background,
+                                    const AxisParameters& parameters)
+{
+    BytePlane skeleton = object.inside;
+    thin(skeleton);
+    const SkeletonPath path = longestSkeletonPath(skeleton, object.left, object.top);
+    const double width = 2 * object.halfWidth;
+    if (path.points.size() < 2 || path.longestSpur > parameters.longestSpur * width)
+        return std::nullopt;
+
+    const ObjectSignal signal(flattened, object, background);
+    const Polyline medial =
+        smoothed(resampled(path.points, 1.0), std::max(1.0, parameters.smoothing * width));
+    Polyline axis = resampled(axisToTips(medial, signal, width, parameters.tips), 1.0);
+    const double length = arcLength(axis);
+    const WidthProfile profile = widthProfile(axis, signal, width);
+    const double measuredWidth = typicalWidthOf(profile, length, width);
+    const Constriction constriction = findCentromere(profile, length, measuredWidth, parameters.centromere);
+
+    Proposal proposal;
+    proposal.length = length;
+    proposal.width = measuredWidth;
+    double certainty = 0.3;
+    if (constriction.at) {
+        double at = *constriction.at;
+        if (at > length / 2) {
+            std::ranges::reverse(axis);
+            at = length - at;
+        }
+        proposal.centromereAt = at;
+        proposal.centromere = pointAlong(axis, at);
+        certainty = 0.55 + 0.45 * std::clamp((constriction.depth - parameters.centromere.minimumDepth) / 0.12,
+                                             0.0, 1.0);
+    } else if (std::tie(axis.back().y, axis.back().x) < std::tie(axis.front().y, axis.front().x)) {
+        std::ranges::reverse(axis);
+    }
+    proposal.axis = std::move(axis);
+    proposal.confidence = certainty * regularity(profile, length, measuredWidth);
+    return proposal;
+}
+
+} // namespace kg
