@@ -17,6 +17,7 @@ namespace {
 struct ProposeOptions {
     std::string image;
     ProposalRequest request;
+    Polarity polarity = Polarity::Automatic;
     bool json = false;
 };
 
@@ -43,10 +44,9 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Prop
                 return "propose: --at takes X,Y in image pixels, not '" + arguments[i] + "'";
             options.request.seeds.push_back(*seed);
         } else if (argument == "--bright-field" || argument == "--fluorescence") {
-            if (options.request.polarity != Polarity::Automatic)
+            if (options.polarity != Polarity::Automatic)
                 return std::string("propose: give --bright-field or --fluorescence, not both");
-            options.request.polarity =
-                argument == "--bright-field" ? Polarity::BrightField : Polarity::Fluorescence;
+            options.polarity = argument == "--bright-field" ? Polarity::BrightField : Polarity::Fluorescence;
         } else if (argument == "--json") {
             options.json = true;
         } else if (options.image.empty() && !argument.starts_with("-")) {
@@ -108,7 +108,7 @@ int propose(const std::vector<std::string>& arguments)
         printMessage(refusedImageMessage(refusal));
         return refused;
     }
-    const ProposalResult result = proposeChromosomes(image.pixels, options.request);
+    const ProposalResult result = proposeChromosomes(image.pixels, options.request, options.polarity);
     JsonWriter json;
     json.beginObject();
     json.key("chromosomes");

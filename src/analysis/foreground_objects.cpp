@@ -91,10 +91,8 @@ std::vector<ImageObject> foregroundObjects(const BytePlane& flattened, const Thr
                     }
                 }
             }
-            if (static_cast<int>(object.pixels.size()) >= minimumPixels) {
-                std::ranges::sort(object.pixels);
+            if (static_cast<int>(object.pixels.size()) >= minimumPixels)
                 objects.push_back(std::move(object));
-            }
         }
     }
     return objects;

@@ -26,7 +26,7 @@ struct ThresholdParameters {
 
 ThresholdLevels thresholdLevels(const BytePlane& flattened, const ThresholdParameters& parameters = {});
 
-// One connected piece of foreground: its pixels (as plane indices, in raster order) and bounds.
+// One connected piece of foreground: its pixels (as plane indices) and bounds.
 struct ImageObject {
     int left = 0;
     int top = 0;

@@ -11,20 +11,21 @@ namespace kg {
 
 namespace {
 
-double largestDistance(BytePlane& inside, std::vector<float>& distance)
+double largestDistance(BytePlane& inside)
 {
-    cv::Mat result;
-    cv::distanceTransform(matOf(inside), result, cv::DIST_L2, cv::DIST_MASK_PRECISE, CV_32F);
-    distance.assign(result.begin<float>(), result.end<float>());
-    return distance.empty() ? 0.0 : *std::max_element(distance.begin(), distance.end());
+    cv::Mat distance;
+    cv::distanceTransform(matOf(inside), distance, cv::DIST_L2, cv::DIST_MASK_PRECISE, CV_32F);
+    double largest = 0;
+    cv::minMaxLoc(distance, nullptr, &largest);
+    return largest;
 }
 
 } // namespace
 
 ObjectMask solidMask(const ImageObject& object, int imageWidth)
 {
-    // Wide enough for any closing below: the closing never reaches past half the object's width.
-    const int margin = 2 + (std::min(object.right - object.left, object.bottom - object.top) + 1) / 2;
+    // Wide enough for the closing below, whose radius is under a third of the object's extent.
+    const int margin = 3 + (std::min(object.right - object.left, object.bottom - object.top) + 1) * 3 / 10;
     ObjectMask mask;
     mask.left = object.left - margin;
     mask.top = object.top - margin;
@@ -35,7 +36,7 @@ ObjectMask solidMask(const ImageObject& object, int imageWidth)
         mask.inside.at(static_cast<int>(pixel % width) - mask.left,
                        static_cast<int>(pixel / width) - mask.top) = 1;
 
-    const double rawHalfWidth = largestDistance(mask.inside, mask.distance);
+    const double rawHalfWidth = largestDistance(mask.inside);
     const int radius = std::max(1, static_cast<int>(std::lround(0.6 * rawHalfWidth)));
     cv::Mat inside = matOf(mask.inside);
     cv::morphologyEx(inside, inside, cv::MORPH_CLOSE,
@@ -45,7 +46,7 @@ ObjectMask solidMask(const ImageObject& object, int imageWidth)
     cv::floodFill(outside, cv::Point(0, 0), cv::Scalar(2));
     inside.setTo(1, outside == 0);
 
-    mask.halfWidth = largestDistance(mask.inside, mask.distance);
+    mask.halfWidth = largestDistance(mask.inside);
     mask.area = static_cast<int>(std::accumulate(mask.inside.values.begin(), mask.inside.values.end(), 0));
     return mask;
 }

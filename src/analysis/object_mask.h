@@ -3,8 +3,6 @@
 #include "analysis/byte_plane.h"
 #include "analysis/foreground_objects.h"
 
-#include <vector>
-
 namespace kg {
 
 // One object cut out of the image with a margin, solid: the groove or gap between its sister

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,7 +33,6 @@ struct ProposalRequest {
     std::vector<std::vector<PointF>> tracedAxes;
     // Only the chromosomes at these points; none means every chromosome of the image.
     std::vector<PointF> seeds;
-    Polarity polarity = Polarity::Automatic;
     ProposalProgress progress;
 };
 
@@ -42,9 +42,30 @@ struct ProposalResult {
     bool cancelled = false;
 };
 
-// Finds the chromosomes of an image as the view holds it (8-bit indexed through its palette's
-// grey, 8- or 16-bit grey, 32-bit colour by its luminance). The same input always gives the same
-// proposals.
-ProposalResult proposeChromosomes(const QImage& image, const ProposalRequest& request);
+// An image made ready for proposals: its grey levels, background flattened, objects found and
+// the chromosomes' scale taken. A window keeps one while the user clicks for proposals, so that
+// each click costs only its own chromosome.
+class ChromosomeFinder {
+public:
+    // The image as the view holds it (8-bit indexed through its palette's grey, 8- or 16-bit grey,
+    // 32-bit colour by its luminance).
+    explicit ChromosomeFinder(const QImage& image, Polarity polarity = Polarity::Automatic);
+    ~ChromosomeFinder();
+    ChromosomeFinder(ChromosomeFinder&&) noexcept;
+    ChromosomeFinder& operator=(ChromosomeFinder&&) noexcept;
+
+    // What the image was taken to be, when told Automatic.
+    Polarity polarity() const;
+    // The same request always gives the same proposals.
+    ProposalResult propose(const ProposalRequest& request) const;
+
+private:
+    struct Prepared;
+    std::unique_ptr<Prepared> m_prepared;
+};
+
+// Propose All, or the chromosomes at the request's seeds, in one call.
+ProposalResult proposeChromosomes(const QImage& image, const ProposalRequest& request,
+                                  Polarity polarity = Polarity::Automatic);
 
 } // namespace kg

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <opencv2/core/utility.hpp>
 #include <tuple>
 
 namespace kg {
@@ -18,29 +19,22 @@ namespace {
 // A seed picks the object under it, or one within a few pixels of a click beside it.
 constexpr int seedReach = 3;
 
-bool holdsSeed(const ImageObject& object, int imageWidth, PointF seed)
+bool holdsSeed(const ObjectMask& object, PointF seed)
 {
-    const int x = static_cast<int>(std::lround(seed.x));
-    const int y = static_cast<int>(std::lround(seed.y));
-    if (x < object.left - seedReach || x > object.right + seedReach || y < object.top - seedReach ||
-        y > object.bottom + seedReach)
-        return false;
+    const int x = static_cast<int>(std::lround(seed.x)) - object.left;
+    const int y = static_cast<int>(std::lround(seed.y)) - object.top;
     for (int dy = -seedReach; dy <= seedReach; ++dy) {
         for (int dx = -seedReach; dx <= seedReach; ++dx) {
-            if (x + dx < 0 || y + dy < 0 || x + dx >= imageWidth)
-                continue;
-            const auto index = static_cast<std::uint32_t>((y + dy) * imageWidth + x + dx);
-            if (std::ranges::binary_search(object.pixels, index))
+            if (object.inside.contains(x + dx, y + dy) && object.inside.at(x + dx, y + dy) != 0)
                 return true;
         }
     }
     return false;
 }
 
-bool wanted(const ImageObject& object, int imageWidth, const std::vector<PointF>& seeds)
+bool wanted(const ObjectMask& object, const std::vector<PointF>& seeds)
 {
-    return seeds.empty() ||
-           std::ranges::any_of(seeds, [&](PointF seed) { return holdsSeed(object, imageWidth, seed); });
+    return seeds.empty() || std::ranges::any_of(seeds, [&](PointF seed) { return holdsSeed(object, seed); });
 }
 
 bool alreadyTraced(const Proposal& proposal, const std::vector<std::vector<PointF>>& traced)
@@ -52,40 +46,68 @@ bool alreadyTraced(const Proposal& proposal, const std::vector<std::vector<Point
 
 } // namespace
 
-ProposalResult proposeChromosomes(const QImage& image, const ProposalRequest& request)
-{
-    ProposalResult result;
-    if (image.isNull())
-        return result;
-    BytePlane plane = greyPlane(image);
-    makeChromosomesBright(plane,
-                          request.polarity == Polarity::Automatic ? polarityOf(plane) : request.polarity);
-    flattenBackground(plane);
-    const ThresholdLevels levels = thresholdLevels(plane);
+struct ChromosomeFinder::Prepared {
+    Polarity polarity = Polarity::Automatic;
+    BytePlane flattened;
+    ThresholdLevels levels;
+    std::vector<ObjectMask> objects;
+    double scale = 0;
+};
 
-    std::vector<ObjectMask> masks;
-    std::vector<bool> chosen;
+ChromosomeFinder::ChromosomeFinder(const QImage& image, Polarity polarity)
+    : m_prepared(std::make_unique<Prepared>())
+{
+    // Objects are cut out small; handing each of their filters to a pool of threads costs
+    // more than it saves. OpenCV serves nothing but this layer.
+    static const bool serial = (cv::setNumThreads(1), true);
+    (void)serial;
+    Prepared& prepared = *m_prepared;
+    prepared.flattened = greyPlane(image);
+    prepared.polarity = polarity == Polarity::Automatic ? polarityOf(prepared.flattened) : polarity;
+    makeChromosomesBright(prepared.flattened, prepared.polarity);
+    flattenBackground(prepared.flattened);
+    prepared.levels = thresholdLevels(prepared.flattened);
+    std::vector<ImageObject> objects;
     {
-        BytePlane visited(plane.width, plane.height);
-        for (const ImageObject& object : foregroundObjects(plane, levels, visited)) {
-            masks.push_back(solidMask(object, plane.width));
-            chosen.push_back(wanted(object, plane.width, request.seeds));
-        }
+        BytePlane visited(prepared.flattened.width, prepared.flattened.height);
+        objects = foregroundObjects(prepared.flattened, prepared.levels, visited);
     }
-    const double scale = typicalWidth(masks);
-    const auto total = static_cast<int>(std::ranges::count(chosen, true));
-    int done = 0;
-    for (std::size_t i = 0; i < masks.size(); ++i) {
-        if (!chosen[i])
-            continue;
+    for (ImageObject& object : objects) {
+        prepared.objects.push_back(solidMask(object, prepared.flattened.width));
+        object.pixels = {};
+    }
+    prepared.scale = typicalWidth(prepared.objects);
+}
+
+ChromosomeFinder::~ChromosomeFinder() = default;
+ChromosomeFinder::ChromosomeFinder(ChromosomeFinder&&) noexcept = default;
+ChromosomeFinder& ChromosomeFinder::operator=(ChromosomeFinder&&) noexcept = default;
+
+Polarity ChromosomeFinder::polarity() const
+{
+    return m_prepared->polarity;
+}
+
+ProposalResult ChromosomeFinder::propose(const ProposalRequest& request) const
+{
+    const Prepared& prepared = *m_prepared;
+    ProposalResult result;
+    std::vector<const ObjectMask*> chosen;
+    for (const ObjectMask& object : prepared.objects) {
+        if (wanted(object, request.seeds))
+            chosen.push_back(&object);
+    }
+    const auto total = static_cast<int>(chosen.size());
+    for (int done = 0; done < total; ++done) {
         if (request.progress && !request.progress(done, total)) {
             result.cancelled = true;
             break;
         }
-        ++done;
-        if (!looksLikeChromosome(masks[i], scale))
+        const ObjectMask& object = *chosen[static_cast<std::size_t>(done)];
+        if (!looksLikeChromosome(object, prepared.scale))
             continue;
-        std::optional<Proposal> proposal = proposalFor(masks[i], plane, levels.background);
+        std::optional<Proposal> proposal =
+            proposalFor(object, prepared.flattened, prepared.levels.background);
         if (proposal && !alreadyTraced(*proposal, request.tracedAxes))
             result.proposals.push_back(std::move(*proposal));
     }
@@ -93,6 +115,13 @@ ProposalResult proposeChromosomes(const QImage& image, const ProposalRequest& re
         return std::tie(a.axis.front().y, a.axis.front().x) < std::tie(b.axis.front().y, b.axis.front().x);
     });
     return result;
+}
+
+ProposalResult proposeChromosomes(const QImage& image, const ProposalRequest& request, Polarity polarity)
+{
+    if (image.isNull())
+        return {};
+    return ChromosomeFinder(image, polarity).propose(request);
 }
 
 } // namespace kg
