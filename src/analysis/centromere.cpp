@@ -62,11 +62,12 @@ Constriction findCentromere(const WidthProfile& profile, double length, double w
     // A minimum on the edge of the searched stretch is the cap narrowing faster than expected.
     if (narrowest == 0 || narrowest + 1 == ratios.size())
         return found;
+    const std::size_t place = places[narrowest];
     std::vector<double> sorted = ratios;
     std::ranges::nth_element(sorted, sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2));
     found.depth = sorted[sorted.size() / 2] - ratios[narrowest];
     if (found.depth >= parameters.minimumDepth)
-        found.at = profile.along[places[narrowest]];
+        found.at = profile.along[place];
     return found;
 }
 

@@ -8,9 +8,9 @@ namespace kg {
 
 struct CentromereParameters {
     // No constriction is looked for closer to a tip than this share of the width.
-    double tipExclusion = 0.4;
+    double tipExclusion = 0.15;
     // The width profile's smoothing, as a share of the width.
-    double smoothing = 0.2;
+    double smoothing = 0.12;
     // The least narrowing, as a share of the width, that counts as the primary constriction.
     double minimumDepth = 0.08;
 };

@@ -49,6 +49,8 @@ std::optional<Proposal> proposalFor(const ObjectMask& object, const BytePlane& f
     const double length = arcLength(axis);
     const WidthProfile profile = widthProfile(axis, signal, width);
     const double measuredWidth = typicalWidthOf(profile, length, width);
+    if (length < parameters.shortest * measuredWidth)
+        return std::nullopt;
     const Constriction constriction = findCentromere(profile, length, measuredWidth, parameters.centromere);
 
     Proposal proposal;

@@ -16,6 +16,8 @@ struct AxisParameters {
     // A skeleton branch longer than this share of the width means chromosomes touch or cross
     // here, which one axis cannot describe.
     double longestSpur = 0.8;
+    // The shortest chromosome, in its widths: stubbier blobs are debris.
+    double shortest = 1.9;
     TipParameters tips;
     CentromereParameters centromere;
 };
