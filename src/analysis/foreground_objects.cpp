@@ -26,7 +26,8 @@ ThresholdLevels thresholdLevels(const BytePlane& flattened, const ThresholdParam
         if (2 * seen >= below)
             break;
     }
-    levels.noise = std::max(0.5, 1.4826 * deviation);
+    // Grey levels are whole numbers: a smooth image still has half a level of rounding.
+    levels.noise = std::max(1.0, 1.4826 * deviation);
 
     const int clearlyForeground =
         levels.background + static_cast<int>(std::ceil(parameters.highNoise * levels.noise));
@@ -35,10 +36,13 @@ ThresholdLevels thresholdLevels(const BytePlane& flattened, const ThresholdParam
         foregroundCount += counts[static_cast<std::size_t>(v)];
     if (foregroundCount == 0)
         return levels;
+    // The objects' level from the brightest few pixels of the whole image: what lies just above
+    // the noise is mostly background left over by the flattening, not chromatin.
+    const auto brightest = std::max<std::uint64_t>(1, flattened.values.size() / 2000);
     seen = 0;
-    for (int v = clearlyForeground; v < 256; ++v) {
+    for (int v = 255; v >= clearlyForeground; --v) {
         seen += counts[static_cast<std::size_t>(v)];
-        if (10 * seen >= 9 * foregroundCount) {
+        if (seen >= brightest || v == clearlyForeground) {
             levels.foreground = v;
             break;
         }
