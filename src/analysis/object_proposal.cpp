@@ -30,21 +30,11 @@ double regularity(const WidthProfile& profile, double length, double width)
     return std::clamp(1.0 - 2.0 * (spread - 0.08), 0.4, 1.0);
 }
 
-} // namespace
-
-std::optional<Proposal> proposalFor(const ObjectMask& object, const BytePlane& flattened, int background,
-                                    const AxisParameters& parameters)
+// The proposal along one medial path of the object.
+std::optional<Proposal> proposalAlong(const Polyline& path, const ObjectSignal& signal, double width,
+                                      const AxisParameters& parameters)
 {
-    BytePlane skeleton = object.inside;
-    thin(skeleton);
-    const SkeletonPath path = longestSkeletonPath(skeleton, object.left, object.top);
-    const double width = 2 * object.halfWidth;
-    if (path.points.size() < 2 || path.longestSpur > parameters.longestSpur * width)
-        return std::nullopt;
-
-    const ObjectSignal signal(flattened, object, background);
-    const Polyline medial =
-        smoothed(resampled(path.points, 1.0), std::max(1.0, parameters.smoothing * width));
+    const Polyline medial = smoothed(resampled(path, 1.0), std::max(1.0, parameters.smoothing * width));
     Polyline axis = resampled(axisToTips(medial, signal, width, parameters.tips), 1.0);
     const double length = arcLength(axis);
     const WidthProfile profile = widthProfile(axis, signal, width);
@@ -73,6 +63,35 @@ std::optional<Proposal> proposalFor(const ObjectMask& object, const BytePlane& f
     proposal.axis = std::move(axis);
     proposal.confidence = certainty * regularity(profile, length, measuredWidth);
     return proposal;
+}
+
+} // namespace
+
+std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& flattened, int background,
+                                   double typicalWidth, const AxisParameters& parameters)
+{
+    BytePlane skeleton = object.inside;
+    thin(skeleton);
+    const SkeletonPath path = longestSkeletonPath(skeleton, object.left, object.top);
+    if (path.points.size() < 2)
+        return {};
+    const ObjectSignal signal(flattened, object, background);
+    std::vector<Polyline> axes;
+    double width = 2 * object.halfWidth;
+    if (path.longestSpur <= parameters.longestSpur * width) {
+        axes.push_back(path.points);
+    } else {
+        // Where two chromosomes cross, the object is wider than either.
+        width = typicalWidth;
+        axes = crossingPaths(skeleton, object.left, object.top, parameters.crossingBranch * width,
+                             parameters.crossingStraightness * width);
+    }
+    std::vector<Proposal> proposals;
+    for (const Polyline& axis : axes) {
+        if (std::optional<Proposal> proposal = proposalAlong(axis, signal, width, parameters))
+            proposals.push_back(std::move(*proposal));
+    }
+    return proposals;
 }
 
 } // namespace kg

@@ -6,6 +6,7 @@
 #include "analysis/proposal.h"
 
 #include <optional>
+#include <vector>
 
 namespace kg {
 
@@ -16,15 +17,20 @@ struct AxisParameters {
     // A skeleton branch longer than this share of the width means chromosomes touch or cross
     // here, which one axis cannot describe.
     double longestSpur = 0.8;
+    // An X's four arms are each at least this long, in widths; each chromosome through it is
+    // found by how straight it runs, its direction taken over this many widths.
+    double crossingBranch = 0.8;
+    double crossingStraightness = 0.75;
     // The shortest chromosome, in its widths: stubbier blobs are debris.
     double shortest = 1.9;
     TipParameters tips;
     CentromereParameters centromere;
 };
 
-// The proposal for one solid object: its medial path, smoothed and continued to the tips, its
-// width profile and centromere; none when the object is no single chromosome.
-std::optional<Proposal> proposalFor(const ObjectMask& object, const BytePlane& flattened, int background,
-                                    const AxisParameters& parameters = {});
+// The proposals for one solid object: for each chromosome its medial path, smoothed and
+// continued to the tips, its width profile and centromere. One for a lone chromosome, two for a
+// pair crossing as an X, none for anything else. `typicalWidth` is the spread's.
+std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& flattened, int background,
+                                   double typicalWidth, const AxisParameters& parameters = {});
 
 } // namespace kg

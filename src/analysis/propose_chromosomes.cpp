@@ -106,10 +106,11 @@ ProposalResult ChromosomeFinder::propose(const ProposalRequest& request) const
         const ObjectMask& object = *chosen[static_cast<std::size_t>(done)];
         if (!looksLikeChromosome(object, prepared.scale))
             continue;
-        std::optional<Proposal> proposal =
-            proposalFor(object, prepared.flattened, prepared.levels.background);
-        if (proposal && !alreadyTraced(*proposal, request.tracedAxes))
-            result.proposals.push_back(std::move(*proposal));
+        for (Proposal& proposal :
+             proposalsFor(object, prepared.flattened, prepared.levels.background, prepared.scale)) {
+            if (!alreadyTraced(proposal, request.tracedAxes))
+                result.proposals.push_back(std::move(proposal));
+        }
     }
     std::ranges::sort(result.proposals, [](const Proposal& a, const Proposal& b) {
         return std::tie(a.axis.front().y, a.axis.front().x) < std::tie(b.axis.front().y, b.axis.front().x);

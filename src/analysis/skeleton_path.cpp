@@ -1,6 +1,7 @@
 #include "analysis/skeleton_path.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numbers>
 #include <queue>
@@ -60,7 +61,102 @@ Walk walk(const BytePlane& skeleton, const std::vector<std::size_t>& sources)
     return result;
 }
 
+std::vector<PointF> pathBetween(const BytePlane& skeleton, const Walk& from, std::size_t to, int left,
+                                int top)
+{
+    std::vector<PointF> points;
+    for (std::size_t at = to;; at = from.from[at]) {
+        points.push_back(
+            {static_cast<double>(static_cast<int>(at % static_cast<std::size_t>(skeleton.width)) + left),
+             static_cast<double>(static_cast<int>(at / static_cast<std::size_t>(skeleton.width)) + top)});
+        if (from.from[at] == at)
+            break;
+    }
+    return points;
+}
+
+// How much a path turns in all, its direction taken over stretches of `stretch` pixels.
+double turning(const std::vector<PointF>& points, double stretch)
+{
+    const auto step = std::max<std::size_t>(1, static_cast<std::size_t>(stretch));
+    double total = 0;
+    double previous = 0;
+    bool first = true;
+    for (std::size_t i = 0; i + step < points.size(); i += step) {
+        const double heading = std::atan2(points[i + step].y - points[i].y, points[i + step].x - points[i].x);
+        if (!first)
+            total += std::abs(std::remainder(heading - previous, 2 * std::numbers::pi));
+        previous = heading;
+        first = false;
+    }
+    return total;
+}
+
 } // namespace
+
+std::vector<std::vector<PointF>> crossingPaths(const BytePlane& skeleton, int left, int top,
+                                               double shortestBranch, double straightness)
+{
+    // The longest path's two ends, and the far ends of the branches that leave it for long.
+    const auto first = std::ranges::find_if(skeleton.values, [](std::uint8_t v) { return v != 0; });
+    if (first == skeleton.values.end())
+        return {};
+    const Walk fromAny = walk(skeleton, {static_cast<std::size_t>(first - skeleton.values.begin())});
+    const Walk fromEnd = walk(skeleton, {fromAny.farthest});
+    std::vector<std::size_t> onPath;
+    for (std::size_t at = fromEnd.farthest;; at = fromEnd.from[at]) {
+        onPath.push_back(at);
+        if (fromEnd.from[at] == at)
+            break;
+    }
+    std::vector<std::size_t> ends{onPath.front(), onPath.back()};
+    const Walk fromPath = walk(skeleton, onPath);
+    for (int y = 0; y < skeleton.height; ++y) {
+        for (int x = 0; x < skeleton.width; ++x) {
+            const std::size_t at = skeleton.index(x, y);
+            const double distance = fromPath.distance[at];
+            if (distance == unreached || distance < shortestBranch)
+                continue;
+            bool farthest = true;
+            for (int dy = -1; dy <= 1 && farthest; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if ((dx != 0 || dy != 0) && skeleton.contains(x + dx, y + dy) &&
+                        fromPath.distance[skeleton.index(x + dx, y + dy)] != unreached &&
+                        fromPath.distance[skeleton.index(x + dx, y + dy)] >= distance)
+                        farthest = false;
+                }
+            }
+            if (farthest)
+                ends.push_back(at);
+        }
+    }
+    if (ends.size() != 4)
+        return {};
+    std::vector<Walk> walks;
+    for (const std::size_t end : ends)
+        walks.push_back(walk(skeleton, {end}));
+    // The three ways to pair four ends; the straightest wins.
+    constexpr int pairings[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
+    std::vector<std::vector<PointF>> best;
+    double bestTurning = std::numeric_limits<double>::infinity();
+    for (const auto& pairing : pairings) {
+        std::vector<std::vector<PointF>> paths;
+        double total = 0;
+        for (int k = 0; k < 4; k += 2) {
+            const auto a = static_cast<std::size_t>(pairing[k]);
+            const auto b = static_cast<std::size_t>(pairing[k + 1]);
+            if (walks[a].distance[ends[b]] == unreached)
+                return {};
+            paths.push_back(pathBetween(skeleton, walks[a], ends[b], left, top));
+            total += turning(paths.back(), straightness);
+        }
+        if (total < bestTurning) {
+            bestTurning = total;
+            best = std::move(paths);
+        }
+    }
+    return best;
+}
 
 SkeletonPath longestSkeletonPath(const BytePlane& skeleton, int left, int top)
 {

@@ -19,4 +19,10 @@ struct SkeletonPath {
 // `skeleton` is a crop whose first pixel lies at (left, top) in the image.
 SkeletonPath longestSkeletonPath(const BytePlane& skeleton, int left, int top);
 
+// Two chromosomes crossing as an X: a skeleton with four branches of at least `shortestBranch`
+// pixels, paired so that each path runs as straight as it can through the overlap. Nothing for
+// any other skeleton.
+std::vector<std::vector<PointF>> crossingPaths(const BytePlane& skeleton, int left, int top,
+                                               double shortestBranch, double straightness);
+
 } // namespace kg

@@ -4,6 +4,7 @@
 #include "storage/project_file.h"
 #include "view/image_loading.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -72,6 +73,25 @@ TEST(ProposeChromosomes, ProposesNothingOnAnEmptyFieldOrANucleus)
     const ProposalResult beside = proposeChromosomes(drawnSpread(500, 400, {c}, {{{330, 140}, 80}}), {});
     ASSERT_EQ(beside.proposals.size(), 1u);
     EXPECT_NEAR(beside.proposals.front().length, c.length, 0.02 * c.length);
+}
+
+TEST(ProposeChromosomes, TwoChromosomesCrossingAsAnXGiveTwoAxesStraightThroughTheOverlap)
+{
+    const DrawnChromosome first{{100, 120}, 30, 0, 200, 16, 0.4};
+    const DrawnChromosome second{{150, 260}, -60, 10, 180, 16, 0.3};
+    const ProposalResult result = proposeChromosomes(drawnSpread(480, 400, {first, second}), {});
+    ASSERT_EQ(result.proposals.size(), 2u);
+    for (const DrawnChromosome& c : {first, second}) {
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return std::min(distance(p.axis.front(), c.axisPoint(0)),
+                            distance(p.axis.back(), c.axisPoint(0))) < 4;
+        });
+        ASSERT_NE(on, result.proposals.end());
+        EXPECT_NEAR(on->length, c.length, 0.02 * c.length);
+        EXPECT_LT(
+            std::min(distance(on->axis.front(), c.axisPoint(1)), distance(on->axis.back(), c.axisPoint(1))),
+            4);
+    }
 }
 
 TEST(ProposeChromosomes, ASeedPicksTheChromosomeUnderIt)
