@@ -30,12 +30,27 @@ double regularity(const WidthProfile& profile, double length, double width)
     return std::clamp(1.0 - 2.0 * (spread - 0.08), 0.4, 1.0);
 }
 
-// The proposal along one medial path of the object.
-std::optional<Proposal> proposalAlong(const Polyline& path, const ObjectSignal& signal, double width,
-                                      const AxisParameters& parameters)
+// Where two chromosomes touch tip to tip along the axis: a neck far narrower than any
+// centromere, away from the axis's own tips.
+std::optional<double> neckAt(const WidthProfile& profile, double length, double width,
+                             const AxisParameters& parameters)
 {
-    const Polyline medial = smoothed(resampled(path, 1.0), std::max(1.0, parameters.smoothing * width));
-    Polyline axis = resampled(axisToTips(medial, signal, width, parameters.tips), 1.0);
+    std::optional<double> neck;
+    double narrowest = parameters.neck * width;
+    for (std::size_t i = 0; i < profile.along.size(); ++i) {
+        const double fromTip = std::min(profile.along[i], length - profile.along[i]);
+        if (fromTip >= parameters.shortest * width / 2 && profile.width[i] < narrowest) {
+            narrowest = profile.width[i];
+            neck = profile.along[i];
+        }
+    }
+    return neck;
+}
+
+// The proposal on an axis that reaches its tips: its width, centromere and confidence.
+std::optional<Proposal> measuredProposal(Polyline axis, const ObjectSignal& signal, double width,
+                                         const AxisParameters& parameters)
+{
     const double length = arcLength(axis);
     const WidthProfile profile = widthProfile(axis, signal, width);
     const double measuredWidth = typicalWidthOf(profile, length, width);
@@ -65,6 +80,26 @@ std::optional<Proposal> proposalAlong(const Polyline& path, const ObjectSignal& 
     return proposal;
 }
 
+// The proposals along one medial path of the object: one, or two where chromosomes touch tip to tip.
+std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& signal, double width,
+                                     const AxisParameters& parameters)
+{
+    const Polyline medial = smoothed(resampled(path, 1.0), std::max(1.0, parameters.smoothing * width));
+    const Polyline axis = resampled(axisToTips(medial, signal, width, parameters.tips), 1.0);
+    const double length = arcLength(axis);
+    const WidthProfile profile = widthProfile(axis, signal, width);
+    std::vector<Polyline> pieces{axis};
+    if (const std::optional<double> neck =
+            neckAt(profile, length, typicalWidthOf(profile, length, width), parameters))
+        pieces = {part(axis, 0, *neck), part(axis, *neck, length)};
+    std::vector<Proposal> proposals;
+    for (Polyline& piece : pieces) {
+        if (std::optional<Proposal> proposal = measuredProposal(std::move(piece), signal, width, parameters))
+            proposals.push_back(std::move(*proposal));
+    }
+    return proposals;
+}
+
 } // namespace
 
 std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& flattened, int background,
@@ -88,8 +123,30 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
     }
     std::vector<Proposal> proposals;
     for (const Polyline& axis : axes) {
-        if (std::optional<Proposal> proposal = proposalAlong(axis, signal, width, parameters))
-            proposals.push_back(std::move(*proposal));
+        for (Proposal& proposal : proposalsAlong(axis, signal, width, parameters))
+            proposals.push_back(std::move(proposal));
+    }
+    const bool touchingSide = axes.size() == 2 && distanceTo(axes.front(), axes.back().front()) < 2;
+    if (touchingSide && proposals.size() == 2) {
+        // A T: the touching chromosome ends where its tip dips into the other's outline, not at
+        // the other's axis.
+        Polyline touching = proposals.back().axis;
+        const Polyline& side = proposals.front().axis;
+        if (distanceTo(side, touching.front()) < distanceTo(side, touching.back()))
+            std::ranges::reverse(touching);
+        Polyline kept;
+        for (const PointF point : touching) {
+            if (distanceTo(side, point) < parameters.touchingReach * width)
+                break;
+            kept.push_back(point);
+        }
+        std::optional<Proposal> cut;
+        if (kept.size() >= 2)
+            cut = measuredProposal(kept, signal, width, parameters);
+        if (cut)
+            proposals.back() = std::move(*cut);
+        else
+            proposals.pop_back();
     }
     return proposals;
 }

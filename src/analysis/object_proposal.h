@@ -21,15 +21,19 @@ struct AxisParameters {
     // found by how straight it runs, its direction taken over this many widths.
     double crossingBranch = 0.8;
     double crossingStraightness = 0.75;
+    // Where a tip touches another chromosome's side, it ends this many widths off the other's axis.
+    double touchingReach = 0.25;
     // The shortest chromosome, in its widths: stubbier blobs are debris.
     double shortest = 1.9;
+    // A neck narrower than this share of the width is where two chromosomes touch tip to tip.
+    double neck = 0.5;
     TipParameters tips;
     CentromereParameters centromere;
 };
 
 // The proposals for one solid object: for each chromosome its medial path, smoothed and
 // continued to the tips, its width profile and centromere. One for a lone chromosome, two for a
-// pair crossing as an X, none for anything else. `typicalWidth` is the spread's.
+// pair crossing as an X or touching tip to tip, none for anything else. `typicalWidth` is the spread's.
 std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& flattened, int background,
                                    double typicalWidth, const AxisParameters& parameters = {});
 

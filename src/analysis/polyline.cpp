@@ -49,6 +49,15 @@ PointF pointAlong(const Polyline& line, double along)
     return line.back();
 }
 
+Polyline part(const Polyline& line, double from, double to)
+{
+    Polyline result;
+    for (double along = from; along < to; along += 1.0)
+        result.push_back(pointAlong(line, along));
+    result.push_back(pointAlong(line, to));
+    return result;
+}
+
 Polyline resampled(const Polyline& line, double step)
 {
     const double length = arcLength(line);

@@ -13,6 +13,9 @@ double arcLength(const Polyline& line);
 // The point `along` pixels from the first point, clamped to the ends.
 PointF pointAlong(const Polyline& line, double along);
 
+// The stretch of the line from `from` to `to` pixels along it, about a pixel between its points.
+Polyline part(const Polyline& line, double from, double to);
+
 // Points `step` apart along the line, its two ends included.
 Polyline resampled(const Polyline& line, double step);
 

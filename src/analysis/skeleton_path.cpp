@@ -12,6 +12,9 @@ namespace {
 
 constexpr double unreached = std::numeric_limits<double>::infinity();
 
+// An X's pairing must turn this much less than the next best to be trusted.
+constexpr double clearlyStraighter = 0.85;
+
 struct Walk {
     std::vector<double> distance;
     std::vector<std::size_t> from;
@@ -130,19 +133,21 @@ std::vector<std::vector<PointF>> crossingPaths(const BytePlane& skeleton, int le
                 ends.push_back(at);
         }
     }
-    if (ends.size() != 4)
+    if (ends.size() != 3 && ends.size() != 4)
         return {};
     std::vector<Walk> walks;
     for (const std::size_t end : ends)
         walks.push_back(walk(skeleton, {end}));
-    // The three ways to pair four ends; the straightest wins.
-    constexpr int pairings[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {0, 3, 1, 2}};
+    // The ways to pair the ends (the last of three left over); the straightest wins.
+    constexpr int pairings[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {1, 2, 0, 3}};
     std::vector<std::vector<PointF>> best;
     double bestTurning = std::numeric_limits<double>::infinity();
+    double secondTurning = bestTurning;
+    std::size_t leftOver = 0;
     for (const auto& pairing : pairings) {
         std::vector<std::vector<PointF>> paths;
         double total = 0;
-        for (int k = 0; k < 4; k += 2) {
+        for (int k = 0; k < static_cast<int>(ends.size()) - 1; k += 2) {
             const auto a = static_cast<std::size_t>(pairing[k]);
             const auto b = static_cast<std::size_t>(pairing[k + 1]);
             if (walks[a].distance[ends[b]] == unreached)
@@ -151,9 +156,32 @@ std::vector<std::vector<PointF>> crossingPaths(const BytePlane& skeleton, int le
             total += turning(paths.back(), straightness);
         }
         if (total < bestTurning) {
+            secondTurning = bestTurning;
             bestTurning = total;
             best = std::move(paths);
+            leftOver = static_cast<std::size_t>(pairing[2]);
+        } else {
+            secondTurning = std::min(secondTurning, total);
         }
+    }
+    // Two pairings nearly as straight: which chromosome goes on where is anyone's guess.
+    if (bestTurning > clearlyStraighter * secondTurning)
+        return {};
+    if (ends.size() == 3) {
+        // The third chromosome's tip lies against the side of the first: its path runs from where
+        // it meets the first's to its free end.
+        const Walk& fromFree = walks[leftOver];
+        std::size_t meeting = 0;
+        double nearest = unreached;
+        for (const PointF point : best.front()) {
+            const std::size_t at =
+                skeleton.index(static_cast<int>(point.x) - left, static_cast<int>(point.y) - top);
+            if (fromFree.distance[at] < nearest) {
+                nearest = fromFree.distance[at];
+                meeting = at;
+            }
+        }
+        best.push_back(pathBetween(skeleton, fromFree, meeting, left, top));
     }
     return best;
 }

@@ -19,9 +19,10 @@ struct SkeletonPath {
 // `skeleton` is a crop whose first pixel lies at (left, top) in the image.
 SkeletonPath longestSkeletonPath(const BytePlane& skeleton, int left, int top);
 
-// Two chromosomes crossing as an X: a skeleton with four branches of at least `shortestBranch`
-// pixels, paired so that each path runs as straight as it can through the overlap. Nothing for
-// any other skeleton.
+// Two chromosomes crossing as an X, or one whose tip touches the other's side as a T: a skeleton
+// with four (or three) branches of at least `shortestBranch` pixels, paired so that each path
+// runs as straight as it can through the overlap. A T's second path starts where it meets the
+// first. Nothing for any other skeleton.
 std::vector<std::vector<PointF>> crossingPaths(const BytePlane& skeleton, int left, int top,
                                                double shortestBranch, double straightness);
 
