@@ -94,6 +94,23 @@ TEST(ProposeChromosomes, TwoChromosomesCrossingAsAnXGiveTwoAxesStraightThroughTh
     }
 }
 
+TEST(ProposeChromosomes, AChromosomeTouchingAnothersSideAsATIsSplitFromIt)
+{
+    const DrawnChromosome side{{80, 150}, 0, 0, 240, 16, 0.4};
+    // Its tip dips a quarter width into the other's outline.
+    const DrawnChromosome stem{{190, 154}, 90, 0, 150, 16, 0.3};
+    const ProposalResult result = proposeChromosomes(drawnSpread(480, 400, {side, stem}), {});
+    ASSERT_EQ(result.proposals.size(), 2u);
+    for (const DrawnChromosome& c : {side, stem}) {
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return std::min(distance(p.axis.front(), c.axisPoint(1)),
+                            distance(p.axis.back(), c.axisPoint(1))) < 4;
+        });
+        ASSERT_NE(on, result.proposals.end());
+        EXPECT_NEAR(on->length, c.length, 0.05 * c.length);
+    }
+}
+
 TEST(ProposeChromosomes, ASeedPicksTheChromosomeUnderIt)
 {
     const DrawnChromosome left{{60, 100}, 90, 0, 160, 16, 0.4};
