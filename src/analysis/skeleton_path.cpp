@@ -10,14 +10,15 @@ namespace kg {
 
 namespace {
 
-constexpr double unreached = std::numeric_limits<double>::infinity();
+constexpr float unreached = std::numeric_limits<float>::infinity();
 
 // An X's pairing must turn this much less than the next best to be trusted.
 constexpr double clearlyStraighter = 0.85;
 
+// Kept small: an object's crop can hold a million pixels, and a few walks are alive at once.
 struct Walk {
-    std::vector<double> distance;
-    std::vector<std::size_t> from;
+    std::vector<float> distance;
+    std::vector<std::uint32_t> from;
     std::size_t farthest = 0;
 };
 
@@ -27,14 +28,14 @@ Walk walk(const BytePlane& skeleton, const std::vector<std::size_t>& sources)
     Walk result;
     result.distance.assign(skeleton.values.size(), unreached);
     result.from.assign(skeleton.values.size(), 0);
-    using Entry = std::pair<double, std::size_t>;
+    using Entry = std::pair<float, std::size_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
     for (const std::size_t source : sources) {
         result.distance[source] = 0;
-        result.from[source] = source;
+        result.from[source] = static_cast<std::uint32_t>(source);
         queue.push({0, source});
     }
-    double farthest = -1;
+    float farthest = -1;
     while (!queue.empty()) {
         const auto [distance, at] = queue.top();
         queue.pop();
@@ -52,16 +53,32 @@ Walk walk(const BytePlane& skeleton, const std::vector<std::size_t>& sources)
                     skeleton.at(x + dx, y + dy) == 0)
                     continue;
                 const std::size_t next = skeleton.index(x + dx, y + dy);
-                const double through = distance + (dx != 0 && dy != 0 ? std::numbers::sqrt2 : 1.0);
+                const float through = distance + (dx != 0 && dy != 0 ? std::numbers::sqrt2_v<float> : 1.0f);
                 if (through < result.distance[next]) {
                     result.distance[next] = through;
-                    result.from[next] = at;
+                    result.from[next] = static_cast<std::uint32_t>(at);
                     queue.push({through, next});
                 }
             }
         }
     }
     return result;
+}
+
+// The pixels of the longest way through the skeleton (from the end farthest from `start` to
+// the end farthest from that), and its length.
+std::vector<std::size_t> longestWay(const BytePlane& skeleton, std::size_t start, double& length)
+{
+    const std::size_t end = walk(skeleton, {start}).farthest;
+    const Walk fromEnd = walk(skeleton, {end});
+    length = fromEnd.distance[fromEnd.farthest];
+    std::vector<std::size_t> way;
+    for (std::size_t at = fromEnd.farthest;; at = fromEnd.from[at]) {
+        way.push_back(at);
+        if (fromEnd.from[at] == at)
+            break;
+    }
+    return way;
 }
 
 std::vector<PointF> pathBetween(const BytePlane& skeleton, const Walk& from, std::size_t to, int left,
@@ -104,14 +121,9 @@ std::vector<std::vector<PointF>> crossingPaths(const BytePlane& skeleton, int le
     const auto first = std::ranges::find_if(skeleton.values, [](std::uint8_t v) { return v != 0; });
     if (first == skeleton.values.end())
         return {};
-    const Walk fromAny = walk(skeleton, {static_cast<std::size_t>(first - skeleton.values.begin())});
-    const Walk fromEnd = walk(skeleton, {fromAny.farthest});
-    std::vector<std::size_t> onPath;
-    for (std::size_t at = fromEnd.farthest;; at = fromEnd.from[at]) {
-        onPath.push_back(at);
-        if (fromEnd.from[at] == at)
-            break;
-    }
+    double length = 0;
+    const std::vector<std::size_t> onPath =
+        longestWay(skeleton, static_cast<std::size_t>(first - skeleton.values.begin()), length);
     std::vector<std::size_t> ends{onPath.front(), onPath.back()};
     const Walk fromPath = walk(skeleton, onPath);
     for (int y = 0; y < skeleton.height; ++y) {
@@ -135,9 +147,6 @@ std::vector<std::vector<PointF>> crossingPaths(const BytePlane& skeleton, int le
     }
     if (ends.size() != 3 && ends.size() != 4)
         return {};
-    std::vector<Walk> walks;
-    for (const std::size_t end : ends)
-        walks.push_back(walk(skeleton, {end}));
     // The ways to pair the ends (the last of three left over); the straightest wins.
     constexpr int pairings[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {1, 2, 0, 3}};
     std::vector<std::vector<PointF>> best;
@@ -150,9 +159,10 @@ std::vector<std::vector<PointF>> crossingPaths(const BytePlane& skeleton, int le
         for (int k = 0; k < static_cast<int>(ends.size()) - 1; k += 2) {
             const auto a = static_cast<std::size_t>(pairing[k]);
             const auto b = static_cast<std::size_t>(pairing[k + 1]);
-            if (walks[a].distance[ends[b]] == unreached)
+            const Walk fromA = walk(skeleton, {ends[a]});
+            if (fromA.distance[ends[b]] == unreached)
                 return {};
-            paths.push_back(pathBetween(skeleton, walks[a], ends[b], left, top));
+            paths.push_back(pathBetween(skeleton, fromA, ends[b], left, top));
             total += turning(paths.back(), straightness);
         }
         if (total < bestTurning) {
@@ -170,9 +180,9 @@ std::vector<std::vector<PointF>> crossingPaths(const BytePlane& skeleton, int le
     if (ends.size() == 3) {
         // The third chromosome's tip lies against the side of the first: its path runs from where
         // it meets the first's to its free end.
-        const Walk& fromFree = walks[leftOver];
+        const Walk fromFree = walk(skeleton, {ends[leftOver]});
         std::size_t meeting = 0;
-        double nearest = unreached;
+        float nearest = unreached;
         for (const PointF point : best.front()) {
             const std::size_t at =
                 skeleton.index(static_cast<int>(point.x) - left, static_cast<int>(point.y) - top);
@@ -192,16 +202,8 @@ SkeletonPath longestSkeletonPath(const BytePlane& skeleton, int left, int top)
     const auto first = std::ranges::find_if(skeleton.values, [](std::uint8_t v) { return v != 0; });
     if (first == skeleton.values.end())
         return path;
-    const Walk fromAny = walk(skeleton, {static_cast<std::size_t>(first - skeleton.values.begin())});
-    const Walk fromEnd = walk(skeleton, {fromAny.farthest});
-    path.length = fromEnd.distance[fromEnd.farthest];
-
-    std::vector<std::size_t> onPath;
-    for (std::size_t at = fromEnd.farthest;; at = fromEnd.from[at]) {
-        onPath.push_back(at);
-        if (fromEnd.from[at] == at)
-            break;
-    }
+    const std::vector<std::size_t> onPath =
+        longestWay(skeleton, static_cast<std::size_t>(first - skeleton.values.begin()), path.length);
     for (const std::size_t at : onPath)
         path.points.push_back(
             {static_cast<double>(static_cast<int>(at % static_cast<std::size_t>(skeleton.width)) + left),
