@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <string>
 
 namespace {
@@ -84,7 +85,7 @@ int main(int argc, char* argv[])
         }
         ++i;
     }
-    if (!seedGiven || out.isEmpty()) {
+    if (!seedGiven || out.isEmpty() || count > std::numeric_limits<unsigned long long>::max() - seed) {
         usage();
         return 2;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 namespace kg::sample {
@@ -15,6 +16,17 @@ public:
         return static_cast<double>(m_state >> 11) / static_cast<double>(1ULL << 53);
     }
     double between(double low, double high) { return low + (high - low) * next(); }
+    // A whole number from low to high, both included.
+    int wholeBetween(int low, int high)
+    {
+        return low + std::min(high - low, static_cast<int>(next() * (high - low + 1)));
+    }
+    // Between low and high in size, of either sign.
+    double signedBetween(double low, double high)
+    {
+        const double magnitude = between(low, high);
+        return next() < 0.5 ? -magnitude : magnitude;
+    }
 
 private:
     unsigned long long m_state;

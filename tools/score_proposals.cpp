@@ -21,7 +21,12 @@ void usage()
                  "       score_proposals --baseline perfect|shortened TRUTH.json... [--table]\n"
                  "  PROPOSALS.json is what kgtool propose IMAGE --json prints. Prints the figures per\n"
                  "  condition as JSON, or as a Markdown table with --table. The baselines score the truth\n"
-                 "  itself, or the truth with each axis cut half a width short at each end.\n");
+                 "  itself, or the truth with each axis cut half a width short at each end.\n"
+                 "  A proposal matches a true chromosome when the mean distance between their axes, taken\n"
+                 "  both ways, is below half the true width, closest pairs first, one to one. Shares are of\n"
+                 "  the true chromosomes: a length is right within 2 %% or 1.5 px, a centromere within 5 %%\n"
+                 "  or 3 px along the true axis, whichever is larger. Interactions per 46-chromosome cell:\n"
+                 "  2 to propose all and accept, 20 per chromosome missed or wrong, 1 per rejection.\n");
 }
 
 QByteArray contents(const std::string& path)

@@ -1,5 +1,7 @@
 #include "spread_generation.h"
 
+#include "spread_placement.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -20,18 +22,6 @@ unsigned long long scrambled(unsigned long long seed)
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
-}
-
-// A whole number from low to high, both included.
-int pick(Sequence& random, int low, int high)
-{
-    return low + std::min(high - low, static_cast<int>(random.next() * (high - low + 1)));
-}
-
-double signedBetween(Sequence& random, double low, double high)
-{
-    const double magnitude = random.between(low, high);
-    return random.next() < 0.5 ? -magnitude : magnitude;
 }
 
 struct Range {
@@ -118,16 +108,6 @@ const Recipe& recipeFor(unsigned long long seed, const std::string& condition)
     throw std::invalid_argument("unknown condition \"" + condition + "\"");
 }
 
-// One chromosome before it is placed: its shape with the first tip at the origin, heading
-// along x.
-struct Shape {
-    std::vector<AxisPoint> axis;
-    double length = 0;
-    double width = 0;
-    double centromereAt = 0;
-    std::string armClass;
-};
-
 // Arm classes by centromere index (short arm over length): metacentric to telocentric,
 // the last with its centromere 5-7 % of the length from its tip.
 struct ArmClass {
@@ -176,241 +156,6 @@ std::vector<ArcBand> bandsAlong(double length, Sequence& random)
     return bands;
 }
 
-// Where and how a placed chromosome lies, and the probes that keep others clear of it.
-struct Placed {
-    std::vector<AxisPoint> axis;
-    double width = 0;
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
-
-Placed placedFrom(std::vector<AxisPoint> axis, double width)
-{
-    Placed placed{std::move(axis), width};
-    placed.left = placed.right = placed.axis.front().x;
-    placed.top = placed.bottom = placed.axis.front().y;
-    for (const AxisPoint p : placed.axis) {
-        placed.left = std::min(placed.left, p.x);
-        placed.right = std::max(placed.right, p.x);
-        placed.top = std::min(placed.top, p.y);
-        placed.bottom = std::max(placed.bottom, p.y);
-    }
-    return placed;
-}
-
-double distance(AxisPoint a, AxisPoint b)
-{
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-// Whether the stretch [from, to) of `a`'s points keeps `gap` clear of `b`'s outline.
-bool keepsClear(const Placed& a, std::size_t from, std::size_t to, const Placed& b, double gap)
-{
-    const double reach = (a.width + b.width) / 2 + gap;
-    if (a.right + reach < b.left || b.right + reach < a.left || a.bottom + reach < b.top ||
-        b.bottom + reach < a.top)
-        return true;
-    const std::size_t stride = std::max<std::size_t>(1, static_cast<std::size_t>(b.width / 4));
-    for (std::size_t i = from; i < to; i += std::max<std::size_t>(1, static_cast<std::size_t>(a.width / 4))) {
-        for (std::size_t j = 0; j < b.axis.size(); j += stride) {
-            if (distance(a.axis[i], b.axis[j]) < reach)
-                return false;
-        }
-        if (distance(a.axis[i], b.axis.back()) < reach)
-            return false;
-    }
-    return true;
-}
-
-AxisPoint rotated(AxisPoint p, double angle)
-{
-    return {p.x * std::cos(angle) - p.y * std::sin(angle), p.x * std::sin(angle) + p.y * std::cos(angle)};
-}
-
-double directionAt(const std::vector<AxisPoint>& axis, std::size_t i)
-{
-    const std::size_t before = i == 0 ? 0 : i - 1;
-    const std::size_t after = std::min(axis.size() - 1, i + 1);
-    return std::atan2(axis[after].y - axis[before].y, axis[after].x - axis[before].x);
-}
-
-// The shape turned and moved so that its point `anchor` lies at `at`, heading `heading`.
-std::vector<AxisPoint> posed(const std::vector<AxisPoint>& local, std::size_t anchor, AxisPoint at,
-                             double heading)
-{
-    const double turn = heading - directionAt(local, anchor);
-    const AxisPoint pivot = rotated(local[anchor], turn);
-    std::vector<AxisPoint> axis;
-    for (const AxisPoint p : local) {
-        const AxisPoint q = rotated(p, turn);
-        axis.push_back({q.x - pivot.x + at.x, q.y - pivot.y + at.y});
-    }
-    return axis;
-}
-
-class Placement {
-public:
-    Placement(int width, int height, double gap, Sequence& random)
-        : m_width(width), m_height(height), m_gap(gap), m_random(random)
-    {
-    }
-
-    bool inside(const Placed& p) const
-    {
-        const double margin = p.width / 2 + std::max(10.0, p.width);
-        return p.left > margin && p.top > margin && p.right < m_width - margin &&
-               p.bottom < m_height - margin;
-    }
-
-    // Whether `candidate` keeps clear of everything placed and of the nuclei; its points
-    // [exemptFrom, exemptTo) may lie on `partner`.
-    bool fits(const Placed& candidate, int partner, std::size_t exemptFrom, std::size_t exemptTo) const
-    {
-        if (!inside(candidate))
-            return false;
-        for (const Distractor& nucleus : m_nuclei) {
-            const double reach = nucleus.radius * nucleus.elongation * 1.1 + candidate.width / 2 + m_gap;
-            for (const AxisPoint p : candidate.axis) {
-                if (distance(p, nucleus.centre) < reach)
-                    return false;
-            }
-        }
-        for (std::size_t i = 0; i < m_placed.size(); ++i) {
-            if (!m_placed[i])
-                continue;
-            const Placed& other = *m_placed[i];
-            if (static_cast<int>(i) != partner) {
-                if (!keepsClear(candidate, 0, candidate.axis.size(), other, m_gap))
-                    return false;
-            } else if (!keepsClear(candidate, 0, exemptFrom, other, m_gap) ||
-                       !keepsClear(candidate, exemptTo, candidate.axis.size(), other, m_gap)) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    std::optional<Placed> anywhere(const Shape& shape)
-    {
-        for (int attempt = 0; attempt < 600; ++attempt) {
-            const AxisPoint at{m_random.between(0, m_width), m_random.between(0, m_height)};
-            Placed candidate = placedFrom(
-                posed(shape.axis, shape.axis.size() / 2, at, m_random.between(0, 2 * pi)), shape.width);
-            if (fits(candidate, -1, 0, 0))
-                return candidate;
-        }
-        return std::nullopt;
-    }
-
-    // Tip on tip, or tip against the side as a T, the outlines overlapping a little.
-    std::optional<Placed> touching(const Shape& shape, int partner)
-    {
-        const Placed& other = *m_placed[static_cast<std::size_t>(partner)];
-        const auto exempt = static_cast<std::size_t>(1.5 * shape.width) + 2;
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            const double overlap = m_random.between(0.15, 0.35) * std::min(shape.width, other.width);
-            AxisPoint tip;
-            double heading = 0;
-            if (m_random.next() < 0.5) {
-                const bool atEnd = m_random.next() < 0.5;
-                const std::size_t end = atEnd ? other.axis.size() - 1 : 0;
-                const double outwards = directionAt(other.axis, end) + (atEnd ? 0 : pi);
-                tip = {other.axis[end].x - overlap * std::cos(outwards),
-                       other.axis[end].y - overlap * std::sin(outwards)};
-                heading = outwards + signedBetween(m_random, pi / 6, 13 * pi / 18);
-            } else {
-                const auto side = static_cast<std::size_t>(m_random.between(0.25, 0.75) * other.axis.size());
-                const double normal =
-                    directionAt(other.axis, side) + (m_random.next() < 0.5 ? pi / 2 : -pi / 2);
-                const double reach = other.width / 2 - overlap;
-                tip = {other.axis[side].x + reach * std::cos(normal),
-                       other.axis[side].y + reach * std::sin(normal)};
-                heading = normal + m_random.between(-0.6, 0.6);
-            }
-            Placed candidate = placedFrom(posed(shape.axis, 0, tip, heading), shape.width);
-            if (fits(candidate, partner, 0, std::min(exempt, candidate.axis.size())))
-                return candidate;
-        }
-        return std::nullopt;
-    }
-
-    // An X: the shapes cross well inside both, at a clear angle.
-    std::optional<Placed> crossing(const Shape& shape, int partner)
-    {
-        const Placed& other = *m_placed[static_cast<std::size_t>(partner)];
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            const auto there = static_cast<std::size_t>(m_random.between(0.3, 0.7) * other.axis.size());
-            const auto here = static_cast<std::size_t>(m_random.between(0.3, 0.7) * shape.axis.size());
-            const double angle = signedBetween(m_random, 2 * pi / 9, pi / 2);
-            Placed candidate =
-                placedFrom(posed(shape.axis, here, other.axis[there], directionAt(other.axis, there) + angle),
-                           shape.width);
-            const double overlapping =
-                ((shape.width + other.width) / 2 + m_gap) / std::sin(std::abs(angle)) + shape.width;
-            const auto reach = static_cast<std::size_t>(overlapping);
-            const std::size_t from = here > reach ? here - reach : 0;
-            if (fits(candidate, partner, from, std::min(candidate.axis.size(), here + reach)))
-                return candidate;
-        }
-        return std::nullopt;
-    }
-
-    void keep(std::size_t index, Placed placed)
-    {
-        if (m_placed.size() <= index)
-            m_placed.resize(index + 1);
-        m_placed[index] = std::move(placed);
-    }
-
-    bool placeNucleus(Distractor nucleus)
-    {
-        const double reach = nucleus.radius * nucleus.elongation * 1.1 + 10;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            nucleus.centre = {m_random.between(reach, m_width - reach),
-                              m_random.between(reach, m_height - reach)};
-            bool apart = true;
-            for (const Distractor& other : m_nuclei)
-                apart = apart &&
-                        distance(nucleus.centre, other.centre) >
-                            (nucleus.radius * nucleus.elongation + other.radius * other.elongation) * 1.2;
-            if (apart) {
-                m_nuclei.push_back(nucleus);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    // A small thing placed clear of the chromosomes and of the other distractors.
-    std::optional<AxisPoint> clearSpot(double radius, const std::vector<Distractor>& others)
-    {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const AxisPoint at{m_random.between(radius + 5, m_width - radius - 5),
-                               m_random.between(radius + 5, m_height - radius - 5)};
-            Placed dot = placedFrom({at}, 2 * radius);
-            bool clear = true;
-            for (const std::optional<Placed>& chromosome : m_placed)
-                clear = clear && (!chromosome || keepsClear(dot, 0, 1, *chromosome, m_gap));
-            for (const Distractor& other : others)
-                clear = clear &&
-                        distance(at, other.centre) > (radius + other.radius * other.elongation) * 1.2 + 2;
-            if (clear)
-                return at;
-        }
-        return std::nullopt;
-    }
-
-    const std::vector<Distractor>& nuclei() const { return m_nuclei; }
-    const std::optional<Placed>& placed(std::size_t index) const { return m_placed[index]; }
-
-private:
-    int m_width;
-    int m_height;
-    double m_gap;
-    Sequence& m_random;
-    std::vector<std::optional<Placed>> m_placed;
-    std::vector<Distractor> m_nuclei;
-};
-
 std::vector<Shape> chromosomeShapes(int count, double width, Sequence& random)
 {
     const double longest = std::min(750.0, width * random.between(7, 13));
@@ -423,7 +168,7 @@ std::vector<Shape> chromosomeShapes(int count, double width, Sequence& random)
         for (int homologue = 0; homologue < 2; ++homologue) {
             Shape shape;
             shape.length = std::clamp(length * random.between(0.96, 1.04), 30.0, 750.0);
-            shape.width = width * random.between(0.92, 1.08);
+            shape.width = std::clamp(width * random.between(0.92, 1.08), 6.0, 60.0);
             shape.centromereAt = shape.length * std::clamp(index + random.between(-0.005, 0.005), 0.05, 0.5);
             shape.armClass = armClass.name;
             shape.axis = bentAxis(shape.length, shape.width, random);
@@ -450,8 +195,8 @@ void addDistractors(GeneratedSpread& spread, Placement& placement, double width,
 {
     spread.distractors = placement.nuclei();
     std::vector<Distractor>& distractors = spread.distractors;
-    const int debris = pick(random, 0, 8);
-    const int specks = pick(random, 5, 40);
+    const int debris = random.wholeBetween(0, 8);
+    const int specks = random.wholeBetween(5, 40);
     for (int i = 0; i < debris + specks; ++i) {
         Distractor d;
         d.kind = i < debris ? DistractorKind::Debris : DistractorKind::Speck;
@@ -511,9 +256,9 @@ GeneratedSpread generateSpread(unsigned long long seed, const std::string& condi
     spread.condition = recipe.name;
 
     const bool large = decide(recipe.large, random, 0.25);
-    spread.width = large ? 4000 : 1600 + 8 * pick(random, 0, 150);
+    spread.width = large ? 4000 : 1600 + 8 * random.wholeBetween(0, 150);
     spread.height = spread.width * 3 / 4;
-    const int count = 2 * pick(random, 10, 30);
+    const int count = 2 * random.wholeBetween(10, 30);
     const double roomiest = std::min(60.0, std::sqrt(double(spread.width) * spread.height / (100.0 * count)));
     const double narrowest = large ? std::max(6.0, 0.6 * roomiest) : 6.0;
     const double width = narrowest * std::pow(roomiest / narrowest, random.next());
@@ -522,7 +267,7 @@ GeneratedSpread generateSpread(unsigned long long seed, const std::string& condi
     std::vector<Shape> shapes = chromosomeShapes(count, width, random);
     const double gap = std::max(5.0, 0.5 * width) + 2 * spread.imaging.blur;
     Placement placement(spread.width, spread.height, gap, random);
-    for (int i = pick(random, 0, 3); i > 0; --i) {
+    for (int i = random.wholeBetween(0, 3); i > 0; --i) {
         Distractor nucleus;
         nucleus.kind = DistractorKind::Nucleus;
         nucleus.radius = std::min(width * random.between(4, 7), 0.12 * spread.height);
@@ -535,14 +280,15 @@ GeneratedSpread generateSpread(unsigned long long seed, const std::string& condi
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     for (std::size_t i = order.size(); i > 1; --i)
-        std::swap(order[i - 1], order[static_cast<std::size_t>(pick(random, 0, static_cast<int>(i) - 1))]);
-    const double shareTouching = recipe.touching.draw(random);
-    const double shareCrossing = recipe.crossing.draw(random);
-    auto pairsOf = [count](double share) {
-        return share > 0 ? std::max(1, static_cast<int>(std::lround(share * count / 2))) : 0;
+        std::swap(order[i - 1],
+                  order[static_cast<std::size_t>(random.wholeBetween(0, static_cast<int>(i) - 1))]);
+    // As many pairs as keep the share of chromosomes in them within the condition's range.
+    auto pairsOf = [count, &random](Range share) {
+        return random.wholeBetween(static_cast<int>(std::ceil(share.low * count / 2)),
+                                   static_cast<int>(std::floor(share.high * count / 2)));
     };
-    const int touchingPairs = pairsOf(shareTouching);
-    const int crossingPairs = pairsOf(shareCrossing);
+    const int touchingPairs = pairsOf(recipe.touching);
+    const int crossingPairs = pairsOf(recipe.crossing);
 
     std::vector<TrueChromosome> truths(shapes.size());
     std::vector<bool> placed(shapes.size(), false);
