@@ -127,9 +127,9 @@ const SubcommandRegistration registration{{"propose", "IMAGE ...",
                                            "pixels, length, centromere (null when none is clear),\n"
                                            "its arc position, mean width and confidence 0 to 1.\n"
                                            "--json is required; --at X,Y (repeatable) keeps those\n"
-                                           "at the points;\n"
-                                           "--bright-field or --fluorescence overrides what the\n"
-                                           "image is taken to be. Exits 2 on an unreadable image.",
+                                           "at the points; --bright-field or --fluorescence\n"
+                                           "overrides what the image is taken to be. Exits 2 on\n"
+                                           "an unreadable image.",
                                            0, propose, true}};
 
 } // namespace
