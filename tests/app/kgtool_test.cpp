@@ -262,6 +262,59 @@ TEST(Kgtool, CheckImageTellsWhatIsWrongWithADamagedFileAndNothingElse)
     EXPECT_EQ(warned.err, "");
 }
 
+TEST(Kgtool, ProposePrintsEveryChromosomeOrThoseAtTheSeeds)
+{
+    const QString spread = QStringLiteral(KG_EXAMPLES_DIR "/sample_spread.bmp");
+    const ToolRun all = kgtool({"propose", spread, "--json"});
+    ASSERT_EQ(all.status, 0) << all.err;
+    const QJsonArray chromosomes = json(all.out)["chromosomes"].toArray();
+    EXPECT_EQ(chromosomes.size(), 46);
+    for (const QJsonValue& value : chromosomes) {
+        const QJsonObject c = value.toObject();
+        EXPECT_EQ(c.keys(),
+                  QStringList({"axis", "centromere", "centromere_at", "confidence", "length", "width"}));
+        const QJsonArray axis = c["axis"].toArray();
+        ASSERT_GE(axis.size(), 2);
+        EXPECT_EQ(axis.first().toArray().size(), 2);
+        EXPECT_GT(c["length"].toDouble(), 0);
+        EXPECT_TRUE(c["centromere"].isNull() || c["centromere"].toArray().size() == 2);
+        EXPECT_GE(c["centromere_at"].toDouble(), 0);
+        EXPECT_GT(c["width"].toDouble(), 0);
+        EXPECT_GE(c["confidence"].toDouble(), 0);
+        EXPECT_LE(c["confidence"].toDouble(), 1);
+    }
+
+    // On the long arm of the first traced chromosome, and on the bare field.
+    const ToolRun seeded =
+        kgtool({"propose", spread, "--at", "591,151", "--at", "40,40", "--bright-field", "--json"});
+    ASSERT_EQ(seeded.status, 0) << seeded.err;
+    const QJsonArray one = json(seeded.out)["chromosomes"].toArray();
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_NEAR(one.first().toObject()["length"].toDouble(), 191, 4);
+}
+
+TEST(Kgtool, ProposeOnAFieldWithoutChromosomesIsEmptyAndOnADamagedImageRefused)
+{
+    QTemporaryDir dir;
+    QImage field(300, 200, QImage::Format_Grayscale8);
+    field.fill(180);
+    const QString empty = dir.filePath("empty.png");
+    ASSERT_TRUE(field.save(empty));
+    const ToolRun none = kgtool({"propose", empty, "--json"});
+    EXPECT_EQ(none.status, 0) << none.err;
+    EXPECT_EQ(json(none.out)["chromosomes"].toArray().size(), 0);
+    EXPECT_TRUE(json(none.out)["chromosomes"].isArray());
+
+    const ToolRun damaged = kgtool({"propose", fixture("cut.jpg"), "--json"});
+    EXPECT_EQ(damaged.status, 2);
+    EXPECT_EQ(damaged.out, "");
+    EXPECT_NE(damaged.err.find("Karyographer"), std::string::npos) << damaged.err;
+
+    EXPECT_EQ(kgtool({"propose", empty}).status, 1);
+    EXPECT_EQ(kgtool({"propose", empty, "--at", "3;4", "--json"}).status, 1);
+    EXPECT_EQ(kgtool({"propose", empty, "--bright-field", "--fluorescence", "--json"}).status, 1);
+}
+
 // A path that exists but that no one can open for reading, root included: a socket.
 QString unopenableFile(const QTemporaryDir& dir)
 {

@@ -1,0 +1,115 @@
+#include "analysis/axis_tips.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace kg {
+
+namespace {
+
+// Where an end of the trimmed axis goes on: its direction and how fast that turns.
+struct EndCourse {
+    PointF end;
+    double heading = 0;   // radians
+    double curvature = 0; // radians per pixel
+};
+
+double headingFrom(PointF from, PointF to)
+{
+    return std::atan2(to.y - from.y, to.x - from.x);
+}
+
+// The course at the last point of `line`, from the chords of its last two stretches of `chord`.
+EndCourse courseAtEnd(const Polyline& line, double chord, double tightest)
+{
+    const double length = arcLength(line);
+    EndCourse course{line.back(), 0, 0};
+    const PointF before = pointAlong(line, length - chord);
+    course.heading = headingFrom(before, course.end);
+    if (length >= 2 * chord && chord > 0) {
+        const double previous = headingFrom(pointAlong(line, length - 2 * chord), before);
+        const double turn = std::remainder(course.heading - previous, 2 * std::numbers::pi);
+        course.curvature = std::clamp(turn / chord, -1 / tightest, 1 / tightest);
+        course.heading += course.curvature * chord / 2;
+    }
+    return course;
+}
+
+PointF along(const EndCourse& course, double t)
+{
+    if (std::abs(course.curvature) < 1e-9)
+        return {course.end.x + std::cos(course.heading) * t, course.end.y + std::sin(course.heading) * t};
+    const double turned = course.heading + course.curvature * t;
+    return {course.end.x + (std::sin(turned) - std::sin(course.heading)) / course.curvature,
+            course.end.y - (std::cos(turned) - std::cos(course.heading)) / course.curvature};
+}
+
+// The way from the end on along its course to where the signal falls to half its level just
+// inside the tip. The level is taken at the tip, not at the trimmed end: bands make the
+// chromatin there darker or paler than at the tip, a pale telomere by half.
+Polyline wayToTip(const EndCourse& course, const ObjectSignal& signal, double width,
+                  const TipParameters& parameters)
+{
+    constexpr double step = 0.25;
+    std::vector<double> values;
+    for (double t = 0; t <= parameters.reach * width; t += step)
+        values.push_back(signal.at(along(course, t)));
+    const double strongest = *std::ranges::max_element(values);
+    // Past the object: the first place where hardly anything is left.
+    std::size_t outside = 0;
+    while (outside + 1 < values.size() && values[outside] > parameters.faint * strongest)
+        ++outside;
+    const auto inside = static_cast<std::size_t>(std::max(3.0, parameters.tipLevel * width) / step);
+    const double level = *std::max_element(
+        values.begin() + static_cast<std::ptrdiff_t>(outside > inside ? outside - inside : 0),
+        values.begin() + static_cast<std::ptrdiff_t>(outside) + 1);
+    const double half = level / 2;
+    std::size_t i = outside;
+    while (i > 0 && values[i - 1] < half)
+        --i;
+    double reach = 0;
+    if (i > 0) {
+        const double before = values[i - 1];
+        const double after = values[i];
+        const double share = before > after ? (before - half) / (before - after) : 0.0;
+        reach = (static_cast<double>(i - 1) + share) * step;
+    }
+    Polyline way;
+    for (double t = 1; t < reach; t += 1)
+        way.push_back(along(course, t));
+    way.push_back(along(course, reach));
+    return way;
+}
+
+} // namespace
+
+Polyline axisToTips(const Polyline& axis, const ObjectSignal& signal, double width,
+                    const TipParameters& parameters)
+{
+    const double length = arcLength(axis);
+    const double trim = std::min(parameters.trim * width, 0.25 * length);
+    Polyline kept;
+    for (double along = trim; along <= length - trim + 1e-9; along += 1.0)
+        kept.push_back(pointAlong(axis, along));
+    if (kept.empty() || std::hypot(kept.back().x - pointAlong(axis, length - trim).x,
+                                   kept.back().y - pointAlong(axis, length - trim).y) > 1e-6)
+        kept.push_back(pointAlong(axis, length - trim));
+    const double keptLength = arcLength(kept);
+    if (keptLength == 0) {
+        // A dot of a skeleton: which way its tips lie is not known here.
+        return kept;
+    }
+    const double chord = std::min(parameters.direction * width, keptLength / 2);
+    const double tightest = parameters.tightestBend * width;
+    Polyline reversed(kept.rbegin(), kept.rend());
+    Polyline result = wayToTip(courseAtEnd(reversed, chord, tightest), signal, width, parameters);
+    std::ranges::reverse(result);
+    result.insert(result.end(), kept.begin(), kept.end());
+    const Polyline last = wayToTip(courseAtEnd(kept, chord, tightest), signal, width, parameters);
+    result.insert(result.end(), last.begin(), last.end());
+    return result;
+}
+
+} // namespace kg

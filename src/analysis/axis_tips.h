@@ -1,0 +1,31 @@
+#pragma once
+
+#include "analysis/object_signal.h"
+#include "analysis/polyline.h"
+
+namespace kg {
+
+// Shares of the object's width.
+struct TipParameters {
+    // Dropped from each end of the medial path: a thinned rounded tip forks and bends away.
+    double trim = 0.35;
+    // The stretch before each trimmed end whose chord gives the direction the tip lies in.
+    double direction = 0.5;
+    // The tightest bend an end is continued along, as a radius in widths.
+    double tightestBend = 0.6;
+    // How far past a trimmed end its tip is looked for.
+    double reach = 1.6;
+    // The stretch inside the tip whose strongest signal is the level the tip halves.
+    double tipLevel = 0.15;
+    // A signal below this share of the strongest on the way lies past the object.
+    double faint = 0.2;
+};
+
+// The smoothed medial axis trimmed at both ends and continued along each end's
+// course (its direction, turning as it turns there) to where the signal falls to half its level just inside
+// the end: the chromosome's tip, to a fraction of a pixel, and not the medial line's end half a width short
+// of it.
+Polyline axisToTips(const Polyline& axis, const ObjectSignal& signal, double width,
+                    const TipParameters& parameters = {});
+
+} // namespace kg

@@ -1,0 +1,186 @@
+#include "analysis/object_proposal.h"
+
+#include "analysis/skeleton_path.h"
+#include "analysis/thinning.h"
+#include "analysis/width_profile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <tuple>
+
+namespace kg {
+
+namespace {
+
+// How regular the width is away from the tips: 1 for an even chromosome, less for one whose
+// outline swells or pinches in more places than its centromere.
+double regularity(const WidthProfile& profile, double length, double width)
+{
+    double sum = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < profile.along.size(); ++i) {
+        if (std::min(profile.along[i], length - profile.along[i]) >= width) {
+            sum += std::abs(profile.width[i] - width);
+            ++count;
+        }
+    }
+    if (count == 0)
+        return 1;
+    const double spread = sum / count / width;
+    return std::clamp(1.0 - 2.0 * (spread - 0.08), 0.4, 1.0);
+}
+
+// Where two chromosomes touch tip to tip along the axis: a neck far narrower than any
+// centromere, away from the axis's own tips.
+std::optional<double> neckAt(const WidthProfile& profile, double length, double width,
+                             const AxisParameters& parameters)
+{
+    std::optional<double> neck;
+    double narrowest = parameters.neck * width;
+    for (std::size_t i = 0; i < profile.along.size(); ++i) {
+        const double fromTip = std::min(profile.along[i], length - profile.along[i]);
+        if (fromTip >= parameters.shortest * width / 2 && profile.width[i] < narrowest) {
+            narrowest = profile.width[i];
+            neck = profile.along[i];
+        }
+    }
+    return neck;
+}
+
+// Where two chromosomes touch tip to tip at an angle: a corner, the axis turning there far more
+// than along the rest of it, where a bent chromosome turns evenly.
+std::optional<double> cornerAt(const Polyline& axis, double length, double width,
+                               const AxisParameters& parameters)
+{
+    std::vector<double> turns;
+    std::vector<double> places;
+    for (double along = parameters.shortest * width / 2; along <= length - parameters.shortest * width / 2;
+         along += 1.0) {
+        const PointF before = pointAlong(axis, along - width);
+        const PointF here = pointAlong(axis, along);
+        const PointF after = pointAlong(axis, along + width);
+        const double turn = std::remainder(std::atan2(after.y - here.y, after.x - here.x) -
+                                               std::atan2(here.y - before.y, here.x - before.x),
+                                           2 * std::numbers::pi);
+        turns.push_back(std::abs(turn));
+        places.push_back(along);
+    }
+    if (turns.size() < 3)
+        return std::nullopt;
+    const auto sharpest = static_cast<std::size_t>(std::ranges::max_element(turns) - turns.begin());
+    std::vector<double> sorted = turns;
+    std::ranges::nth_element(sorted, sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2));
+    if (turns[sharpest] < parameters.cornerTurn ||
+        turns[sharpest] < parameters.cornerContrast * sorted[sorted.size() / 2])
+        return std::nullopt;
+    return places[sharpest];
+}
+
+// The proposal on an axis that reaches its tips: its width, centromere and confidence.
+std::optional<Proposal> measuredProposal(Polyline axis, const ObjectSignal& signal, double width,
+                                         const AxisParameters& parameters)
+{
+    const double length = arcLength(axis);
+    const WidthProfile profile = widthProfile(axis, signal, width);
+    const double measuredWidth = typicalWidthOf(profile, length, width);
+    if (length < parameters.shortest * measuredWidth)
+        return std::nullopt;
+    const Constriction constriction = findCentromere(profile, length, measuredWidth, parameters.centromere);
+
+    Proposal proposal;
+    proposal.length = length;
+    proposal.width = measuredWidth;
+    double certainty = 0.3;
+    if (constriction.at) {
+        double at = *constriction.at;
+        if (at > length / 2) {
+            std::ranges::reverse(axis);
+            at = length - at;
+        }
+        proposal.centromereAt = at;
+        proposal.centromere = pointAlong(axis, at);
+        certainty = 0.55 + 0.45 * std::clamp((constriction.depth - parameters.centromere.minimumDepth) / 0.12,
+                                             0.0, 1.0);
+    } else if (std::tie(axis.back().y, axis.back().x) < std::tie(axis.front().y, axis.front().x)) {
+        std::ranges::reverse(axis);
+    }
+    proposal.axis = std::move(axis);
+    proposal.confidence = certainty * regularity(profile, length, measuredWidth);
+    return proposal;
+}
+
+// The proposals along one medial path of the object: one, or two where chromosomes touch tip to tip.
+std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& signal, double width,
+                                     const AxisParameters& parameters)
+{
+    const Polyline medial = smoothed(resampled(path, 1.0), std::max(1.0, parameters.smoothing * width));
+    const Polyline axis = resampled(axisToTips(medial, signal, width, parameters.tips), 1.0);
+    const double length = arcLength(axis);
+    const WidthProfile profile = widthProfile(axis, signal, width);
+    std::vector<Polyline> pieces{axis};
+    std::optional<double> split = neckAt(profile, length, typicalWidthOf(profile, length, width), parameters);
+    if (!split)
+        split = cornerAt(axis, length, width, parameters);
+    if (split)
+        pieces = {part(axis, 0, *split), part(axis, *split, length)};
+    std::vector<Proposal> proposals;
+    for (Polyline& piece : pieces) {
+        if (std::optional<Proposal> proposal = measuredProposal(std::move(piece), signal, width, parameters))
+            proposals.push_back(std::move(*proposal));
+    }
+    return proposals;
+}
+
+} // namespace
+
+std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& flattened, int background,
+                                   double typicalWidth, const AxisParameters& parameters)
+{
+    BytePlane skeleton = object.inside;
+    thin(skeleton);
+    const SkeletonPath path = longestSkeletonPath(skeleton, object.left, object.top);
+    if (path.points.size() < 2)
+        return {};
+    const ObjectSignal signal(flattened, object, background);
+    std::vector<Polyline> axes;
+    double width = 2 * object.halfWidth;
+    if (path.longestSpur <= parameters.longestSpur * width) {
+        axes.push_back(path.points);
+    } else {
+        // Where two chromosomes cross, the object is wider than either.
+        width = typicalWidth;
+        axes = crossingPaths(skeleton, object.left, object.top, parameters.crossingBranch * width,
+                             parameters.crossingStraightness * width);
+    }
+    std::vector<Proposal> proposals;
+    for (const Polyline& axis : axes) {
+        for (Proposal& proposal : proposalsAlong(axis, signal, width, parameters))
+            proposals.push_back(std::move(proposal));
+    }
+    const bool touchingSide = axes.size() == 2 && distanceTo(axes.front(), axes.back().front()) < 2;
+    if (touchingSide && proposals.size() == 2) {
+        // A T: the touching chromosome ends where its tip dips into the other's outline, not at
+        // the other's axis.
+        Polyline touching = proposals.back().axis;
+        const Polyline& side = proposals.front().axis;
+        if (distanceTo(side, touching.front()) < distanceTo(side, touching.back()))
+            std::ranges::reverse(touching);
+        Polyline kept;
+        for (const PointF point : touching) {
+            if (distanceTo(side, point) < parameters.touchingReach * width)
+                break;
+            kept.push_back(point);
+        }
+        std::optional<Proposal> cut;
+        if (kept.size() >= 2)
+            cut = measuredProposal(kept, signal, width, parameters);
+        if (cut)
+            proposals.back() = std::move(*cut);
+        else
+            proposals.pop_back();
+    }
+    return proposals;
+}
+
+} // namespace kg

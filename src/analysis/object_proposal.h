@@ -1,0 +1,44 @@
+#pragma once
+
+#include "analysis/axis_tips.h"
+#include "analysis/centromere.h"
+#include "analysis/object_mask.h"
+#include "analysis/proposal.h"
+
+#include <optional>
+#include <vector>
+
+namespace kg {
+
+struct AxisParameters {
+    // The smoothing of the medial path, as a share of the width: a staircase of pixels is
+    // several per cent longer than the curve it follows.
+    double smoothing = 0.3;
+    // A skeleton branch longer than this share of the width means chromosomes touch or cross
+    // here, which one axis cannot describe.
+    double longestSpur = 0.8;
+    // An X's four arms are each at least this long, in widths; each chromosome through it is
+    // found by how straight it runs, its direction taken over this many widths.
+    double crossingBranch = 0.8;
+    double crossingStraightness = 0.75;
+    // Where a tip touches another chromosome's side, it ends this many widths off the other's axis.
+    double touchingReach = 0.25;
+    // The shortest chromosome, in its widths: stubbier blobs are debris.
+    double shortest = 1.9;
+    // A neck narrower than this share of the width is where two chromosomes touch tip to tip.
+    double neck = 0.5;
+    // A corner where chromosomes touch tip to tip at an angle: the axis turns by at least this
+    // much (radians) over a width either side, and this many times more than its median turn.
+    double cornerTurn = 0.6;
+    double cornerContrast = 3;
+    TipParameters tips;
+    CentromereParameters centromere;
+};
+
+// The proposals for one solid object: for each chromosome its medial path, smoothed and
+// continued to the tips, its width profile and centromere. One for a lone chromosome, two for a
+// pair crossing as an X or touching tip to tip, none for anything else. `typicalWidth` is the spread's.
+std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& flattened, int background,
+                                   double typicalWidth, const AxisParameters& parameters = {});
+
+} // namespace kg

@@ -1,0 +1,237 @@
+#include "analysis/polyline.h"
+#include "analysis/proposal.h"
+#include "drawn_spread.h"
+#include "model/measuring_set.h"
+#include "storage/project_file.h"
+#include "view/image_loading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace kg {
+namespace {
+
+using test::DrawnChromosome;
+using test::DrawnNucleus;
+using test::drawnSpread;
+
+double distance(PointF a, PointF b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+struct DrawnCase {
+    const char* name;
+    DrawnChromosome chromosome;
+    bool fluorescence;
+    QImage::Format format;
+};
+
+class ProposeDrawnChromosome : public ::testing::TestWithParam<DrawnCase> {};
+
+TEST_P(ProposeDrawnChromosome, ReachesBothTipsWithTheLengthAndCentromere)
+{
+    const DrawnCase& drawn = GetParam();
+    const DrawnChromosome& c = drawn.chromosome;
+    const QImage image = drawnSpread(480, 360, {c}, {}, drawn.fluorescence).convertToFormat(drawn.format);
+    const ProposalResult result = proposeChromosomes(image, {});
+    ASSERT_EQ(result.proposals.size(), 1u);
+    const Proposal& p = result.proposals.front();
+
+    EXPECT_NEAR(p.length, c.length, 0.02 * c.length);
+    // The first tip is the short arm's. A tip continues the axis straight, so on a bend it lies a
+    // little inside the curve.
+    EXPECT_LT(distance(p.axis.front(), c.axisPoint(0)), 0.2 * c.width);
+    EXPECT_LT(distance(p.axis.back(), c.axisPoint(1)), 0.2 * c.width);
+    ASSERT_TRUE(p.centromere.has_value());
+    EXPECT_NEAR(p.centromereAt, c.centromere * c.length, std::max(3.0, 0.05 * c.length));
+    EXPECT_LT(distance(*p.centromere, c.axisPoint(c.centromere)), 3.0);
+    EXPECT_NEAR(p.width, c.width, 0.2 * c.width);
+    EXPECT_GT(p.confidence, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawn, ProposeDrawnChromosome,
+    ::testing::Values(
+        DrawnCase{"straight", {{120, 200}, -20, 0, 220, 16, 0.38}, false, QImage::Format_Grayscale8},
+        DrawnCase{"bent", {{150, 260}, -80, 150, 260, 18, 0.3}, false, QImage::Format_Grayscale8},
+        DrawnCase{"small", {{200, 180}, 30, 0, 60, 14, 0.4}, false, QImage::Format_Indexed8},
+        DrawnCase{"fluorescence", {{100, 100}, 35, -40, 180, 15, 0.45}, true, QImage::Format_Grayscale8},
+        DrawnCase{"colour", {{120, 200}, -20, 20, 200, 16, 0.35}, false, QImage::Format_RGB32},
+        DrawnCase{"grey16", {{120, 200}, -20, 20, 200, 16, 0.35}, true, QImage::Format_Grayscale16}),
+    [](const ::testing::TestParamInfo<DrawnCase>& info) { return std::string(info.param.name); });
+
+TEST(ProposeChromosomes, ProposesNothingOnAnEmptyFieldOrANucleus)
+{
+    EXPECT_TRUE(proposeChromosomes(drawnSpread(400, 300, {}), {}).proposals.empty());
+    EXPECT_TRUE(proposeChromosomes(drawnSpread(400, 300, {}, {}, true), {}, Polarity::Fluorescence)
+                    .proposals.empty());
+    EXPECT_TRUE(proposeChromosomes(QImage(), {}).proposals.empty());
+
+    const DrawnChromosome c{{60, 250}, 0, 10, 160, 16, 0.4};
+    const ProposalResult beside = proposeChromosomes(drawnSpread(500, 400, {c}, {{{330, 140}, 80}}), {});
+    ASSERT_EQ(beside.proposals.size(), 1u);
+    EXPECT_NEAR(beside.proposals.front().length, c.length, 0.02 * c.length);
+}
+
+TEST(ProposeChromosomes, TwoChromosomesCrossingAsAnXGiveTwoAxesStraightThroughTheOverlap)
+{
+    const DrawnChromosome first{{100, 120}, 30, 0, 200, 16, 0.4};
+    const DrawnChromosome second{{150, 260}, -60, 10, 180, 16, 0.3};
+    const ProposalResult result = proposeChromosomes(drawnSpread(480, 400, {first, second}), {});
+    ASSERT_EQ(result.proposals.size(), 2u);
+    for (const DrawnChromosome& c : {first, second}) {
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return std::min(distance(p.axis.front(), c.axisPoint(0)),
+                            distance(p.axis.back(), c.axisPoint(0))) < 4;
+        });
+        ASSERT_NE(on, result.proposals.end());
+        EXPECT_NEAR(on->length, c.length, 0.02 * c.length);
+        EXPECT_LT(
+            std::min(distance(on->axis.front(), c.axisPoint(1)), distance(on->axis.back(), c.axisPoint(1))),
+            4);
+    }
+}
+
+TEST(ProposeChromosomes, AChromosomeTouchingAnothersSideAsATIsSplitFromIt)
+{
+    const DrawnChromosome side{{80, 150}, 0, 0, 240, 16, 0.4};
+    // Its tip dips a quarter width into the other's outline.
+    const DrawnChromosome stem{{190, 154}, 90, 0, 150, 16, 0.3};
+    const ProposalResult result = proposeChromosomes(drawnSpread(480, 400, {side, stem}), {});
+    ASSERT_EQ(result.proposals.size(), 2u);
+    for (const DrawnChromosome& c : {side, stem}) {
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return std::min(distance(p.axis.front(), c.axisPoint(1)),
+                            distance(p.axis.back(), c.axisPoint(1))) < 4;
+        });
+        ASSERT_NE(on, result.proposals.end());
+        EXPECT_NEAR(on->length, c.length, 0.05 * c.length);
+    }
+}
+
+TEST(ProposeChromosomes, TwoChromosomesTouchingTipToTipAtAnAngleAreSplitAtTheCorner)
+{
+    const DrawnChromosome first{{80, 100}, 0, 0, 150, 16, 0.4};
+    // Its tip overlaps the first's by a quarter width.
+    const DrawnChromosome second{{226, 100}, 90, 0, 160, 16, 0.3};
+    const ProposalResult result = proposeChromosomes(drawnSpread(480, 400, {first, second}), {});
+    ASSERT_EQ(result.proposals.size(), 2u);
+    for (const DrawnChromosome& c : {first, second}) {
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return distance(pointAlong(p.axis, p.length / 2), c.axisPoint(0.5)) < c.width;
+        });
+        ASSERT_NE(on, result.proposals.end());
+        // The smoothed axis rounds the corner, so where it splits lies a few pixels inside it.
+        EXPECT_NEAR(on->length, c.length, 0.1 * c.length);
+    }
+}
+
+TEST(ProposeChromosomes, ASeedPicksTheChromosomeUnderIt)
+{
+    const DrawnChromosome left{{60, 100}, 90, 0, 160, 16, 0.4};
+    const DrawnChromosome right{{300, 100}, 90, 20, 150, 16, 0.3};
+    const QImage image = drawnSpread(480, 360, {left, right});
+    ProposalRequest request;
+    request.seeds = {right.axisPoint(0.6)};
+    const ProposalResult result = proposeChromosomes(image, request);
+    ASSERT_EQ(result.proposals.size(), 1u);
+    EXPECT_LT(distance(result.proposals.front().axis.front(), right.axisPoint(0)), 2.0);
+
+    request.seeds = {{20, 340}};
+    EXPECT_TRUE(proposeChromosomes(image, request).proposals.empty());
+}
+
+TEST(ProposeChromosomes, CancelledByItsProgressStopsEarly)
+{
+    const QImage image =
+        drawnSpread(480, 360, {{{60, 100}, 90, 0, 160, 16, 0.4}, {{300, 100}, 90, 20, 150, 16, 0.3}});
+    ProposalRequest request;
+    int calls = 0;
+    request.progress = [&calls](int done, int total) {
+        EXPECT_EQ(total, 2);
+        ++calls;
+        return done == 0;
+    };
+    const ProposalResult result = proposeChromosomes(image, request);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(result.proposals.size(), 1u);
+}
+
+// The traced axes of the example project, each with its traced length.
+struct Trace {
+    std::vector<PointF> axis;
+    float length = 0;
+};
+
+std::vector<Trace> exampleTraces()
+{
+    const MeasuringSet set = readProjectSet(KG_EXAMPLES_DIR "/sample_set.kgx");
+    std::vector<Trace> traces(static_cast<std::size_t>(set.finishedChromosomes()));
+    for (std::size_t i = 0; i < traces.size(); ++i)
+        traces[i].length = set.Chromosomes[i + 1].TotalLength;
+    for (int m = 1; m <= set.markCount(); ++m) {
+        const Mark& mark = set.Marks[static_cast<std::size_t>(m)];
+        if (mark.Chromosome > 0 && (mark.Code == codes::chromosomeStart || mark.Code == codes::tracedClick))
+            traces[static_cast<std::size_t>(mark.Chromosome - 1)].axis.push_back({mark.X, mark.Y});
+    }
+    return traces;
+}
+
+const Proposal* proposalOn(const std::vector<Proposal>& proposals, const Trace& trace)
+{
+    for (const Proposal& p : proposals) {
+        if (distance(p.axis.front(), trace.axis.front()) + distance(p.axis.back(), trace.axis.back()) < 12 ||
+            distance(p.axis.front(), trace.axis.back()) + distance(p.axis.back(), trace.axis.front()) < 12)
+            return &p;
+    }
+    return nullptr;
+}
+
+TEST(ProposeChromosomes, FindsTheExampleSpreadsTracedChromosomesAndLeavesThemOutOnceTraced)
+{
+    const QImage image = readImage(KG_EXAMPLES_DIR "/sample_spread.bmp").pixels;
+    const std::vector<Trace> traces = exampleTraces();
+    ASSERT_EQ(traces.size(), 12u);
+
+    const ProposalResult all = proposeChromosomes(image, {});
+    EXPECT_EQ(all.proposals.size(), 46u);
+    for (const Trace& trace : traces) {
+        const Proposal* p = proposalOn(all.proposals, trace);
+        ASSERT_NE(p, nullptr) << "no proposal on the trace from " << trace.axis.front().x << ","
+                              << trace.axis.front().y;
+        EXPECT_NEAR(p->length, trace.length, 0.02 * trace.length);
+    }
+
+    ProposalRequest request;
+    for (const Trace& trace : traces)
+        request.tracedAxes.push_back(trace.axis);
+    const ProposalResult untraced = proposeChromosomes(image, request);
+    EXPECT_EQ(untraced.proposals.size(), all.proposals.size() - traces.size());
+    for (const Trace& trace : traces)
+        EXPECT_EQ(proposalOn(untraced.proposals, trace), nullptr);
+}
+
+TEST(ProposeChromosomes, TheSameImageGivesTheSameProposals)
+{
+    const QImage image = readImage(KG_EXAMPLES_DIR "/sample_spread.bmp").pixels;
+    const ProposalResult first = proposeChromosomes(image, {});
+    const ProposalResult second = proposeChromosomes(image.copy(), {});
+    ASSERT_EQ(first.proposals.size(), second.proposals.size());
+    for (std::size_t i = 0; i < first.proposals.size(); ++i) {
+        const Proposal& a = first.proposals[i];
+        const Proposal& b = second.proposals[i];
+        EXPECT_EQ(a.axis, b.axis);
+        EXPECT_EQ(a.length, b.length);
+        EXPECT_EQ(a.centromere, b.centromere);
+        EXPECT_EQ(a.centromereAt, b.centromereAt);
+        EXPECT_EQ(a.width, b.width);
+        EXPECT_EQ(a.confidence, b.confidence);
+    }
+}
+
+} // namespace
+} // namespace kg
