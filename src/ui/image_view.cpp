@@ -2,6 +2,7 @@
 
 #include "commands/calibration.h"
 #include "view/calibration_line.h"
+#include "view/proposal_overlay.h"
 #include "view/view_renderer.h"
 #include "view/zoom.h"
 
@@ -213,6 +214,11 @@ void ImageView::showCalibrationLine(std::optional<ImagePoint> firstEnd)
     updateCalibrationLine();
 }
 
+void ImageView::proposalsChanged()
+{
+    m_picMain->update();
+}
+
 void ImageView::pointerMoved(QPointF position)
 {
     if (!m_calibrationFrom)
@@ -306,6 +312,9 @@ void ImageView::paintPicture(QPainter& painter, const QRect& area)
                m_doc.canvas, scale);
     target.setDevicePixelRatio(scale);
     painter.drawImage(area.topLeft(), target);
+    for (const Proposal& proposal : m_doc.proposals.shown)
+        paintProposalOverlay(painter, {proposal.axis, proposal.centromere, proposal.width},
+                             m_doc.view.ZoomFactor);
     if (const std::optional<CalibrationLine> line = calibrationLine())
         paintCalibrationLine(painter, *line);
 }
@@ -401,6 +410,10 @@ void ImageView::keyPressedOnPicture(const QKeyEvent& event)
         event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (held == Qt::ControlModifier && m_keys.a)
         setPointer(ViewPointer::IBeam);
+    if (held == Qt::NoModifier && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter))
+        emit acceptRequested();
+    if (held == Qt::NoModifier && event.key() == Qt::Key_Escape)
+        emit rejectRequested();
 }
 
 bool ImageView::holdsShortcut(const QKeyEvent& event) const

@@ -57,11 +57,17 @@ public:
     // follows while it shows; nothing takes it away.
     void showCalibrationLine(std::optional<ImagePoint> firstEnd);
 
+    // Paints the document's proposals anew over the picture.
+    void proposalsChanged();
+
 signals:
     // A press on picMain, with the S and A keys as they were, whichever widget had the keyboard.
     void mousePressed(kg::MouseButton button, kg::Modifiers modifiers, kg::KeysHeld keys,
                       kg::PointF position);
     void doubleClicked();
+    // Enter or Esc pressed on picMain, for the proposals shown.
+    void acceptRequested();
+    void rejectRequested();
     // Backspace released on picMain.
     void undoRequested();
     // "=" / "+" or "-" released on picMain or a scroll bar while an image is open, once per release.

@@ -1,0 +1,309 @@
+#include "commands/proposal_commands.h"
+
+#include "commands/engine.h"
+#include "commands/main_command.h"
+#include "commands/proposal_replay.h"
+#include "model/axis_replay.h"
+#include "model/karyotype.h"
+#include "model/micrometre_scale.h"
+#include "model/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace kg {
+
+namespace {
+
+using Mode = ProposalSession::Mode;
+
+constexpr const char* atClickItem = "mnuProposeAtClick";
+constexpr const char* atClickNote = "Propose at Click: click on a chromosome to see its proposal.";
+
+// The engine's view without its automatic scrolling: accepting a proposal must not move
+// the picture under the user, wherever on it the proposal lies.
+class StillView : public MeasuringView {
+public:
+    explicit StillView(MeasuringView& view) : m_view(view) {}
+    float zoomFactor() const override { return m_view.zoomFactor(); }
+    void repaint() override { m_view.repaint(); }
+    void autoScroll(PointF) override {}
+    void popupMouseMenu() override { m_view.popupMouseMenu(); }
+
+private:
+    MeasuringView& m_view;
+};
+
+void showProposals(Document& doc, Services& services, std::vector<Proposal> proposals)
+{
+    doc.proposals.shown = std::move(proposals);
+    services.window.proposalsChanged();
+}
+
+void setMode(Document& doc, Services& services, Mode mode)
+{
+    doc.proposals.mode = mode;
+    services.menus.setChecked(atClickItem, mode == Mode::AtClick);
+    services.menus.setEnabled("mnuAcceptAllProposals", mode != Mode::Off);
+}
+
+// The checks before proposing; false stops the command.
+bool readyToPropose(Document& doc, Services& services)
+{
+    Dialogs& dialogs = services.prompts.dialogs;
+    if (!doc.project.ImageOpen || doc.view.Bitmap.isNull()) {
+        dialogs.message(
+            programMessage("There is no image to propose chromosomes on.", MessageIcon::Exclamation));
+        return false;
+    }
+    if (!doc.set.ChromosomeDone) {
+        dialogs.message(programMessage(" You must finish measuring the current\n"
+                                       "chromosome before chromosomes can be proposed.",
+                                       MessageIcon::Exclamation));
+        return false;
+    }
+    return true;
+}
+
+// Makes the open image ready once, away from the window; the first use after opening waits for it.
+const ChromosomeFinder& finderOf(Document& doc, Services& services)
+{
+    if (!doc.proposals.finder) {
+        const QImage image = doc.view.Bitmap;
+        std::shared_ptr<const ChromosomeFinder> finder;
+        services.window.runInBackground("Looking at the image...", [&](const BackgroundProgress&) {
+            finder = std::make_shared<const ChromosomeFinder>(image);
+        });
+        doc.proposals.finder = std::move(finder);
+    }
+    return *doc.proposals.finder;
+}
+
+std::string lengthText(const MeasuringSet& set, double pixels)
+{
+    if (missingMicrometreScale(set).empty())
+        return fixedText(micrometres(set, pixels), 2) + " \xC2\xB5m";
+    return fixedText(pixels, 1) + " pixels";
+}
+
+void noteShown(Document& doc, Services& services)
+{
+    const std::vector<Proposal>& shown = doc.proposals.shown;
+    if (doc.proposals.mode == Mode::All) {
+        services.window.showNote(std::to_string(shown.size()) +
+                                 " proposed: Enter accepts all, a left click accepts one, a right click "
+                                 "rejects one, Esc ends.");
+        return;
+    }
+    if (shown.empty()) {
+        services.window.showNote("Propose at Click: no untraced chromosome there. Click on a chromosome.");
+        return;
+    }
+    std::string text = "Proposed: ";
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (i > 0)
+            text += "; ";
+        text += lengthText(doc.set, shown[i].length) + ", confidence " + fixedText(shown[i].confidence, 2);
+    }
+    services.window.showNote(text + ". Enter or a double click accepts, Esc or a right click rejects.");
+}
+
+void proposeAtClick(Document& doc, Services& services)
+{
+    if (doc.proposals.mode == Mode::AtClick) {
+        endProposals(doc, services);
+        return;
+    }
+    if (!readyToPropose(doc, services))
+        return;
+    finderOf(doc, services);
+    showProposals(doc, services, {});
+    setMode(doc, services, Mode::AtClick);
+    services.window.showNote(atClickNote);
+}
+
+void proposeAll(Document& doc, Services& services)
+{
+    if (!readyToPropose(doc, services))
+        return;
+    setMode(doc, services, Mode::Off);
+    showProposals(doc, services, {});
+    const QImage image = doc.view.Bitmap;
+    std::shared_ptr<const ChromosomeFinder> finder = doc.proposals.finder;
+    ProposalRequest request;
+    request.tracedAxes = tracedAxes(doc.set);
+    ProposalResult result;
+    services.window.runInBackground("Proposing chromosomes...", [&](const BackgroundProgress& progress) {
+        if (!finder)
+            finder = std::make_shared<const ChromosomeFinder>(image);
+        request.progress = progress;
+        result = finder->propose(request);
+    });
+    doc.proposals.finder = std::move(finder);
+    if (result.cancelled) {
+        services.window.showNote("Propose All was cancelled.");
+        return;
+    }
+    if (result.proposals.empty()) {
+        services.window.showNote("Propose All found no untraced chromosome.");
+        return;
+    }
+    setMode(doc, services, Mode::All);
+    showProposals(doc, services, std::move(result.proposals));
+    noteShown(doc, services);
+}
+
+// Traces one proposal into the project; false when the set can take no more.
+bool accept(Document& doc, Services& services, const Proposal& proposal)
+{
+    Engine engine(doc, services);
+    const MeasuringContext& engineContext = engine.context();
+    StillView still(engineContext.view);
+    MeasuringContext ctx{
+        engineContext.set,    engineContext.prefs,  engineContext.dialogs, engineContext.prompts,
+        engineContext.menus,  engineContext.status, engineContext.surface, still,
+        engineContext.numbers};
+    traceProposal(ctx, proposal);
+    return !doc.set.SetFull;
+}
+
+double squared(double v)
+{
+    return v * v;
+}
+
+// How far `point` lies from the axis, in image pixels.
+double distanceToAxis(const std::vector<PointF>& axis, PointF point)
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i + 1 < axis.size(); ++i) {
+        const PointF a = axis[i];
+        const PointF b = axis[i + 1];
+        const double length2 = squared(b.x - a.x) + squared(b.y - a.y);
+        const double t =
+            length2 > 0
+                ? std::clamp(((point.x - a.x) * (b.x - a.x) + (point.y - a.y) * (b.y - a.y)) / length2, 0.0,
+                             1.0)
+                : 0.0;
+        nearest = std::min(nearest,
+                           std::hypot(point.x - (a.x + t * (b.x - a.x)), point.y - (a.y + t * (b.y - a.y))));
+    }
+    return nearest;
+}
+
+// The proposal shown under a click, when the click lies within its outline.
+std::optional<std::size_t> proposalAt(const Document& doc, PointF imagePoint)
+{
+    std::optional<std::size_t> found;
+    double best = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < doc.proposals.shown.size(); ++i) {
+        const Proposal& proposal = doc.proposals.shown[i];
+        const double distance = distanceToAxis(proposal.axis, imagePoint);
+        if (distance <= std::max(proposal.width / 2, 3.0) && distance < best) {
+            best = distance;
+            found = i;
+        }
+    }
+    return found;
+}
+
+void pressOnProposalAll(Document& doc, Services& services, MouseButton button, PointF imagePoint)
+{
+    const std::optional<std::size_t> hit = proposalAt(doc, imagePoint);
+    if (!hit)
+        return;
+    std::vector<Proposal> left = doc.proposals.shown;
+    const Proposal chosen = left[*hit];
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(*hit));
+    showProposals(doc, services, std::move(left));
+    const bool room = button != MouseButton::Left || accept(doc, services, chosen);
+    if (!room || doc.proposals.shown.empty())
+        endProposals(doc, services);
+    else
+        noteShown(doc, services);
+}
+
+void pressForProposalAtClick(Document& doc, Services& services, MouseButton button, PointF imagePoint)
+{
+    if (button != MouseButton::Left) {
+        rejectShownProposals(doc, services);
+        return;
+    }
+    ProposalRequest request;
+    request.tracedAxes = tracedAxes(doc.set);
+    request.seeds = {imagePoint};
+    showProposals(doc, services, finderOf(doc, services).propose(request).proposals);
+    noteShown(doc, services);
+}
+
+} // namespace
+
+void registerProposalCommands(CommandTable& table, Document& doc, Services& services)
+{
+    const std::pair<const char*, DocumentCommand> commands[] = {
+        {atClickItem, proposeAtClick},
+        {"mnuProposeAll", proposeAll},
+        {"mnuAcceptAllProposals", acceptShownProposals},
+    };
+    for (const auto& [name, command] : commands)
+        table.add(name, mainCommand(doc, services, command));
+}
+
+bool proposing(const Document& doc)
+{
+    return doc.proposals.mode != Mode::Off;
+}
+
+bool proposalPress(Document& doc, Services& services, MouseButton button, PointF position)
+{
+    if (!proposing(doc))
+        return false;
+    const ImagePoint at = toImagePixels(position, doc.view.ZoomFactor);
+    const PointF imagePoint{at.x, at.y};
+    if (doc.proposals.mode == Mode::All)
+        pressOnProposalAll(doc, services, button, imagePoint);
+    else
+        pressForProposalAtClick(doc, services, button, imagePoint);
+    return true;
+}
+
+void acceptShownProposals(Document& doc, Services& services)
+{
+    if (!proposing(doc))
+        return;
+    const std::vector<Proposal> shown = std::exchange(doc.proposals.shown, {});
+    services.window.proposalsChanged();
+    for (const Proposal& proposal : shown) {
+        if (!accept(doc, services, proposal))
+            break;
+    }
+    if (doc.proposals.mode == Mode::All || doc.set.SetFull)
+        endProposals(doc, services);
+    else
+        services.window.showNote(atClickNote);
+}
+
+void rejectShownProposals(Document& doc, Services& services)
+{
+    if (doc.proposals.mode == Mode::All) {
+        endProposals(doc, services);
+        return;
+    }
+    showProposals(doc, services, {});
+    services.window.showNote(atClickNote);
+}
+
+void endProposals(Document& doc, Services& services)
+{
+    const bool wasShowing = proposing(doc) || !doc.proposals.shown.empty();
+    setMode(doc, services, Mode::Off);
+    showProposals(doc, services, {});
+    if (wasShowing)
+        services.window.showNote("");
+}
+
+} // namespace kg
