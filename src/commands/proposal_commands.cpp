@@ -95,7 +95,7 @@ void noteShown(Document& doc, Services& services)
     const std::vector<Proposal>& shown = doc.proposals.shown;
     if (doc.proposals.mode == Mode::All) {
         services.window.showNote(std::to_string(shown.size()) +
-                                 " proposed: Enter accepts all, a left click accepts one, a right click "
+                                 " proposals: Enter accepts all, a left click accepts one, a right click "
                                  "rejects one, Esc ends.");
         return;
     }

@@ -10,7 +10,7 @@ namespace kg {
 
 namespace {
 
-const QColor axisColor(0, 229, 255);
+const QColor axisColor(120, 255, 0);
 const QColor centromereColor(255, 212, 0);
 const QColor underlay(0, 0, 0, 170);
 constexpr double tipRadius = 4; // screen pixels
