@@ -153,14 +153,13 @@ const SubcommandRegistration registration{{"propose", "IMAGE ...",
                                            "reads it): each one's axis from tip to tip in image\n"
                                            "pixels, length, centromere (null when none is clear),\n"
                                            "its arc position, mean width and confidence 0 to 1.\n"
-                                           "--json is required; --at X,Y (repeatable) keeps those\n"
-                                           "at the points;\n"
-                                           "--bright-field or --fluorescence overrides what the\n"
-                                           "image is taken to be. Exits 2 on an unreadable image.\n"
-                                           "--project OUT.kgx writes a new project on IMAGE with\n"
-                                           "every proposal of --min-confidence C (0.5) or more\n"
-                                           "traced as the window accepts it; --mag M gives it its\n"
-                                           "magnification.",
+                                           "--json prints them; --at X,Y (repeatable) keeps those\n"
+                                           "at the points; --bright-field or --fluorescence\n"
+                                           "overrides what the image is taken to be. Exits 2 on\n"
+                                           "an unreadable image. --project OUT.kgx writes a new\n"
+                                           "project on IMAGE with every proposal of\n"
+                                           "--min-confidence C (0.5) or more traced as the window\n"
+                                           "accepts it; --mag M gives it its magnification.",
                                            0, propose, true}};
 
 } // namespace

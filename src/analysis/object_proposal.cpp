@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 
 namespace kg {
@@ -45,6 +46,35 @@ std::optional<double> neckAt(const WidthProfile& profile, double length, double 
         }
     }
     return neck;
+}
+
+// Where two chromosomes touch tip to tip at an angle: a corner, the axis turning there far more
+// than along the rest of it, where a bent chromosome turns evenly.
+std::optional<double> cornerAt(const Polyline& axis, double length, double width,
+                               const AxisParameters& parameters)
+{
+    std::vector<double> turns;
+    std::vector<double> places;
+    for (double along = parameters.shortest * width / 2; along <= length - parameters.shortest * width / 2;
+         along += 1.0) {
+        const PointF before = pointAlong(axis, along - width);
+        const PointF here = pointAlong(axis, along);
+        const PointF after = pointAlong(axis, along + width);
+        const double turn = std::remainder(std::atan2(after.y - here.y, after.x - here.x) -
+                                               std::atan2(here.y - before.y, here.x - before.x),
+                                           2 * std::numbers::pi);
+        turns.push_back(std::abs(turn));
+        places.push_back(along);
+    }
+    if (turns.size() < 3)
+        return std::nullopt;
+    const auto sharpest = static_cast<std::size_t>(std::ranges::max_element(turns) - turns.begin());
+    std::vector<double> sorted = turns;
+    std::ranges::nth_element(sorted, sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2));
+    if (turns[sharpest] < parameters.cornerTurn ||
+        turns[sharpest] < parameters.cornerContrast * sorted[sorted.size() / 2])
+        return std::nullopt;
+    return places[sharpest];
 }
 
 // The proposal on an axis that reaches its tips: its width, centromere and confidence.
@@ -89,9 +119,11 @@ std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& s
     const double length = arcLength(axis);
     const WidthProfile profile = widthProfile(axis, signal, width);
     std::vector<Polyline> pieces{axis};
-    if (const std::optional<double> neck =
-            neckAt(profile, length, typicalWidthOf(profile, length, width), parameters))
-        pieces = {part(axis, 0, *neck), part(axis, *neck, length)};
+    std::optional<double> split = neckAt(profile, length, typicalWidthOf(profile, length, width), parameters);
+    if (!split)
+        split = cornerAt(axis, length, width, parameters);
+    if (split)
+        pieces = {part(axis, 0, *split), part(axis, *split, length)};
     std::vector<Proposal> proposals;
     for (Polyline& piece : pieces) {
         if (std::optional<Proposal> proposal = measuredProposal(std::move(piece), signal, width, parameters))

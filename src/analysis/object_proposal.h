@@ -27,6 +27,10 @@ struct AxisParameters {
     double shortest = 1.9;
     // A neck narrower than this share of the width is where two chromosomes touch tip to tip.
     double neck = 0.5;
+    // A corner where chromosomes touch tip to tip at an angle: the axis turns by at least this
+    // much (radians) over a width either side, and this many times more than its median turn.
+    double cornerTurn = 0.6;
+    double cornerContrast = 3;
     TipParameters tips;
     CentromereParameters centromere;
 };

@@ -1,3 +1,4 @@
+#include "analysis/polyline.h"
 #include "analysis/proposal.h"
 #include "drawn_spread.h"
 #include "model/measuring_set.h"
@@ -108,6 +109,23 @@ TEST(ProposeChromosomes, AChromosomeTouchingAnothersSideAsATIsSplitFromIt)
         });
         ASSERT_NE(on, result.proposals.end());
         EXPECT_NEAR(on->length, c.length, 0.05 * c.length);
+    }
+}
+
+TEST(ProposeChromosomes, TwoChromosomesTouchingTipToTipAtAnAngleAreSplitAtTheCorner)
+{
+    const DrawnChromosome first{{80, 100}, 0, 0, 150, 16, 0.4};
+    // Its tip overlaps the first's by a quarter width.
+    const DrawnChromosome second{{226, 100}, 90, 0, 160, 16, 0.3};
+    const ProposalResult result = proposeChromosomes(drawnSpread(480, 400, {first, second}), {});
+    ASSERT_EQ(result.proposals.size(), 2u);
+    for (const DrawnChromosome& c : {first, second}) {
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return distance(pointAlong(p.axis, p.length / 2), c.axisPoint(0.5)) < c.width;
+        });
+        ASSERT_NE(on, result.proposals.end());
+        // The smoothed axis rounds the corner, so where it splits lies a few pixels inside it.
+        EXPECT_NEAR(on->length, c.length, 0.1 * c.length);
     }
 }
 
