@@ -2,6 +2,7 @@
 
 #include "commands/engine.h"
 #include "commands/main_command.h"
+#include "commands/proposal_editing.h"
 #include "commands/proposal_replay.h"
 #include "model/axis_replay.h"
 #include "model/karyotype.h"
@@ -41,6 +42,7 @@ private:
 void showProposals(Document& doc, Services& services, std::vector<Proposal> proposals)
 {
     doc.proposals.shown = std::move(proposals);
+    doc.proposals.held.reset();
     services.window.proposalsChanged();
 }
 
@@ -171,30 +173,6 @@ bool accept(Document& doc, Services& services, const Proposal& proposal)
     return !doc.set.SetFull;
 }
 
-double squared(double v)
-{
-    return v * v;
-}
-
-// How far `point` lies from the axis, in image pixels.
-double distanceToAxis(const std::vector<PointF>& axis, PointF point)
-{
-    double nearest = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i + 1 < axis.size(); ++i) {
-        const PointF a = axis[i];
-        const PointF b = axis[i + 1];
-        const double length2 = squared(b.x - a.x) + squared(b.y - a.y);
-        const double t =
-            length2 > 0
-                ? std::clamp(((point.x - a.x) * (b.x - a.x) + (point.y - a.y) * (b.y - a.y)) / length2, 0.0,
-                             1.0)
-                : 0.0;
-        nearest = std::min(nearest,
-                           std::hypot(point.x - (a.x + t * (b.x - a.x)), point.y - (a.y + t * (b.y - a.y))));
-    }
-    return nearest;
-}
-
 // The proposal shown under a click, when the click lies within its outline.
 std::optional<std::size_t> proposalAt(const Document& doc, PointF imagePoint)
 {
@@ -202,7 +180,7 @@ std::optional<std::size_t> proposalAt(const Document& doc, PointF imagePoint)
     double best = std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < doc.proposals.shown.size(); ++i) {
         const Proposal& proposal = doc.proposals.shown[i];
-        const double distance = distanceToAxis(proposal.axis, imagePoint);
+        const double distance = projectOntoAxis(proposal.axis, imagePoint).distance;
         if (distance <= std::max(proposal.width / 2, 3.0) && distance < best) {
             best = distance;
             found = i;
@@ -227,8 +205,32 @@ void pressOnProposalAll(Document& doc, Services& services, MouseButton button, P
         noteShown(doc, services);
 }
 
+// The handle of a proposal shown at a click under a press, within a few screen pixels.
+std::optional<ProposalSession::Held> handleAt(const Document& doc, PointF imagePoint)
+{
+    using Handle = ProposalSession::Handle;
+    const double reach = 6 / doc.view.ZoomFactor;
+    const auto near = [&](PointF p) { return std::hypot(p.x - imagePoint.x, p.y - imagePoint.y) <= reach; };
+    for (std::size_t i = 0; i < doc.proposals.shown.size(); ++i) {
+        const Proposal& proposal = doc.proposals.shown[i];
+        if (proposal.centromere && near(*proposal.centromere))
+            return ProposalSession::Held{i, Handle::Centromere, proposal};
+        if (near(proposal.axis.front()))
+            return ProposalSession::Held{i, Handle::FirstTip, proposal};
+        if (near(proposal.axis.back()))
+            return ProposalSession::Held{i, Handle::LastTip, proposal};
+    }
+    return std::nullopt;
+}
+
 void pressForProposalAtClick(Document& doc, Services& services, MouseButton button, PointF imagePoint)
 {
+    if (button == MouseButton::Left) {
+        if (std::optional<ProposalSession::Held> held = handleAt(doc, imagePoint)) {
+            doc.proposals.held = std::move(held);
+            return;
+        }
+    }
     if (button != MouseButton::Left) {
         rejectShownProposals(doc, services);
         return;
@@ -269,6 +271,32 @@ bool proposalPress(Document& doc, Services& services, MouseButton button, PointF
     else
         pressForProposalAtClick(doc, services, button, imagePoint);
     return true;
+}
+
+void dragProposal(Document& doc, Services& services, PointF position)
+{
+    const std::optional<ProposalSession::Held>& held = doc.proposals.held;
+    if (!held || held->proposal >= doc.proposals.shown.size())
+        return;
+    const ImagePoint at = toImagePixels(position, doc.view.ZoomFactor);
+    const PointF imagePoint{at.x, at.y};
+    Proposal& shown = doc.proposals.shown[held->proposal];
+    switch (held->handle) {
+    case ProposalSession::Handle::Centromere:
+        shown = withCentromereNear(held->taken, imagePoint);
+        break;
+    case ProposalSession::Handle::FirstTip:
+    case ProposalSession::Handle::LastTip:
+        shown = withTipAt(held->taken, held->handle == ProposalSession::Handle::FirstTip, imagePoint);
+        break;
+    }
+    services.window.proposalsChanged();
+    noteShown(doc, services);
+}
+
+void dropProposal(Document& doc)
+{
+    doc.proposals.held.reset();
 }
 
 void acceptShownProposals(Document& doc, Services& services)

@@ -2,7 +2,9 @@
 
 #include "analysis/proposal.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kg {
@@ -17,6 +19,14 @@ struct ProposalSession {
     };
     Mode mode = Mode::Off;
     std::vector<Proposal> shown;
+    // What the pointer holds of a proposal at a click while the left button is down.
+    enum class Handle { Centromere, FirstTip, LastTip };
+    struct Held {
+        std::size_t proposal = 0;
+        Handle handle = Handle::Centromere;
+        Proposal taken; // as it was when taken up: each move starts from it
+    };
+    std::optional<Held> held;
     // The open image made ready once, for every click that follows; dropped with the project.
     std::shared_ptr<const ChromosomeFinder> finder;
 };

@@ -111,7 +111,17 @@ protected:
         return QWidget::event(event);
     }
     void mousePressEvent(QMouseEvent* event) override { m_view.pressOnPicture(event); }
-    void mouseMoveEvent(QMouseEvent* event) override { m_view.pointerMoved(event->position()); }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        m_view.pointerMoved(event->position());
+        if (event->buttons().testFlag(Qt::LeftButton))
+            emit m_view.leftDragged(PointF{event->position().x(), event->position().y()});
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            emit m_view.leftReleased();
+    }
     void wheelEvent(QWheelEvent* event) override { m_view.wheelOnPicture(*event); }
     // A left double click takes the place of its second press and finishes; another
     // button's second press is an ordinary one, so two quick right clicks switch twice.

@@ -67,6 +67,9 @@ signals:
     void doubleClicked();
     // Enter or Esc pressed on picMain, for the proposals shown.
     void acceptRequested();
+    // The pointer moving over picMain with the left button down, and the button let go.
+    void leftDragged(kg::PointF position);
+    void leftReleased();
     void rejectRequested();
     // Backspace released on picMain.
     void undoRequested();

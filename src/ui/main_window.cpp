@@ -170,6 +170,11 @@ void MainWindow::connectImageView()
         else if (m_doc.proposals.mode == ProposalSession::Mode::AtClick)
             run("mnuAcceptAllProposals");
     });
+    connect(m_imageView, &ImageView::leftDragged, this, [this](PointF position) {
+        if (m_doc.proposals.held)
+            trapped("frmMain", [&] { dragProposal(m_doc, m_services, position); });
+    });
+    connect(m_imageView, &ImageView::leftReleased, this, [this] { dropProposal(m_doc); });
     connect(m_imageView, &ImageView::acceptRequested, this, [this] {
         if (proposing(m_doc))
             run("mnuAcceptAllProposals");

@@ -7,7 +7,10 @@
 #include "model/completion.h"
 #include "storage/project_file.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace kg {
@@ -99,6 +102,47 @@ TEST_F(ProposalCommands, RejectedProposalsLeaveTheProjectUnchanged)
     EXPECT_EQ(projectBytes(), before);
     EXPECT_EQ(set.ProjectChanged, changed);
     EXPECT_TRUE(dialogs.prompts().empty());
+}
+
+TEST_F(ProposalCommands, TheCentromereDraggedBeforeAcceptingIsWhereTheChromosomeGetsIt)
+{
+    run("mnuProposeAll");
+    std::optional<Proposal> found;
+    for (const Proposal& proposal : doc.proposals.shown) {
+        if (proposal.centromere && proposal.length > 120 && proposal.centromereAt > 30)
+            found = proposal;
+    }
+    ASSERT_TRUE(found);
+    endProposals(doc, services);
+    run("mnuProposeAtClick");
+    press(found->axis[found->axis.size() / 2]);
+    ASSERT_EQ(doc.proposals.shown.size(), 1u);
+    const Proposal shown = doc.proposals.shown[0];
+    ASSERT_TRUE(shown.centromere);
+
+    press(*shown.centromere); // takes up the tick rather than proposing anew
+    ASSERT_TRUE(doc.proposals.held);
+    const double wanted = shown.centromereAt - 20;
+    PointF to = shown.axis.front();
+    double arc = 0;
+    for (std::size_t i = 1; i < shown.axis.size() && arc < wanted; ++i) {
+        const PointF a = shown.axis[i - 1];
+        const PointF b = shown.axis[i];
+        const double step = std::hypot(b.x - a.x, b.y - a.y);
+        const double t = std::min(1.0, (wanted - arc) / step);
+        to = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        arc += step;
+    }
+    dragProposal(doc, services, {to.x * 2, to.y * 2});
+    dropProposal(doc);
+    ASSERT_EQ(doc.proposals.shown.size(), 1u);
+    EXPECT_NEAR(doc.proposals.shown[0].centromereAt, wanted, 0.01);
+    EXPECT_EQ(doc.proposals.shown[0].length, shown.length);
+
+    acceptShownProposals(doc, services);
+    const ChromosomeRecord& record = set.Chromosomes[13];
+    EXPECT_EQ(record.CentromereMarked, 1);
+    EXPECT_NEAR(record.ShortEu, std::min(wanted, shown.length - wanted), 0.002 * shown.length);
 }
 
 TEST_F(ProposalCommands, AChromosomeBeingTracedBlocksProposing)

@@ -82,6 +82,17 @@ TEST_F(ProposalWindow, AClickShowsTheProposalEscTakesItAwayEnterAndADoubleClickA
     EXPECT_EQ(overlayPixels(), 0);
 
     QTest::mouseClick(picture(), Qt::LeftButton, {}, onChromosome(0));
+    // A tip dragged back along the axis shortens it before it is accepted.
+    const Proposal shown = doc.proposals.shown.at(0);
+    const auto onView = [&](PointF p) {
+        return QPointF(p.x * doc.view.ZoomFactor, p.y * doc.view.ZoomFactor).toPoint();
+    };
+    const PointF inner = shown.axis[shown.axis.size() * 3 / 4];
+    QTest::mousePress(picture(), Qt::LeftButton, {}, onView(shown.axis.back()));
+    QTest::mouseMove(picture(), onView(inner));
+    QTest::mouseRelease(picture(), Qt::LeftButton, {}, onView(inner));
+    ASSERT_EQ(doc.proposals.shown.size(), 1u);
+    EXPECT_LT(doc.proposals.shown[0].length, shown.length * 0.85);
     QTest::keyClick(picture(), Qt::Key_Return);
     EXPECT_EQ(overlayPixels(), 0);
     EXPECT_EQ(doc.set.finishedChromosomes(), 13);
