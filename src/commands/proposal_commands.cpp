@@ -71,18 +71,21 @@ bool readyToPropose(Document& doc, Services& services)
     return true;
 }
 
-// Makes the open image ready once, away from the window; the first use after opening waits for it.
-const ChromosomeFinder& finderOf(Document& doc, Services& services)
+// Makes the open image ready once, away from the window; false when the user cancelled the
+// wait (the image made ready is kept all the same).
+bool prepareFinder(Document& doc, Services& services)
 {
-    if (!doc.proposals.finder) {
-        const QImage image = doc.view.Bitmap;
-        std::shared_ptr<const ChromosomeFinder> finder;
-        services.window.runInBackground("Looking at the image...", [&](const BackgroundProgress&) {
-            finder = std::make_shared<const ChromosomeFinder>(image);
-        });
-        doc.proposals.finder = std::move(finder);
-    }
-    return *doc.proposals.finder;
+    if (doc.proposals.finder)
+        return true;
+    const QImage image = doc.view.Bitmap;
+    std::shared_ptr<const ChromosomeFinder> finder;
+    bool wanted = true;
+    services.window.runInBackground("Looking at the image...", [&](const BackgroundProgress& progress) {
+        finder = std::make_shared<const ChromosomeFinder>(image);
+        wanted = progress(1, 1);
+    });
+    doc.proposals.finder = std::move(finder);
+    return wanted;
 }
 
 std::string lengthText(const MeasuringSet& set, double pixels)
@@ -120,9 +123,8 @@ void proposeAtClick(Document& doc, Services& services)
         endProposals(doc, services);
         return;
     }
-    if (!readyToPropose(doc, services))
+    if (!readyToPropose(doc, services) || !prepareFinder(doc, services))
         return;
-    finderOf(doc, services);
     showProposals(doc, services, {});
     setMode(doc, services, Mode::AtClick);
     services.window.showNote(atClickNote);
@@ -238,7 +240,9 @@ void pressForProposalAtClick(Document& doc, Services& services, MouseButton butt
     ProposalRequest request;
     request.tracedAxes = tracedAxes(doc.set);
     request.seeds = {imagePoint};
-    showProposals(doc, services, finderOf(doc, services).propose(request).proposals);
+    if (!prepareFinder(doc, services))
+        return;
+    showProposals(doc, services, doc.proposals.finder->propose(request).proposals);
     noteShown(doc, services);
 }
 

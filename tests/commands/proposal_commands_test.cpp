@@ -180,13 +180,19 @@ TEST_F(ProposalCommands, ProposeAllThenAcceptAllTracesEveryUntracedChromosomeOnc
     EXPECT_EQ(window.notes.back(), "Propose All found no untraced chromosome.");
 }
 
-TEST_F(ProposalCommands, ACancelledProposeAllShowsNothing)
+TEST_F(ProposalCommands, CancellingTheWaitProposesNothing)
 {
     window.cancelBackground = true;
     run("mnuProposeAll");
     EXPECT_FALSE(proposing(doc));
     EXPECT_TRUE(doc.proposals.shown.empty());
     EXPECT_EQ(window.notes.back(), "Propose All was cancelled.");
+
+    doc.proposals.finder.reset();
+    run("mnuProposeAtClick");
+    EXPECT_FALSE(proposing(doc));
+    EXPECT_FALSE(menus.item("mnuProposeAtClick").checked);
+    EXPECT_EQ(window.backgroundWork.back(), "Looking at the image...");
 }
 
 TEST_F(ProposalCommands, ClosingTheProjectEndsProposing)
