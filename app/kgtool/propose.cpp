@@ -3,8 +3,11 @@
 
 #include "analysis/proposal.h"
 #include "commands/file_messages.h"
+#include "kgtool/proposed_project.h"
 #include "model/number_text.h"
 #include "storage/json_writer.h"
+#include "storage/project_file.h"
+#include "storage/save_file.h"
 #include "view/image_loading.h"
 
 #include <iostream>
@@ -19,6 +22,9 @@ struct ProposeOptions {
     ProposalRequest request;
     Polarity polarity = Polarity::Automatic;
     bool json = false;
+    std::string project; // a new project with the proposals accepted, when given
+    std::optional<float> magnification;
+    double minConfidence = 0.5;
 };
 
 // "X,Y" in image pixels.
@@ -49,6 +55,18 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Prop
             options.polarity = argument == "--bright-field" ? Polarity::BrightField : Polarity::Fluorescence;
         } else if (argument == "--json") {
             options.json = true;
+        } else if (argument == "--project" && i + 1 < arguments.size()) {
+            options.project = arguments[++i];
+        } else if (argument == "--mag" && i + 1 < arguments.size()) {
+            const std::optional<double> mag = wholeNumber(arguments[++i]);
+            if (!mag || !(*mag > 0))
+                return "propose: --mag takes a magnification above 0, not '" + arguments[i] + "'";
+            options.magnification = static_cast<float>(*mag);
+        } else if (argument == "--min-confidence" && i + 1 < arguments.size()) {
+            const std::optional<double> confidence = wholeNumber(arguments[++i]);
+            if (!confidence || *confidence < 0 || *confidence > 1)
+                return "propose: --min-confidence takes a number from 0 to 1, not '" + arguments[i] + "'";
+            options.minConfidence = *confidence;
         } else if (options.image.empty() && !argument.starts_with("-")) {
             options.image = argument;
         } else {
@@ -57,8 +75,10 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Prop
     }
     if (options.image.empty())
         return std::string("propose: give the IMAGE");
-    if (!options.json)
-        return std::string("propose: give --json, the only output there is");
+    if (!options.json && options.project.empty())
+        return std::string("propose: give --json, --project OUT.kgx or both");
+    if (options.project.empty() && (options.magnification || options.minConfidence != 0.5))
+        return std::string("propose: --mag and --min-confidence go with --project");
     return std::nullopt;
 }
 
@@ -109,6 +129,13 @@ int propose(const std::vector<std::string>& arguments)
         return refused;
     }
     const ProposalResult result = proposeChromosomes(image.pixels, options.request, options.polarity);
+    if (!options.project.empty()) {
+        const MeasuringSet set = proposedProject(options.image, oneResolutionOf(image), options.magnification,
+                                                 result.proposals, options.minConfidence);
+        saveFile(options.project, encodeProject(set, nullptr));
+    }
+    if (!options.json)
+        return succeeded;
     JsonWriter json;
     json.beginObject();
     json.key("chromosomes");
@@ -126,10 +153,13 @@ const SubcommandRegistration registration{{"propose", "IMAGE ...",
                                            "reads it): each one's axis from tip to tip in image\n"
                                            "pixels, length, centromere (null when none is clear),\n"
                                            "its arc position, mean width and confidence 0 to 1.\n"
-                                           "--json is required; --at X,Y (repeatable) keeps those\n"
+                                           "--json prints them; --at X,Y (repeatable) keeps those\n"
                                            "at the points; --bright-field or --fluorescence\n"
                                            "overrides what the image is taken to be. Exits 2 on\n"
-                                           "an unreadable image.",
+                                           "an unreadable image. --project OUT.kgx writes a new\n"
+                                           "project on IMAGE with every proposal of\n"
+                                           "--min-confidence C (0.5) or more traced as the window\n"
+                                           "accepts it; --mag M gives it its magnification.",
                                            0, propose, true}};
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "commands/calibration_state.h"
 #include "commands/profile_state.h"
 #include "commands/project_state.h"
+#include "commands/proposal_session.h"
 #include "commands/text_placement.h"
 #include "model/chromosome_deletion.h"
 #include "model/measuring_set.h"
@@ -35,6 +36,7 @@ public:
     Canvas canvas; // the display list the repaint fills and tracing adds to
     TextPlacement textPlacement;
     CalibrationState calibration;
+    ProposalSession proposals;
     ProfileState profiles;
     // The data dialog's selection, kept for the whole run.
     DataSelection reportSelection;

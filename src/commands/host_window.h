@@ -10,11 +10,15 @@
 #include "view/scroll_layout.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kg {
+
+// How far work in the background has come; false asks it to stop.
+using BackgroundProgress = std::function<bool(int done, int count)>;
 
 enum class ViewPointer {
     CursorStyle, // the user's pointer: crosshair (2), the program's red cross (99), else the arrow
@@ -48,6 +52,17 @@ public:
     // to the pointer with its length, over picMain only, never on the canvas; nothing
     // takes it away.
     virtual void showCalibrationLine(std::optional<ImagePoint> firstEnd) = 0;
+
+    // The proposals of the document changed: picMain shows them as they now are, over the
+    // picture only, never on the canvas.
+    virtual void proposalsChanged() = 0;
+
+    // Runs `work` away from the window's thread and returns when it is done, the window
+    // painting meanwhile but taking no input. Past half a second a progress dialog with
+    // `label` shows, whose Cancel makes the progress return false. A failure of the work
+    // is thrown here.
+    virtual void runInBackground(const std::string& label,
+                                 const std::function<void(const BackgroundProgress&)>& work) = 0;
 
     // Scrolls when a click (view pixels on picMain) lands near an edge of the visible area.
     virtual void autoScroll(PointF click) = 0;

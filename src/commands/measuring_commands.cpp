@@ -3,6 +3,7 @@
 #include "commands/calibration.h"
 #include "commands/engine.h"
 #include "commands/main_command.h"
+#include "commands/proposal_commands.h"
 #include "commands/repaint.h"
 #include "commands/text_annotations.h"
 #include "model/completion.h"
@@ -88,6 +89,8 @@ void pressOnPicture(Document& doc, Services& services, MouseButton button, Modif
                     PointF position)
 {
     if (calibrationPress(doc, services, button, position))
+        return;
+    if (proposalPress(doc, services, button, position))
         return;
     const PointF textPosition{position.x + 2, position.y - 6};
     if (button == MouseButton::Left && doc.textPlacement.AddTextArmed) {

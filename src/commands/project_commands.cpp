@@ -8,6 +8,7 @@
 #include "commands/project_menu_commands.h"
 #include "commands/project_menus.h"
 #include "commands/project_texts.h"
+#include "commands/proposal_commands.h"
 #include "commands/recent_projects.h"
 #include "commands/repaint.h"
 #include "model/completion.h"
@@ -113,6 +114,9 @@ void clearProject(Document& doc, Services& services)
     doc.textPlacement.AddTextArmed = false;
     // A calibration begun on the image before must not take the next project's clicks.
     abandonCalibration(doc, services);
+    // Proposals and the image made ready for them belong to the project that is closing.
+    endProposals(doc, services);
+    doc.proposals.finder.reset();
     services.status.setText(4, "");
 }
 

@@ -140,6 +140,10 @@ std::vector<MenuNode> buildTree()
                         item("mnuHeterochromatin", "&Heterochromatin", "Ctrl+H"),
                         item("mnuCentromere", "&Centromere", "Ctrl+C"),
                         item("mnuFinish", "&Finish", "Ctrl+F"),
+                        separator("mnuBlankPropose"),
+                        item("mnuProposeAtClick", "&Propose at Click", "Ctrl+P"),
+                        item("mnuProposeAll", "Propose &All", "Ctrl+Shift+P"),
+                        disabled(item("mnuAcceptAllProposals", "Accep&t All Proposals")),
                         disabled(hidden(item("mnuDisplayChromosomeNow", "Display Now"))),
                         checked(disabled(hidden(item("mnuEnableChromosomeDisplay", "Enable Display")))),
                     })));

@@ -2,6 +2,7 @@
 
 #include "commands/calibration.h"
 #include "view/calibration_line.h"
+#include "view/proposal_overlay.h"
 #include "view/view_renderer.h"
 #include "view/zoom.h"
 
@@ -110,7 +111,17 @@ protected:
         return QWidget::event(event);
     }
     void mousePressEvent(QMouseEvent* event) override { m_view.pressOnPicture(event); }
-    void mouseMoveEvent(QMouseEvent* event) override { m_view.pointerMoved(event->position()); }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        m_view.pointerMoved(event->position());
+        if (event->buttons().testFlag(Qt::LeftButton))
+            emit m_view.leftDragged(PointF{event->position().x(), event->position().y()});
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            emit m_view.leftReleased();
+    }
     void wheelEvent(QWheelEvent* event) override { m_view.wheelOnPicture(*event); }
     // A left double click takes the place of its second press and finishes; another
     // button's second press is an ordinary one, so two quick right clicks switch twice.
@@ -211,6 +222,11 @@ void ImageView::showCalibrationLine(std::optional<ImagePoint> firstEnd)
     // Moves are followed only while there is a line to draw to the pointer.
     m_picMain->setMouseTracking(firstEnd.has_value());
     updateCalibrationLine();
+}
+
+void ImageView::proposalsChanged()
+{
+    m_picMain->update();
 }
 
 void ImageView::pointerMoved(QPointF position)
@@ -322,6 +338,9 @@ void ImageView::paintPicture(QPainter& painter, const QRect& area)
                m_doc.canvas, scale);
     target.setDevicePixelRatio(scale);
     painter.drawImage(area.topLeft(), target);
+    for (const Proposal& proposal : m_doc.proposals.shown)
+        paintProposalOverlay(painter, {proposal.axis, proposal.centromere, proposal.width},
+                             m_doc.view.ZoomFactor);
     if (const std::optional<CalibrationLine> line = calibrationLine())
         paintCalibrationLine(painter, *line);
     paintChromosomeHighlight(painter, m_highlight, m_doc.view.ZoomFactor);
@@ -418,6 +437,10 @@ void ImageView::keyPressedOnPicture(const QKeyEvent& event)
         event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (held == Qt::ControlModifier && m_keys.a)
         setPointer(ViewPointer::IBeam);
+    if (held == Qt::NoModifier && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter))
+        emit acceptRequested();
+    if (held == Qt::NoModifier && event.key() == Qt::Key_Escape)
+        emit rejectRequested();
 }
 
 bool ImageView::holdsShortcut(const QKeyEvent& event) const

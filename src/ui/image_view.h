@@ -65,11 +65,20 @@ public:
     // The space picMain and the scroll bars are laid out in.
     ViewArea viewArea() const;
 
+    // Paints the document's proposals anew over the picture.
+    void proposalsChanged();
+
 signals:
     // A press on picMain, with the S and A keys as they were, whichever widget had the keyboard.
     void mousePressed(kg::MouseButton button, kg::Modifiers modifiers, kg::KeysHeld keys,
                       kg::PointF position);
     void doubleClicked();
+    // Enter or Esc pressed on picMain, for the proposals shown.
+    void acceptRequested();
+    // The pointer moving over picMain with the left button down, and the button let go.
+    void leftDragged(kg::PointF position);
+    void leftReleased();
+    void rejectRequested();
     // Backspace released on picMain.
     void undoRequested();
     // "=" / "+" or "-" released on picMain or a scroll bar while an image is open, once per release.

@@ -8,12 +8,14 @@
 #include "commands/measurement_commands.h"
 #include "commands/measuring_commands.h"
 #include "commands/project_menu_commands.h"
+#include "commands/proposal_commands.h"
 #include "commands/report_error.h"
 #include "commands/start_up.h"
 #include "commands/text_annotations.h"
 #include "commands/user_profiles.h"
 #include "commands/view_commands.h"
 #include "commands/zoom_commands.h"
+#include "ui/background_work.h"
 #include "ui/comments_window.h"
 #include "ui/dock_window_place.h"
 #include "ui/frm_add_text.h"
@@ -120,6 +122,7 @@ void MainWindow::registerCommands()
     CommandTable commands;
     registerProjectCommands(commands, m_doc, m_services);
     registerMeasuringCommands(commands, m_doc, m_services);
+    registerProposalCommands(commands, m_doc, m_services);
     registerReportCommands(commands, m_doc, m_services);
     registerIdiogramCommands(commands, m_doc, m_services);
     registerKaryotypeCommands(commands, m_doc, m_services);
@@ -172,7 +175,27 @@ void MainWindow::connectImageView()
                 trapped("frmMain",
                         [&] { pressOnPicture(m_doc, m_services, button, modifiers, keys, position); });
             });
-    connect(m_imageView, &ImageView::doubleClicked, this, [this] { run("mnuFinish"); });
+    // While proposing, a double click accepts the proposal at a click; after Propose All its
+    // first press has accepted or rejected one already.
+    connect(m_imageView, &ImageView::doubleClicked, this, [this] {
+        if (!proposing(m_doc))
+            run("mnuFinish");
+        else if (m_doc.proposals.mode == ProposalSession::Mode::AtClick)
+            run("mnuAcceptAllProposals");
+    });
+    connect(m_imageView, &ImageView::leftDragged, this, [this](PointF position) {
+        if (m_doc.proposals.held)
+            trapped("frmMain", [&] { dragProposal(m_doc, m_services, position); });
+    });
+    connect(m_imageView, &ImageView::leftReleased, this, [this] { dropProposal(m_doc); });
+    connect(m_imageView, &ImageView::acceptRequested, this, [this] {
+        if (proposing(m_doc))
+            run("mnuAcceptAllProposals");
+    });
+    connect(m_imageView, &ImageView::rejectRequested, this, [this] {
+        if (proposing(m_doc))
+            trapped("frmMain", [this] { rejectShownProposals(m_doc, m_services); });
+    });
     connect(m_imageView, &ImageView::undoRequested, this, [this] { run("mnuBackspace"); });
     connect(m_imageView, &ImageView::zoomInRequested, this, [this] { run("mnuZoomIn"); });
     connect(m_imageView, &ImageView::zoomOutRequested, this, [this] { run("mnuZoomOut"); });
@@ -301,6 +324,32 @@ void MainWindow::canvasGrew(std::size_t first)
 void MainWindow::showCalibrationLine(std::optional<ImagePoint> firstEnd)
 {
     m_imageView->showCalibrationLine(firstEnd);
+}
+
+void MainWindow::proposalsChanged()
+{
+    m_imageView->proposalsChanged();
+}
+
+void MainWindow::runInBackground(const std::string& label,
+                                 const std::function<void(const BackgroundProgress&)>& work)
+{
+    // The commands wait for the work: no click or menu item may start another meanwhile.
+    m_imageView->setEnabled(false);
+    menuBar()->setEnabled(false);
+    setPointer(ViewPointer::Hourglass);
+    const auto restore = [this] {
+        m_imageView->setEnabled(true);
+        menuBar()->setEnabled(true);
+        setPointer(ViewPointer::CursorStyle);
+    };
+    try {
+        runWithProgressDialog(*this, QString::fromStdString(label), work);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
 }
 
 void MainWindow::autoScroll(PointF click)

@@ -63,6 +63,9 @@ private:
     ViewArea viewArea() const override;
     void canvasGrew(std::size_t first) override;
     void showCalibrationLine(std::optional<ImagePoint> firstEnd) override;
+    void proposalsChanged() override;
+    void runInBackground(const std::string& label,
+                         const std::function<void(const BackgroundProgress&)>& work) override;
     void autoScroll(PointF click) override;
     void popupMenu(const std::string& name) override;
     void openTextEntry() override;

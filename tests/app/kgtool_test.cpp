@@ -315,6 +315,40 @@ TEST(Kgtool, ProposeOnAFieldWithoutChromosomesIsEmptyAndOnADamagedImageRefused)
     EXPECT_EQ(kgtool({"propose", empty, "--bright-field", "--fluorescence", "--json"}).status, 1);
 }
 
+TEST(Kgtool, ProposeWritesAProjectWithTheConfidentProposalsTracedAsTheWindowAcceptsThem)
+{
+    QTemporaryDir dir;
+    const QString spread = QStringLiteral(KG_EXAMPLES_DIR "/sample_spread.bmp");
+    const std::string out = dir.filePath("cell.kgx").toStdString();
+    const ToolRun run = kgtool({"propose", spread, "--project", QString::fromStdString(out), "--mag", "1000",
+                                "--min-confidence", "0.9", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<QJsonObject> confident;
+    for (const QJsonValue& value : json(run.out)["chromosomes"].toArray()) {
+        if (value.toObject()["confidence"].toDouble() >= 0.9)
+            confident.push_back(value.toObject());
+    }
+    ASSERT_FALSE(confident.empty());
+
+    const MeasuringSet set = readProjectSet(out);
+    EXPECT_EQ(set.Magnification, 1000);
+    EXPECT_NEAR(set.ImageResolution, 118.11, 0.01); // the bitmap's own, in pixels per cm
+    ASSERT_EQ(set.finishedChromosomes(), static_cast<int>(confident.size()));
+    for (std::size_t i = 0; i < confident.size(); ++i) {
+        const ChromosomeRecord& record = set.Chromosomes[i + 1];
+        const double length = confident[i]["length"].toDouble();
+        EXPECT_NEAR(record.TotalLength, length, 0.001 * length) << i;
+        EXPECT_EQ(record.CentromereMarked, confident[i]["centromere"].isNull() ? 0 : 1) << i;
+        EXPECT_FLOAT_EQ(record.ShortHet + record.LongHet, 0) << i;
+    }
+
+    // Without --project there is nothing to give a magnification or a confidence to.
+    EXPECT_EQ(kgtool({"propose", spread, "--mag", "1000", "--json"}).status, 1);
+    EXPECT_EQ(
+        kgtool({"propose", spread, "--project", QString::fromStdString(out), "--min-confidence", "2"}).status,
+        1);
+}
+
 // A path that exists but that no one can open for reading, root included: a socket.
 QString unopenableFile(const QTemporaryDir& dir)
 {

@@ -113,6 +113,13 @@ public:
     {
         calibrationLines.push_back(firstEnd);
     }
+    void proposalsChanged() override { ++proposalChanges; }
+    void runInBackground(const std::string& label,
+                         const std::function<void(const BackgroundProgress&)>& work) override
+    {
+        backgroundWork.push_back(label);
+        work([this](int, int) { return !cancelBackground; });
+    }
     void popupMenu(const std::string& name) override { popups.push_back(name); }
     void openTextEntry() override
     {
@@ -157,6 +164,9 @@ public:
     std::vector<std::size_t> grownFrom;
     std::vector<PointF> autoScrolls;
     std::vector<std::optional<ImagePoint>> calibrationLines; // each line shown, or nullopt when taken away
+    int proposalChanges = 0;
+    std::vector<std::string> backgroundWork; // the label of each run
+    bool cancelBackground = false;           // the user's Cancel in the progress dialog
     std::vector<std::string> popups;
     int textEntries = 0;
     std::function<void()> onOpenTextEntry;

@@ -54,6 +54,8 @@ TEST(MenuTree, AcceleratorsOfTheCommands)
         {"mnuHeterochromatin", "Ctrl+H"},
         {"mnuCentromere", "Ctrl+C"},
         {"mnuFinish", "Ctrl+F"},
+        {"mnuProposeAtClick", "Ctrl+P"},
+        {"mnuProposeAll", "Ctrl+Shift+P"},
         {"mnuNewP", "F12"},
         {"mnuP(1)", "F1"},
         {"mnuP(9)", "F9"},
@@ -71,6 +73,9 @@ TEST(MenuTree, AcceleratorsOfTheCommands)
     for (const auto& [name, shortcut] : expected)
         EXPECT_EQ(shortcuts[name], shortcut) << name;
     EXPECT_EQ(shortcuts.size(), std::size(expected) + 7); // F2 to F8 complete the points menu
+    std::set<std::string> distinct;
+    for (const auto& [name, shortcut] : shortcuts)
+        EXPECT_TRUE(distinct.insert(shortcut).second) << shortcut << " of " << name << " is taken";
 }
 
 TEST(Menus, StartsFromTheTreeAndReportsChanges)

@@ -15,6 +15,12 @@ public:
     void canvasGrew(std::size_t) override {}
     void autoScroll(PointF) override {}
     void showCalibrationLine(std::optional<ImagePoint>) override {}
+    void proposalsChanged() override {}
+    void runInBackground(const std::string&,
+                         const std::function<void(const BackgroundProgress&)>& work) override
+    {
+        work([](int, int) { return true; });
+    }
     void popupMenu(const std::string&) override {}
     void openTextEntry() override {}
     void openComments(bool) override {}

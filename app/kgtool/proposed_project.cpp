@@ -1,0 +1,63 @@
+#include "kgtool/proposed_project.h"
+
+#include "commands/proposal_replay.h"
+#include "model/completion.h"
+#include "model/measuring_context.h"
+#include "model/unattended_dialogs.h"
+
+#include <QFileInfo>
+
+namespace kg::tool {
+
+namespace {
+
+class NoSurface : public Surface {
+public:
+    void line(PointF, PointF, Color, LineStyle) override {}
+    void circle(PointF, double, Color) override {}
+};
+
+// The picture at 1:1 that never scrolls: the replayed clicks land on image pixels.
+class PlainView : public MeasuringView {
+public:
+    float zoomFactor() const override { return 1.0f; }
+    void repaint() override {}
+    void autoScroll(PointF) override {}
+    void popupMouseMenu() override {}
+};
+
+} // namespace
+
+MeasuringSet proposedProject(const std::string& imagePath, std::optional<double> imageResolution,
+                             std::optional<float> magnification, const std::vector<Proposal>& proposals,
+                             double minConfidence)
+{
+    MeasuringSet set;
+    Preferences prefs;
+    UnattendedDialogs dialogs;
+    Menus menus;
+    StatusBar status;
+    NoSurface surface;
+    PlainView view;
+    MeasuringContext ctx{set, prefs, dialogs, dialogs, menus, status, surface, view};
+
+    installBuiltInPointTypes(set);
+    const QFileInfo image(QString::fromStdString(imagePath));
+    set.ImagePath = image.absoluteFilePath().toStdString();
+    set.SetID = image.completeBaseName().toStdString();
+    if (imageResolution)
+        set.ImageResolution = static_cast<float>(*imageResolution);
+    set.Magnification = magnification.value_or(-1.0f);
+    set.ChromosomeDone = true;
+    prepareChromosome(ctx);
+    for (const Proposal& proposal : proposals) {
+        if (proposal.confidence < minConfidence)
+            continue;
+        traceProposal(ctx, proposal);
+        if (set.SetFull)
+            break;
+    }
+    return set;
+}
+
+} // namespace kg::tool
