@@ -8,6 +8,7 @@
 #include "model/point_marking.h"
 #include "model/tracing.h"
 #include "model/unattended_dialogs.h"
+#include "model/unattended_view.h"
 #include "sample_spread_layout.h"
 #include "storage/points_list_file.h"
 #include "storage/project_file.h"
@@ -25,21 +26,6 @@ namespace {
 
 using namespace kg;
 using sample::SampleChromosome;
-
-class NoSurface : public Surface {
-public:
-    void line(PointF, PointF, Color, LineStyle) override {}
-    void circle(PointF, double, Color) override {}
-};
-
-// The view at 1:1 that never scrolls: clicks land on image pixels.
-class PlainView : public MeasuringView {
-public:
-    float zoomFactor() const override { return 1.0f; }
-    void repaint() override {}
-    void autoScroll(PointF) override {}
-    void popupMouseMenu() override {}
-};
 
 // What the user marks on a chromosome besides its centromere.
 enum class Extra { None, Heterochromatin, Signal, Band };
@@ -135,8 +121,8 @@ int main(int argc, char* argv[])
         UnattendedDialogs dialogs;
         Menus menus;
         StatusBar status;
-        NoSurface surface;
-        PlainView view;
+        UnattendedSurface surface;
+        UnattendedView view;
         MeasuringContext ctx{set, prefs, dialogs, dialogs, menus, status, surface, view};
 
         installBuiltInPointTypes(set);

@@ -4,29 +4,11 @@
 #include "model/completion.h"
 #include "model/measuring_context.h"
 #include "model/unattended_dialogs.h"
+#include "model/unattended_view.h"
 
 #include <QFileInfo>
 
 namespace kg::tool {
-
-namespace {
-
-class NoSurface : public Surface {
-public:
-    void line(PointF, PointF, Color, LineStyle) override {}
-    void circle(PointF, double, Color) override {}
-};
-
-// The picture at 1:1 that never scrolls: the replayed clicks land on image pixels.
-class PlainView : public MeasuringView {
-public:
-    float zoomFactor() const override { return 1.0f; }
-    void repaint() override {}
-    void autoScroll(PointF) override {}
-    void popupMouseMenu() override {}
-};
-
-} // namespace
 
 MeasuringSet proposedProject(const std::string& imagePath, std::optional<double> imageResolution,
                              std::optional<float> magnification, const std::vector<Proposal>& proposals,
@@ -37,8 +19,8 @@ MeasuringSet proposedProject(const std::string& imagePath, std::optional<double>
     UnattendedDialogs dialogs;
     Menus menus;
     StatusBar status;
-    NoSurface surface;
-    PlainView view;
+    UnattendedSurface surface;
+    UnattendedView view;
     MeasuringContext ctx{set, prefs, dialogs, dialogs, menus, status, surface, view};
 
     installBuiltInPointTypes(set);
