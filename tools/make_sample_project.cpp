@@ -4,11 +4,9 @@
 // repository is checked out.
 
 #include "model/completion.h"
-#include "model/measuring_context.h"
 #include "model/point_marking.h"
 #include "model/tracing.h"
-#include "model/unattended_dialogs.h"
-#include "model/unattended_view.h"
+#include "model/unattended_measuring.h"
 #include "sample_spread_layout.h"
 #include "storage/points_list_file.h"
 #include "storage/project_file.h"
@@ -115,15 +113,11 @@ int main(int argc, char* argv[])
     }
     const std::string folder = argv[1];
     try {
-        MeasuringSet set;
-        Preferences prefs;
-        prefs.AutoScroll = false;
-        UnattendedDialogs dialogs;
-        Menus menus;
-        StatusBar status;
-        UnattendedSurface surface;
-        UnattendedView view;
-        MeasuringContext ctx{set, prefs, dialogs, dialogs, menus, status, surface, view};
+        UnattendedMeasuring measuring;
+        MeasuringSet& set = measuring.set;
+        measuring.prefs.AutoScroll = false;
+        UnattendedDialogs& dialogs = measuring.dialogs;
+        MeasuringContext& ctx = measuring.ctx;
 
         installBuiltInPointTypes(set);
         set.ImagePath = "sample_spread.bmp";

@@ -2,9 +2,7 @@
 
 #include "commands/proposal_replay.h"
 #include "model/completion.h"
-#include "model/measuring_context.h"
-#include "model/unattended_dialogs.h"
-#include "model/unattended_view.h"
+#include "model/unattended_measuring.h"
 
 #include <QFileInfo>
 
@@ -14,14 +12,9 @@ MeasuringSet proposedProject(const std::string& imagePath, std::optional<double>
                              std::optional<float> magnification, const std::vector<Proposal>& proposals,
                              double minConfidence)
 {
-    MeasuringSet set;
-    Preferences prefs;
-    UnattendedDialogs dialogs;
-    Menus menus;
-    StatusBar status;
-    UnattendedSurface surface;
-    UnattendedView view;
-    MeasuringContext ctx{set, prefs, dialogs, dialogs, menus, status, surface, view};
+    UnattendedMeasuring measuring;
+    MeasuringSet& set = measuring.set;
+    MeasuringContext& ctx = measuring.ctx;
 
     installBuiltInPointTypes(set);
     const QFileInfo image(QString::fromStdString(imagePath));

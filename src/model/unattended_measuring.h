@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/measuring_view.h"
-#include "platform/surface.h"
+#include "model/measuring_context.h"
+#include "model/unattended_dialogs.h"
 
 namespace kg {
 
@@ -19,6 +19,18 @@ public:
     void repaint() override {}
     void autoScroll(PointF) override {}
     void popupMouseMenu() override {}
+};
+
+// A set of its own with everything the engine needs to trace it without a window.
+struct UnattendedMeasuring {
+    MeasuringSet set;
+    Preferences prefs;
+    UnattendedDialogs dialogs;
+    Menus menus;
+    StatusBar status;
+    UnattendedSurface surface;
+    UnattendedView view;
+    MeasuringContext ctx{set, prefs, dialogs, dialogs, menus, status, surface, view};
 };
 
 } // namespace kg
