@@ -52,6 +52,26 @@ double textWidth(const std::string& text, double size)
     return FigureText(QString::fromStdString(text), karyogramTextPoints(size, 1)).width();
 }
 
+// Spaces between strips, groups and rows, and around them, grow with the strips.
+struct Spacing {
+    double strip;
+    double margin;
+    double homologueGap;
+    double groupGap;
+
+    explicit Spacing(const Karyogram& karyogram)
+        : strip(std::max(1, karyogram.stripWidth)), margin(std::max(8.0, strip)),
+          homologueGap(std::max(2.0, std::round(strip / 6))), groupGap(std::max(8.0, std::round(strip * 0.8)))
+    {
+    }
+
+    double groupWidth(std::size_t strips) const
+    {
+        return static_cast<double>(strips) * strip +
+               static_cast<double>(std::max<std::size_t>(strips, 1) - 1) * homologueGap;
+    }
+};
+
 } // namespace
 
 double karyogramTextPoints(double pixels, double mmPerPixel)
@@ -69,13 +89,25 @@ double scaleBarMicrometres(double pixelsPerMicrometre, double longestPixels)
     return chosen;
 }
 
+int defaultRowWidth(const Karyogram& karyogram)
+{
+    constexpr int groupsPerRow = 8;
+    const Spacing spacing(karyogram);
+    std::size_t largest = 1;
+    for (const KaryogramGroup& group : karyogram.groups)
+        largest = std::max(largest, group.strips.size());
+    return static_cast<int>(std::ceil(2 * spacing.margin + groupsPerRow * spacing.groupWidth(largest) +
+                                      (groupsPerRow - 1) * spacing.groupGap));
+}
+
 KaryogramLayout layoutKaryogram(const Karyogram& karyogram, int rowWidth)
 {
     KaryogramLayout layout;
-    const double strip = std::max(1, karyogram.stripWidth);
-    const double margin = std::max(8.0, strip);
-    const double homologueGap = std::max(2.0, std::round(strip / 6));
-    const double groupGap = std::max(8.0, std::round(strip * 0.8));
+    const Spacing spacing(karyogram);
+    const double strip = spacing.strip;
+    const double margin = spacing.margin;
+    const double homologueGap = spacing.homologueGap;
+    const double groupGap = spacing.groupGap;
     layout.textSize = std::clamp(std::round(strip * 0.5), 10.0, 40.0);
     const double line = std::round(layout.textSize * 1.3);
     const double rowGap = std::round(line * 0.8);
@@ -93,7 +125,7 @@ KaryogramLayout layoutKaryogram(const Karyogram& karyogram, int rowWidth)
             const Block& block = blocks[end];
             if (end > next && block.hangsFromTop != blocks[next].hangsFromTop)
                 break;
-            const double width = block.strips.size() * strip + (block.strips.size() - 1) * homologueGap;
+            const double width = spacing.groupWidth(block.strips.size());
             if (end > next && x + width > rowWidth - margin)
                 break;
             x += width + groupGap;

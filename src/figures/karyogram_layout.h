@@ -43,6 +43,10 @@ double karyogramTextPoints(double pixels, double mmPerPixel);
 // that is at most `longestPixels` at `pixelsPerMicrometre`, the shortest candidate when none is.
 double scaleBarMicrometres(double pixelsPerMicrometre, double longestPixels);
 
+// The row width at which a row holds eight groups as large as the largest, a shape that fits a
+// page for the usual numbers of groups.
+int defaultRowWidth(const Karyogram& karyogram);
+
 // Groups left to right in rank order, homologues side by side, a new row whenever the next
 // group would reach past `rowWidth` pixels (a row holds at least one); within a row every
 // strip hangs so that the centromeres lie on one line; each group's number beneath it and its
