@@ -22,6 +22,8 @@ void paintKaryogram(QPainter& painter, const KaryogramLayout& layout, double mmP
     painter.save();
     painter.scale(mmPerPixel, mmPerPixel);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // A PDF would otherwise keep the strips as JPEG, which blurs the bands.
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
     painter.fillRect(QRectF(QPointF(0, 0), layout.size), Qt::white);
     for (const PlacedStrip& strip : layout.strips)
         painter.drawImage(strip.topLeft, strip.picture);

@@ -178,8 +178,8 @@ void FrmKaryogram::showKaryogram(const Karyogram& karyogram, const KaryogramLayo
     // The measured values show where the user has left the choice open, without counting as chosen.
     const QSignalBlocker blockThreshold(m_threshold);
     m_threshold->setValue(karyogram.maskThreshold);
-    m_stripWidth->setToolTip(QStringLiteral("Measured: %1 px").arg(karyogram.stripWidth));
-    m_rowWidth->setToolTip(QStringLiteral("Now: %1 px").arg(rowWidth));
+    m_stripWidth->setSpecialValueText(QStringLiteral("Measured: %1").arg(karyogram.stripWidth));
+    m_rowWidth->setSpecialValueText(QStringLiteral("Automatic: %1").arg(rowWidth));
     m_picture->setLayout(layout);
 }
 

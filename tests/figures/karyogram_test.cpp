@@ -7,6 +7,7 @@
 #include "model/karyotype.h"
 
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -280,6 +281,18 @@ TEST(Karyogram, EachFormatIsWrittenAndReadsBack)
             EXPECT_LT(qGray(rendering.picture.pixel(band.toPoint())), 100);
         }
     }
+    // The PDF keeps the strips losslessly, as a reader's image list shows.
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"),
+                 {QStringLiteral("-list"), folder.filePath(QStringLiteral("k.pdf"))});
+    ASSERT_TRUE(images.waitForFinished(30000));
+    const QString list = QString::fromUtf8(images.readAllStandardOutput());
+    // A heading of two lines, then one line an image.
+    EXPECT_EQ(list.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() - 2,
+              static_cast<qsizetype>(layout.strips.size()))
+        << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("jpeg"))) << list.toStdString();
+
     EXPECT_FALSE(karyogramFormatOf("k.bmp"));
     EXPECT_FALSE(karyogramFormatOf("k.jpg"));
 }
