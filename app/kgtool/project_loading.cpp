@@ -10,25 +10,27 @@
 
 namespace kg::tool {
 
-namespace {
-
-// The points list a project names, relative to nothing or to the project's folder. Where it
-// is not, it is looked for by its file name beside the project, the place the locate dialog
-// suggests first: a project made on another machine names that machine's folder
-// ("C:\\Karyo\\Points\\types.pnt"). Throws FileNotFoundError naming both places.
-std::string namedPointsPath(const std::string& named, const std::string& projectPath)
+std::string fileOfProject(const std::string& named, const std::string& projectPath)
 {
-    if (named == projectFormat::none || named.empty())
-        return {};
     const std::filesystem::path folder = std::filesystem::path(projectPath).parent_path();
-    const std::filesystem::path list(named);
-    const std::string stated = list.is_absolute() ? named : (folder / list).string();
+    const std::filesystem::path file(named);
+    const std::string stated = file.is_absolute() ? named : (folder / file).string();
     if (std::filesystem::is_regular_file(stated))
         return stated;
     const std::string beside = (folder / FileNameOf(named)).string();
     if (std::filesystem::is_regular_file(beside))
         return beside;
     throw FileNotFoundError(named + " (nor beside the project as " + beside + ")");
+}
+
+namespace {
+
+// The points list a project names; none for a project that uses none.
+std::string namedPointsPath(const std::string& named, const std::string& projectPath)
+{
+    if (named == projectFormat::none || named.empty())
+        return {};
+    return fileOfProject(named, projectPath);
 }
 
 } // namespace

@@ -8,6 +8,12 @@
 
 namespace kg::tool {
 
+// A file a project names (its image, its points list), relative to nothing or to the project's
+// folder. Where it is not, it is looked for by its file name beside the project, the place the
+// locate dialog suggests first: a project made on another machine names that machine's folder
+// ("C:\\Karyo\\Points\\types.pnt"). Throws FileNotFoundError naming both places.
+std::string fileOfProject(const std::string& named, const std::string& projectPath);
+
 // A project as opening it leaves the set, with the types of its points list (`pointsPath`,
 // or, when empty, the list the project names, found where it says or else by its file name
 // beside the project). Throws FormatError for a file

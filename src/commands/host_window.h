@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/display_levels_host.h"
+#include "commands/karyogram_host.h"
 #include "commands/karyotype_host.h"
 #include "commands/measurements_host.h"
 #include "commands/window_placement.h"
@@ -88,6 +89,9 @@ public:
 
     // The karyotype window, made when it is first asked for.
     virtual KaryotypeHost& karyotype() = 0;
+
+    // The karyogram window, made when it is first asked for.
+    virtual KaryogramHost& karyogram() = 0;
 
     // The measurements table, made when it is first asked for; and the chromosome the user
     // highlighted in it, while it shows.

@@ -7,7 +7,7 @@ constexpr const char* projectMenus[] = {
     "mnuImage",   "mnuSet",         "mnuChromosome",    "mnuChromosomePoints",
     "mnuBlank19", "mnuSaveProject", "mnuSaveProjectAs", "mnuBlank17",
     "mnuNotes",   "mnuData",        "mnuBlank18",       "mnuSaveImageAs",
-    "mnuDraw",    "mnuKaryotype",   "mnuView",
+    "mnuDraw",    "mnuKaryotype",   "mnuKaryogram",     "mnuView",
 };
 } // namespace
 

@@ -119,19 +119,39 @@ void traceAxisClicks(MeasuringContext& ctx, const std::vector<AxisClick>& clicks
     finishCommand(ctx);
 }
 
-std::vector<std::vector<PointF>> tracedAxes(const MeasuringSet& set)
+std::vector<TracedChromosome> tracedChromosomes(const MeasuringSet& set)
 {
-    std::map<int, std::vector<PointF>> byChromosome;
+    std::map<int, TracedChromosome> byNumber;
+    std::map<int, double> lengthSoFar;
     for (int i = 1; i <= set.markCount(); ++i) {
         const Mark& mark = set.Marks[static_cast<std::size_t>(i)];
+        if (mark.Chromosome == 0)
+            continue;
+        TracedChromosome& chromosome = byNumber[mark.Chromosome];
+        chromosome.number = mark.Chromosome;
         const bool onAxis = mark.Code == codes::chromosomeStart || mark.Code == codes::tracedClick ||
                             mark.Code == codes::skippedSegment;
-        if (mark.Chromosome != 0 && onAxis)
-            byChromosome[mark.Chromosome].push_back({mark.X, mark.Y});
+        if (onAxis) {
+            if (!chromosome.clicks.empty())
+                lengthSoFar[mark.Chromosome] += distance(chromosome.clicks.back(), {mark.X, mark.Y});
+            chromosome.clicks.push_back({mark.X, mark.Y});
+        } else if (mark.Code == codes::centromere) {
+            // Marked at the last click; a replaced centromere's mark became a click.
+            chromosome.centromereAt = lengthSoFar[mark.Chromosome];
+        }
     }
+    std::vector<TracedChromosome> chromosomes;
+    for (auto& [number, chromosome] : byNumber)
+        if (!chromosome.clicks.empty())
+            chromosomes.push_back(std::move(chromosome));
+    return chromosomes;
+}
+
+std::vector<std::vector<PointF>> tracedAxes(const MeasuringSet& set)
+{
     std::vector<std::vector<PointF>> axes;
-    for (auto& [number, axis] : byChromosome)
-        axes.push_back(std::move(axis));
+    for (TracedChromosome& chromosome : tracedChromosomes(set))
+        axes.push_back(std::move(chromosome.clicks));
     return axes;
 }
 

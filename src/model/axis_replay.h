@@ -24,6 +24,17 @@ std::vector<AxisClick> axisClicks(const std::vector<PointF>& axis, std::optional
 // exactly what the same clicks by hand give, undo and journal included.
 void traceAxisClicks(MeasuringContext& ctx, const std::vector<AxisClick>& clicks);
 
+// A chromosome as the marks' journal holds it: its clicks in image pixels in the order made,
+// and the centromere's arc position along them when one is marked.
+struct TracedChromosome {
+    int number = 0;
+    std::vector<PointF> clicks;
+    std::optional<double> centromereAt;
+};
+
+// The chromosomes traced so far, by number.
+std::vector<TracedChromosome> tracedChromosomes(const MeasuringSet& set);
+
 // The axes of the chromosomes traced so far, in image pixels, from the marks' journal.
 std::vector<std::vector<PointF>> tracedAxes(const MeasuringSet& set);
 

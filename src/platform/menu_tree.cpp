@@ -85,6 +85,7 @@ std::vector<MenuNode> buildTree()
                             separator("mnuBlankRevert"),
                             hidden(item("mnuDraw", "D&raw...")),
                             hidden(item("mnuKaryotype", "&Karyotype...")),
+                            hidden(item("mnuKaryogram", "Karyo&gram...")),
                             // Draw Batch needs no open project, so it is there from the start.
                             item("mnuDrawBatch", "Draw Batch"),
                             separator("mnuBlankDraw"),

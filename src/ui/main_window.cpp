@@ -4,6 +4,7 @@
 #include "commands/data_commands.h"
 #include "commands/display_commands.h"
 #include "commands/idiogram_commands.h"
+#include "commands/karyogram_commands.h"
 #include "commands/karyotype_commands.h"
 #include "commands/measurement_commands.h"
 #include "commands/measuring_commands.h"
@@ -21,6 +22,7 @@
 #include "ui/frm_add_text.h"
 #include "ui/frm_brightness_contrast.h"
 #include "ui/frm_idiogram.h"
+#include "ui/frm_karyogram.h"
 #include "ui/frm_karyotype.h"
 #include "ui/frm_measurements.h"
 #include "ui/frm_summary.h"
@@ -126,6 +128,7 @@ void MainWindow::registerCommands()
     registerReportCommands(commands, m_doc, m_services);
     registerIdiogramCommands(commands, m_doc, m_services);
     registerKaryotypeCommands(commands, m_doc, m_services);
+    registerKaryogramCommands(commands, m_doc, m_services);
     registerMeasurementCommands(commands, m_doc, m_services);
     registerChromosomeDeletionCommands(commands, m_doc, m_services);
     registerViewCommands(commands, m_doc, m_services);
@@ -160,6 +163,9 @@ void MainWindow::followOpenProject()
         refreshMeasurements(m_doc, *m_measurements);
     if (m_karyotype != nullptr && m_karyotype->isShown())
         runTrapped(m_services.prompts, "frmKaryotype", [&] { refreshKaryotype(m_doc, *m_karyotype); });
+    if (m_karyogram != nullptr && m_karyogram->isShown())
+        runTrapped(m_services.prompts, "frmKaryogram",
+                   [&] { refreshKaryogram(m_doc, *m_karyogram, karyotype().ploidy()); });
     if (m_levels != nullptr && m_levels->isShown()) {
         if (m_doc.project.ImageOpen)
             refreshDisplayLevels(m_doc, *m_levels);
@@ -434,19 +440,45 @@ KaryotypeHost& MainWindow::karyotype()
     return *m_karyotype;
 }
 
+KaryogramHost& MainWindow::karyogram()
+{
+    if (m_karyogram == nullptr) {
+        // The window's own actions leave the project as it was: nothing more to follow.
+        FrmKaryogram::Actions actions;
+        actions.recompute = [this] {
+            runTrapped(m_services.prompts, "frmKaryogram",
+                       [&] { refreshKaryogram(m_doc, *m_karyogram, karyotype().ploidy()); });
+        };
+        actions.save = [this] {
+            runTrapped(m_services.prompts, "frmKaryogram", [&] { saveKaryogram(m_doc, m_services); });
+        };
+        m_karyogram = new FrmKaryogram(std::move(actions), this);
+        keepPlace(*m_karyogram);
+    }
+    return *m_karyogram;
+}
+
 DisplayLevelsHost& MainWindow::displayLevels()
 {
     if (m_levels == nullptr) {
-        // The display is no part of the project: nothing more to follow.
-        auto inWindow = [this](std::function<void(Document&, Services&)> action) {
-            return [this, action = std::move(action)] {
+        // The display is no part of the project; only the karyogram, drawn as the image shows,
+        // follows it.
+        auto followDisplay = [this] {
+            if (m_karyogram != nullptr && m_karyogram->isShown())
+                runTrapped(m_services.prompts, "frmKaryogram",
+                           [&] { refreshKaryogram(m_doc, *m_karyogram, karyotype().ploidy()); });
+        };
+        auto inWindow = [this, followDisplay](std::function<void(Document&, Services&)> action) {
+            return [this, followDisplay, action = std::move(action)] {
                 runTrapped(m_services.prompts, "frmBrightnessContrast", [&] { action(m_doc, m_services); });
+                followDisplay();
             };
         };
         FrmBrightnessContrast::Actions actions;
-        actions.change = [this](DisplayRange range) {
+        actions.change = [this, followDisplay](DisplayRange range) {
             runTrapped(m_services.prompts, "frmBrightnessContrast",
                        [&] { changeDisplayRange(m_doc, m_services, range); });
+            followDisplay();
         };
         actions.stretch = inWindow(stretchDisplayRange);
         actions.reset = inWindow(resetDisplayRange);

@@ -14,6 +14,7 @@ namespace kg {
 class CommentsWindow;
 class FrmIdiogram;
 class FrmBrightnessContrast;
+class FrmKaryogram;
 class FrmKaryotype;
 class FrmMeasurements;
 class FrmAddText;
@@ -77,6 +78,7 @@ private:
     IdiogramHost& idiograms() override;
     void setIdiogramComparison(bool comparison) override;
     KaryotypeHost& karyotype() override;
+    KaryogramHost& karyogram() override;
     DisplayLevelsHost& displayLevels() override;
     MeasurementsHost& measurements() override;
     std::optional<int> highlightedChromosome() const override;
@@ -94,7 +96,7 @@ private:
     void run(const std::string& name);
     // Runs a command of the window `formName`, reporting its failure.
     void trapped(const char* formName, const std::function<void()>& command);
-    // After anything that may have changed the open project: the karyotype, measurements
+    // After anything that may have changed the open project: the karyotype, karyogram, measurements
     // and brightness and contrast windows, when they are showing, show the project as it
     // now is, and Undo Delete whether it can still undo.
     void followOpenProject();
@@ -112,6 +114,7 @@ private:
     QPointer<CommentsWindow> m_commentsWindow;
     FrmIdiogram* m_idiogram = nullptr;
     FrmKaryotype* m_karyotype = nullptr;
+    FrmKaryogram* m_karyogram = nullptr;
     FrmBrightnessContrast* m_levels = nullptr;
     FrmMeasurements* m_measurements = nullptr;
     FrmAddText* m_addText = nullptr;

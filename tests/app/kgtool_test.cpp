@@ -349,6 +349,41 @@ TEST(Kgtool, ProposeWritesAProjectWithTheConfidentProposalsTracedAsTheWindowAcce
         1);
 }
 
+TEST(Kgtool, KaryogramWritesTheSampleCellInEachFormatAndRefusesWhatItCannotDraw)
+{
+    QTemporaryDir dir;
+    const QString project = QStringLiteral(KG_EXAMPLES_DIR "/sample_set.kgx");
+    for (const char* name : {"k.png", "k.tif", "k.svg", "k.pdf"}) {
+        const QString out = dir.filePath(QLatin1String(name));
+        const ToolRun run = kgtool({"karyogram", project, "--strip-width", "31", "-o", out});
+        ASSERT_EQ(run.status, 0) << name << run.err;
+        EXPECT_GT(QFile(out).size(), 1000) << name;
+    }
+    // The rasters at the image's own resolution, in pixels per centimetre as the project keeps it.
+    const QImage png(dir.filePath("k.png"));
+    EXPECT_NEAR(png.dotsPerMeterX(), 11811, 1);
+    EXPECT_EQ(QImage(dir.filePath("k.tif")).size(), png.size());
+
+    // The project alone, without its image beside it; without its magnification; wrong use.
+    const QString alone = dir.filePath("alone.kgx");
+    ASSERT_TRUE(QFile::copy(project, alone));
+    EXPECT_EQ(kgtool({"karyogram", alone, "-o", dir.filePath("a.png")}).status, 2);
+    MeasuringSet set = readProjectSet(project.toStdString());
+    set.Magnification = -1;
+    const std::string unscaled = dir.filePath("unscaled.kgx").toStdString();
+    test::writeBytes(unscaled, encodeProject(set, nullptr));
+    const ToolRun refused =
+        kgtool({"karyogram", QString::fromStdString(unscaled), "-o", dir.filePath("u.png")});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("magnification"), std::string::npos) << refused.err;
+    for (const QStringList& wrong :
+         {QStringList{"karyogram", project, "-o", dir.filePath("k.bmp")}, QStringList{"karyogram", project},
+          QStringList{"karyogram", project, "--strip-width", "wide", "-o", "k.png"},
+          QStringList{"karyogram", project, "--mask-threshold", "300", "-o", "k.png"}})
+        EXPECT_EQ(kgtool(wrong).status, 1) << wrong.join(' ').toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("k.bmp")));
+}
+
 // A path that exists but that no one can open for reading, root included: a socket.
 QString unopenableFile(const QTemporaryDir& dir)
 {

@@ -65,6 +65,31 @@ public:
     std::optional<std::string> error;
 };
 
+// The karyogram window as the commands see it, keeping what it was last shown.
+class FakeKaryogramHost : public KaryogramHost {
+public:
+    KaryogramChoices choices() const override { return chosen; }
+    bool isShown() const override { return shown; }
+    void showWindow() override { shown = true; }
+    void showKaryogram(const Karyogram& made, const KaryogramLayout& laidOut, int) override
+    {
+        karyogram = made;
+        layout = laidOut;
+        error.reset();
+    }
+    void showError(const std::string& text) override
+    {
+        error = text;
+        karyogram.reset();
+    }
+
+    KaryogramChoices chosen;
+    bool shown = false;
+    std::optional<Karyogram> karyogram;
+    std::optional<KaryogramLayout> layout;
+    std::optional<std::string> error;
+};
+
 // The measurements window as the commands see it, keeping what it was last shown.
 class FakeMeasurementsHost : public MeasurementsHost {
 public:
@@ -139,6 +164,7 @@ public:
     IdiogramHost& idiograms() override { return idiogram; }
     void setIdiogramComparison(bool comparison) override { idiogramComparison = comparison; }
     KaryotypeHost& karyotype() override { return karyotypes; }
+    KaryogramHost& karyogram() override { return karyograms; }
     DisplayLevelsHost& displayLevels() override { return levels; }
     MeasurementsHost& measurements() override { return measurementsTable; }
     std::optional<int> highlightedChromosome() const override { return highlighted; }
@@ -179,6 +205,7 @@ public:
     FakeIdiogramHost idiogram;
     bool idiogramComparison = false;
     FakeKaryotypeHost karyotypes;
+    FakeKaryogramHost karyograms;
     FakeDisplayLevelsHost levels;
     FakeMeasurementsHost measurementsTable;
     std::optional<int> highlighted;

@@ -116,5 +116,27 @@ TEST_F(AxisReplay, TheTraceIsEuchromatinWithTheCentromereAndItsAxisIsReadBackFro
     }
 }
 
+TEST_F(AxisReplay, TracedChromosomesKeepTheirNumbersAndTheCentromereAlongTheClicks)
+{
+    const AxisCase first = axisCases()[0];
+    const AxisCase second = axisCases()[2];
+    traceAxisClicks(ctx, axisClicks(first.axis, first.centromereAt));
+    traceAxisClicks(ctx, axisClicks(second.axis, std::nullopt));
+    const std::vector<AxisClick> clicks = axisClicks(second.axis, second.centromereAt);
+    traceAxisClicks(ctx, clicks);
+
+    const std::vector<TracedChromosome> traced = tracedChromosomes(set);
+    ASSERT_EQ(traced.size(), 3u);
+    EXPECT_EQ(traced[0].number, 1);
+    EXPECT_EQ(traced[2].number, 3);
+    ASSERT_TRUE(traced[0].centromereAt);
+    EXPECT_NEAR(*traced[0].centromereAt, set.Chromosomes[1].CentromerePos, 1e-3);
+    EXPECT_FALSE(traced[1].centromereAt);
+    ASSERT_TRUE(traced[2].centromereAt);
+    EXPECT_NEAR(*traced[2].centromereAt, set.Chromosomes[3].CentromerePos, 1e-3);
+    EXPECT_NEAR(*traced[2].centromereAt, second.centromereAt, 0.001 * lengthOf(second.axis));
+    EXPECT_EQ(traced[2].clicks.size(), clicks.size());
+}
+
 } // namespace
 } // namespace kg

@@ -31,6 +31,7 @@ public:
     IdiogramHost& idiograms() override { return idiogram; }
     void setIdiogramComparison(bool) override {}
     KaryotypeHost& karyotype() override { return karyotypes; }
+    KaryogramHost& karyogram() override { return karyograms; }
     DisplayLevelsHost& displayLevels() override { return levels; }
     MeasurementsHost& measurements() override { return table; }
     std::optional<int> highlightedChromosome() const override { return std::nullopt; }
@@ -64,6 +65,16 @@ private:
         std::vector<AddedCell> added;
     };
     NoKaryotype karyotypes;
+
+    class NoKaryogram : public KaryogramHost {
+    public:
+        KaryogramChoices choices() const override { return {}; }
+        bool isShown() const override { return false; }
+        void showWindow() override {}
+        void showKaryogram(const Karyogram&, const KaryogramLayout&, int) override {}
+        void showError(const std::string&) override {}
+    };
+    NoKaryogram karyograms;
 
     class NoLevels : public DisplayLevelsHost {
     public:

@@ -1,0 +1,155 @@
+#include "kgtool/project_loading.h"
+#include "kgtool/subcommand.h"
+#include "kgtool/tool_output.h"
+
+#include "commands/file_messages.h"
+#include "figures/karyogram.h"
+#include "figures/karyogram_file.h"
+#include "figures/karyogram_layout.h"
+#include "model/karyotype.h"
+#include "storage/project_file.h"
+#include "view/image_loading.h"
+
+#include <QGuiApplication>
+#include <charconv>
+#include <iostream>
+#include <optional>
+
+namespace kg::tool {
+
+namespace {
+
+struct KaryogramOptions {
+    std::string project;
+    int ploidy = 2;
+    KaryogramSettings settings;
+    std::optional<int> rowWidth;
+    std::string output;
+};
+
+std::optional<int> wholeNumber(const std::string& text, int least)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < least)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> parse(const std::vector<std::string>& arguments, KaryogramOptions& options)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        // A whole number of at least `least` for the option just read.
+        const auto number = [&](int least, const char* what) -> std::optional<int> {
+            const std::optional<int> value = wholeNumber(arguments[++i], least);
+            if (!value)
+                std::cerr << "kgtool: karyogram: " << what << " '" << arguments[i]
+                          << "' is not a whole number of " << least << " or more\n";
+            return value;
+        };
+        if (argument == "--ploidy" && hasValue) {
+            const std::optional<int> ploidy = number(1, "the ploidy");
+            if (!ploidy)
+                return "";
+            options.ploidy = *ploidy;
+        } else if (argument == "--strip-width" && hasValue) {
+            if (!(options.settings.stripWidth = number(3, "the strip width")))
+                return "";
+        } else if (argument == "--row-width" && hasValue) {
+            if (!(options.rowWidth = number(1, "the row width")))
+                return "";
+        } else if (argument == "--mask") {
+            options.settings.maskBackground = true;
+        } else if (argument == "--mask-threshold" && hasValue) {
+            options.settings.maskBackground = true;
+            options.settings.maskThreshold = number(0, "the mask threshold");
+            if (!options.settings.maskThreshold || *options.settings.maskThreshold > 255)
+                return "karyogram: the mask threshold is a grey level from 0 to 255";
+        } else if (argument == "-o" && hasValue) {
+            options.output = arguments[++i];
+        } else if (options.project.empty() && !argument.starts_with("-")) {
+            options.project = argument;
+        } else {
+            return "karyogram: unexpected argument '" + argument + "'";
+        }
+    }
+    if (options.project.empty())
+        return "karyogram: give FILE.kgx";
+    if (options.output.empty())
+        return "karyogram: give -o OUT.png, OUT.tif, OUT.svg or OUT.pdf";
+    if (!karyogramFormatOf(options.output))
+        return "karyogram: the output '" + options.output + "' ends in none of .png, .tif, .tiff, .svg, .pdf";
+    return std::nullopt;
+}
+
+// Texts are measured and drawn through the platform's fonts, which need an application.
+std::unique_ptr<QGuiApplication> guiApplication()
+{
+    if (QGuiApplication::instance() != nullptr)
+        return nullptr;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "kgtool";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int karyogram(const std::vector<std::string>& arguments)
+{
+    KaryogramOptions options;
+    if (const std::optional<std::string> problem = parse(arguments, options)) {
+        if (!problem->empty())
+            std::cerr << "kgtool: " << *problem << '\n';
+        return usageError;
+    }
+    MeasuringSet set;
+    try {
+        set = readProjectSet(options.project);
+    } catch (const FormatError& error) {
+        return refuseFile(problemsOpeningFileMessage(), error);
+    }
+    CellKaryotype cell;
+    try {
+        cell = analyseCell(set, options.project, options.ploidy);
+    } catch (const KaryotypeError& error) {
+        std::cerr << "kgtool: karyogram: " << options.project << ": " << error.what() << '\n';
+        return refused;
+    }
+    LoadedImage image;
+    try {
+        image = readImage(fileOfProject(set.ImagePath, options.project));
+    } catch (const ImageRefused& refusal) {
+        printMessage(refusedImageMessage(refusal));
+        return refused;
+    }
+    const std::unique_ptr<QGuiApplication> application = guiApplication();
+    // The display the image opens with in the window.
+    const DisplayLookup display(image.pixels, initialRange(image.pixels, levelsOf(image.pixels)));
+    const Karyogram karyogram = makeKaryogram(image.pixels, display, set, cell, options.settings);
+    const KaryogramLayout layout =
+        layoutKaryogram(karyogram, options.rowWidth ? *options.rowWidth : defaultRowWidth(karyogram));
+    writeKaryogram(options.output, *karyogramFormatOf(options.output), layout, set.ImageResolution,
+                   "Karyogram of " + (set.SetID.empty() ? options.project : set.SetID));
+    if (!cell.remainderNote.empty())
+        std::cerr << "kgtool: karyogram: " << options.project << ": " << cell.remainderNote << '\n';
+    return succeeded;
+}
+
+const SubcommandRegistration registration{{"karyogram", "FILE.kgx -o OUT",
+                                           "Draw the cell's karyogram: each chromosome cut out\n"
+                                           "of the image along its trace, straightened, short\n"
+                                           "arm up, in groups of --ploidy N (2) in rank order,\n"
+                                           "numbered, with the formula and a scale bar; as\n"
+                                           "OUT.png or OUT.tif at the image's pixels and\n"
+                                           "resolution, or OUT.svg or OUT.pdf. --strip-width PX\n"
+                                           "(measured), --row-width PX, --mask or\n"
+                                           "--mask-threshold LEVEL (0-255) whitens the\n"
+                                           "background.",
+                                           0, karyogram, true}};
+
+} // namespace
+
+} // namespace kg::tool
