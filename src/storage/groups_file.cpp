@@ -186,6 +186,14 @@ std::optional<GroupsFileContent> readGroupsFile(const std::string& path)
     return content;
 }
 
+std::optional<GroupsFileContent> readGroupsFileFor(const std::string& path, const MeasuringSet& set)
+{
+    std::optional<GroupsFileContent> content = readGroupsFile(path);
+    if (content && content->problem.empty())
+        content->problem = pairingMismatch(set, content->pairing);
+    return content;
+}
+
 void saveGroupsFile(const std::string& path, const SavedPairing& pairing)
 {
     saveFile(path, encodeGroupsFile(pairing));

@@ -34,6 +34,10 @@ std::string encodeGroupsFile(const SavedPairing& pairing);
 // file, a folder, something too large or unreadable) comes back as the problem.
 std::optional<GroupsFileContent> readGroupsFile(const std::string& path);
 
+// The file at `path` checked against `set`: its problem, else why it does not fit
+// (pairingMismatch); nothing when there is no file.
+std::optional<GroupsFileContent> readGroupsFileFor(const std::string& path, const MeasuringSet& set);
+
 // Saves atomically (saveFile). Throws FileAccessError.
 void saveGroupsFile(const std::string& path, const SavedPairing& pairing);
 
