@@ -5,6 +5,7 @@
 #include "commands/display_commands.h"
 #include "commands/idiogram_commands.h"
 #include "commands/karyotype_commands.h"
+#include "commands/karyotype_pairing.h"
 #include "commands/measurement_commands.h"
 #include "commands/measuring_commands.h"
 #include "commands/project_menu_commands.h"
@@ -429,9 +430,28 @@ KaryotypeHost& MainWindow::karyotype()
         actions.removeCell = inWindow(removeKaryotypeCell);
         actions.exportCells = inWindow(exportKaryotype);
         m_karyotype = new FrmKaryotype(std::move(actions), this);
+        m_karyotype->pairingPanel().setActions(pairingActions());
         keepPlace(*m_karyotype);
     }
     return *m_karyotype;
+}
+
+HomologuePairingPanel::Actions MainWindow::pairingActions()
+{
+    // Pairing changes the groups file only; the project stays as it was.
+    auto inWindow = [this](const std::function<void()>& action) {
+        runTrapped(m_services.prompts, "frmKaryotype", action);
+    };
+    HomologuePairingPanel::Actions actions;
+    actions.swap = [this, inWindow](int first, int second) {
+        inWindow([&] { swapHomologues(m_doc, *m_karyotype, first, second); });
+    };
+    actions.move = [this, inWindow](int chromosome, std::size_t group) {
+        inWindow([&] { moveHomologue(m_doc, *m_karyotype, chromosome, group); });
+    };
+    actions.automatic = [this, inWindow] { inWindow([&] { automaticHomologues(m_doc, *m_karyotype); }); };
+    actions.suggest = [this, inWindow] { inWindow([&] { suggestHomologues(m_doc, *m_karyotype); }); };
+    return actions;
 }
 
 DisplayLevelsHost& MainWindow::displayLevels()
