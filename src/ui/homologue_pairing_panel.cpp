@@ -137,9 +137,10 @@ void HomologuePairingPanel::showResult(const KaryotypeResult& result, const Pair
         groupItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsDropEnabled);
         for (std::size_t k = 0; k < group.chromosomes.size(); ++k) {
             auto* item = new QTreeWidgetItem(groupItem);
-            item->setText(
-                0,
-                QStringLiteral("Chromosome %1 (rank %2)").arg(group.chromosomes[k]).arg(group.ranks.at(k)));
+            QString text = QStringLiteral("Chromosome %1").arg(group.chromosomes[k]);
+            if (k < group.ranks.size())
+                text += QStringLiteral(" (rank %1)").arg(group.ranks[k]);
+            item->setText(0, text);
             item->setData(0, numberRole, group.chromosomes[k]);
             item->setData(0, groupRole, QVariant::fromValue(g));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled |
