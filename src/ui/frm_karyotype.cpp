@@ -283,8 +283,12 @@ void FrmKaryotype::showGroups(const KaryotypeResult& result)
             m_groups->setItem(row, column, readOnly(item));
         };
         put(Group, new NumberItem(QString::number(row + 1), row + 1));
+        // Consecutive ranks as a range, a pairing's one by one.
+        const bool consecutive = group.ranks.empty() ||
+                                 group.lastRank - group.firstRank + 1 == static_cast<int>(group.ranks.size());
         const QString ranks =
-            group.firstRank == group.lastRank
+            !consecutive ? joined(group.ranks)
+            : group.firstRank == group.lastRank
                 ? QString::number(group.firstRank)
                 : QString::number(group.firstRank) + rangeDash + QString::number(group.lastRank);
         put(Ranks, new NumberItem(ranks, group.firstRank));

@@ -61,6 +61,7 @@ HomologuePairingPanel::HomologuePairingPanel(QWidget* parent) : QWidget(parent)
     m_tree->setItemsExpandable(false);
     m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_tree->setToolTip(
         QStringLiteral("Drag a chromosome onto another group, or below the last for a group of its "
                        "own; or select two and Swap. A group's cost is the mean unlikeness of its "
@@ -76,10 +77,12 @@ HomologuePairingPanel::HomologuePairingPanel(QWidget* parent) : QWidget(parent)
     m_suggest = new QPushButton(QStringLiteral("Su&ggest"), this);
     m_suggest->setObjectName(QStringLiteral("cmdSuggest"));
 
+    // The buttons share the panel's width rather than widen a narrow window.
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_swap);
-    buttons->addWidget(m_automatic);
-    buttons->addWidget(m_suggest);
+    for (QPushButton* button : {m_swap, m_automatic, m_suggest}) {
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        buttons->addWidget(button);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tree, 1);
