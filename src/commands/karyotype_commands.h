@@ -12,7 +12,7 @@ namespace kg {
 // The open project, grouped by `pairing`, and the added cells, grouped by their groups files
 // where those fit, analysed at `ploidy`. Throws KaryotypeError.
 KaryotypeResult analyseKaryotype(const Document& doc, const std::vector<AddedCell>& added, int ploidy,
-                                 const PairingState& pairing = PairingState{});
+                                 const PairingState& pairing);
 
 // The cells of the window as it stands: its added cells, ploidy and pairing.
 KaryotypeResult analyseKaryotype(const Document& doc, KaryotypeHost& host);
