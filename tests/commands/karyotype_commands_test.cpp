@@ -347,5 +347,36 @@ TEST_F(KaryotypeCommands, AGroupsFileThatDoesNotFitIsSetAsideWithItsReason)
     EXPECT_TRUE(QFile::exists(QString::fromStdString(groupsPath + ".unfit")));
 }
 
+// A project without a file keeps its pairing in the window; saved, under whatever name, the
+// project gets it beside it. Another project does not inherit it.
+TEST_F(KaryotypeCommands, APairingWaitsForTheProjectsFileAndFollowsSaveAs)
+{
+    const std::string path = twoPairs("cellA");
+    readProject(doc, services, path);
+    doc.set.ProjectHasFile = false;
+    karyotypeCommand(doc, services);
+    swapHomologues(doc, window.karyotypes, 1, 3);
+    EXPECT_TRUE(shown().cells[0].paired);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(groupsFilePath(path))));
+    EXPECT_EQ(window.karyotypes.pairing().notes,
+              std::vector<std::string>{"The pairing is kept beside the project once the project is saved."});
+
+    // Saved as another name: the pairing goes with it.
+    doc.set.ProjectHasFile = true;
+    doc.set.ProjectPath = tempPath("renamed.kgx");
+    refreshKaryotype(doc, window.karyotypes);
+    EXPECT_TRUE(shown().cells[0].paired);
+    EXPECT_TRUE(window.karyotypes.pairing().notes.empty());
+    const std::optional<GroupsFileContent> saved = readGroupsFile(groupsFilePath(tempPath("renamed.kgx")));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->pairing.groups, (HomologuePairing{{1, 4}, {3, 2}}));
+
+    // A project of other chromosomes starts from consecutive ranks.
+    readProject(doc, services, writeProject("other", {{60, 20}, {61, 20}, {90, 90}, {91, 90}}));
+    refreshKaryotype(doc, window.karyotypes);
+    EXPECT_FALSE(shown().cells[0].paired);
+    EXPECT_TRUE(window.karyotypes.pairing().notes.empty());
+}
+
 } // namespace
 } // namespace kg
