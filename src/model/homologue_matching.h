@@ -44,9 +44,9 @@ struct SuggestedGroup {
 // Groups of `ploidy` candidates with the least total cost, longest group first. Ploidy 2
 // is an optimal matching (the Hungarian method's assignment as a bound, branching on its
 // odd cycles); with an odd count the one left over is a group of its own, chosen by the
-// same optimum. Other ploidies start from consecutive lengths and swap two chromosomes of
-// two groups while that lowers the total, so they reach a local optimum. Groups are in
-// order of their mean length, longest first.
+// same optimum (after 5000 branches the best found so far is kept). Other ploidies start from consecutive
+// lengths and swap two chromosomes of two groups while that lowers the total, so they reach a local optimum.
+// Groups are in order of their mean length, longest first.
 std::vector<SuggestedGroup> suggestPairing(const std::vector<PairingCandidate>& candidates, int ploidy,
                                            const PairingCostScales& scales = {});
 
