@@ -24,9 +24,11 @@ void usage()
     for (const std::string& name : conditionNames())
         names += (names.empty() ? "" : ", ") + name;
     std::fprintf(stderr,
-                 "usage: make_spread --seed N --out DIR [--condition NAME] [--count K]\n"
+                 "usage: make_spread --seed N --out DIR [--condition NAME] [--count K] [--homologues]\n"
                  "  writes DIR/spread_N.png (or .tif when 16-bit) and DIR/spread_N.truth.json for the\n"
-                 "  seeds N to N+K-1; the condition is the seed's own unless named: %s\n",
+                 "  seeds N to N+K-1; the condition is the seed's own unless named: %s\n"
+                 "  --homologues draws each pair with one band pattern and lengths +-10 %%, and the\n"
+                 "  truth names each chromosome's homologue\n",
                  names.c_str());
 }
 
@@ -69,9 +71,14 @@ int main(int argc, char* argv[])
     bool seedGiven = false;
     QString out;
     std::string condition;
+    SpreadOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         const bool hasValue = i + 1 < argc;
+        if (option == "--homologues") {
+            options.homologues = true;
+            continue;
+        }
         if (option == "--seed" && hasValue && parseCount(argv[i + 1], seed)) {
             seedGiven = true;
         } else if (option == "--count" && hasValue && parseCount(argv[i + 1], count) && count > 0) {
@@ -95,7 +102,7 @@ int main(int argc, char* argv[])
     }
     try {
         for (unsigned long long n = seed; n < seed + count; ++n) {
-            const GeneratedSpread spread = generateSpread(n, condition);
+            const GeneratedSpread spread = generateSpread(n, condition, options);
             const bool deep = spread.imaging.bits == 16;
             const QString name = QString("spread_%1.%2").arg(n).arg(deep ? "tif" : "png");
             const QString image = QDir(out).filePath(name);

@@ -156,7 +156,7 @@ std::vector<ArcBand> bandsAlong(double length, Sequence& random)
     return bands;
 }
 
-std::vector<Shape> chromosomeShapes(int count, double width, Sequence& random)
+std::vector<Shape> chromosomeShapes(int count, double width, double lengthVariation, Sequence& random)
 {
     const double longest = std::min(750.0, width * random.between(7, 13));
     const double shortest = std::max(30.0, 2.5 * width);
@@ -167,7 +167,8 @@ std::vector<Shape> chromosomeShapes(int count, double width, Sequence& random)
         const double index = armClass.index.draw(random);
         for (int homologue = 0; homologue < 2; ++homologue) {
             Shape shape;
-            shape.length = std::clamp(length * random.between(0.96, 1.04), 30.0, 750.0);
+            shape.length =
+                std::clamp(length * random.between(1 - lengthVariation, 1 + lengthVariation), 30.0, 750.0);
             shape.width = std::clamp(width * random.between(0.92, 1.08), 6.0, 60.0);
             shape.centromereAt = shape.length * std::clamp(index + random.between(-0.005, 0.005), 0.05, 0.5);
             shape.armClass = armClass.name;
@@ -247,7 +248,8 @@ const char* distractorKindName(DistractorKind kind)
     return "speck";
 }
 
-GeneratedSpread generateSpread(unsigned long long seed, const std::string& condition)
+GeneratedSpread generateSpread(unsigned long long seed, const std::string& condition,
+                               const SpreadOptions& options)
 {
     const Recipe& recipe = recipeFor(seed, condition);
     Sequence random(scrambled(seed));
@@ -264,7 +266,8 @@ GeneratedSpread generateSpread(unsigned long long seed, const std::string& condi
     const double width = narrowest * std::pow(roomiest / narrowest, random.next());
     spread.imaging = imagingFor(recipe, random, width);
 
-    std::vector<Shape> shapes = chromosomeShapes(count, width, random);
+    // Shapes come in pairs of homologues: 2k and 2k + 1.
+    std::vector<Shape> shapes = chromosomeShapes(count, width, options.homologues ? 0.10 : 0.04, random);
     const double gap = std::max(5.0, 0.5 * width) + 2 * spread.imaging.blur;
     Placement placement(spread.width, spread.height, gap, random);
     for (int i = random.wholeBetween(0, 3); i > 0; --i) {
@@ -343,6 +346,7 @@ GeneratedSpread generateSpread(unsigned long long seed, const std::string& condi
 
     // Numbered in the order they were made; partners renumbered to match.
     std::vector<int> newIndex(shapes.size(), -1);
+    std::vector<std::vector<ArcBand>> pairBands(shapes.size());
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         if (!placed[i])
             continue;
@@ -355,7 +359,19 @@ GeneratedSpread generateSpread(unsigned long long seed, const std::string& condi
         c.armClass = shapes[i].armClass;
         c.constriction = random.between(0.2, 0.4);
         c.groove = random.between(0.1, 0.7);
-        c.bands = bandsAlong(c.length, random);
+        const std::size_t other = i ^ 1;
+        if (options.homologues && other < i && newIndex[other] >= 0) {
+            // The homologue's pattern as it was drawn, before it may have been turned round.
+            const double stretch = c.length / shapes[other].length;
+            for (const ArcBand& band : pairBands[other])
+                c.bands.push_back({band.from * stretch, band.to * stretch, band.level});
+            c.homologue = newIndex[other];
+            spread.chromosomes[static_cast<std::size_t>(newIndex[other])].homologue = newIndex[i];
+        } else {
+            c.bands = bandsAlong(c.length, random);
+        }
+        if (options.homologues)
+            pairBands[i] = c.bands;
         if (random.next() < 0.5)
             reverse(c);
         spread.chromosomes.push_back(std::move(c));

@@ -39,7 +39,8 @@ struct TrueChromosome {
     std::vector<ArcBand> bands;
     bool touching = false;
     bool crossing = false;
-    int partner = -1; // the chromosome it touches or crosses
+    int partner = -1;   // the chromosome it touches or crosses
+    int homologue = -1; // its homologue, when the spread draws homologues alike
 };
 
 enum class DistractorKind { Nucleus, Debris, Speck };
@@ -66,9 +67,17 @@ struct GeneratedSpread {
 // The named conditions, in the order seeds cycle through them.
 const std::vector<std::string>& conditionNames();
 
+// What a spread may draw beyond its condition; off, every seed draws what it always drew.
+struct SpreadOptions {
+    // The two homologues of a pair share one band pattern (stretched to each one's length),
+    // their lengths vary by +-10 % around the pair's instead of 4 %, and each names the other.
+    bool homologues = false;
+};
+
 // The spread of `seed`; the condition is the seed's own when `condition` is empty.
 // Throws std::invalid_argument for an unknown condition.
-GeneratedSpread generateSpread(unsigned long long seed, const std::string& condition = {});
+GeneratedSpread generateSpread(unsigned long long seed, const std::string& condition = {},
+                               const SpreadOptions& options = {});
 
 const char* distractorKindName(DistractorKind kind);
 

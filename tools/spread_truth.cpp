@@ -53,6 +53,8 @@ QByteArray truthJson(const GeneratedSpread& spread, const QString& imageName)
                                {"crossing", c.crossing}};
         if (c.partner >= 0)
             chromosome.insert("partner", c.partner);
+        if (c.homologue >= 0)
+            chromosome.insert("homologue", c.homologue);
         chromosomes.append(chromosome);
     }
     QJsonArray distractors;

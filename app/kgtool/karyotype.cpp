@@ -4,6 +4,7 @@
 #include "commands/file_messages.h"
 #include "model/karyotype.h"
 #include "reports/karyotype_export.h"
+#include "storage/groups_file.h"
 #include "storage/json_writer.h"
 #include "storage/project_file.h"
 #include "storage/save_file.h"
@@ -21,6 +22,8 @@ struct KaryotypeOptions {
     int ploidy = 2;
     bool json = false;
     std::string output;
+    std::string groups;    // --groups FILE: the pairing of the one project, refused when it does not fit
+    bool noGroups = false; // --no-groups: consecutive ranks, whatever lies beside the projects
 };
 
 bool endsWith(const std::string& text, std::string_view ending)
@@ -56,6 +59,10 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Kary
             options.ploidy = *ploidy;
         } else if (argument == "--json") {
             options.json = true;
+        } else if (argument == "--groups" && hasValue) {
+            options.groups = arguments[++i];
+        } else if (argument == "--no-groups") {
+            options.noGroups = true;
         } else if (argument == "-o" && hasValue) {
             options.output = arguments[++i];
         } else if (!argument.starts_with("-")) {
@@ -66,6 +73,8 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Kary
     }
     if (options.projects.empty())
         return "karyotype: give one or more FILE.kgx";
+    if (!options.groups.empty() && (options.projects.size() != 1 || options.noGroups))
+        return "karyotype: --groups takes the pairing of one FILE.kgx, without --no-groups";
     if (options.json == !options.output.empty())
         return "karyotype: give either --json or -o OUT.xlsx or -o OUT.csv";
     if (!options.json && !endsWith(options.output, ".xlsx") && !endsWith(options.output, ".csv"))
@@ -106,14 +115,18 @@ void cellJson(JsonWriter& json, const CellKaryotype& cell)
     json.string(cell.file);
     json.key("excluded");
     integers(json, cell.excluded);
+    json.key("paired");
+    json.boolean(cell.paired);
     json.key("groups");
     json.beginArray();
     for (const HomologueGroup& group : cell.groups) {
         json.beginObject();
         json.key("ranks");
-        integers(json, {group.firstRank, group.lastRank});
+        integers(json, group.ranks);
         json.key("chromosomes");
         integers(json, group.chromosomes);
+        json.key("cost");
+        number(json, group.cost);
         const std::pair<const char*, std::optional<double>> values[] = {{"L", group.L},   {"S", group.S},
                                                                         {"C", group.C},   {"r", group.r},
                                                                         {"CI", group.CI}, {"RL", group.RL}};
@@ -181,6 +194,35 @@ std::string karyotypeJson(const std::vector<CellKaryotype>& cells, const std::op
     return json.take();
 }
 
+// The pairing of a project: --groups must fit; the file beside the project is used when it
+// fits, as the window uses it, and otherwise named with its reason and left alone.
+std::optional<CellGrouping> groupingOf(const KaryotypeOptions& options, const std::string& project,
+                                       const MeasuringSet& set)
+{
+    CellGrouping grouping;
+    if (options.noGroups)
+        return grouping;
+    const std::string path = options.groups.empty() ? groupsFilePath(project) : options.groups;
+    const std::optional<GroupsFileContent> content = readGroupsFileFor(path, set);
+    if (!content) {
+        if (options.groups.empty())
+            return grouping;
+        std::cerr << "kgtool: karyotype: " << path << ": there is no such groups file\n";
+        return std::nullopt;
+    }
+    if (content->problem.empty()) {
+        grouping.pairing = content->pairing.groups;
+        return grouping;
+    }
+    std::cerr << "kgtool: karyotype: " << path << " does not fit " << project << ": " << content->problem;
+    if (!options.groups.empty()) {
+        std::cerr << '\n';
+        return std::nullopt;
+    }
+    std::cerr << "; consecutive ranks are used\n";
+    return grouping;
+}
+
 int karyotype(const std::vector<std::string>& arguments)
 {
     KaryotypeOptions options;
@@ -197,8 +239,11 @@ int karyotype(const std::vector<std::string>& arguments)
         } catch (const FormatError& error) {
             return refuseFile(problemsOpeningFileMessage(), error);
         }
+        const std::optional<CellGrouping> grouping = groupingOf(options, project, set);
+        if (!grouping)
+            return refused;
         try {
-            cells.push_back(analyseCell(set, project, options.ploidy));
+            cells.push_back(analyseCell(set, project, options.ploidy, *grouping));
         } catch (const KaryotypeError& error) {
             std::cerr << "kgtool: karyotype: " << project << ": " << error.what() << '\n';
             return refused;
@@ -228,7 +273,9 @@ const SubcommandRegistration registration{{"karyotype", "FILE.kgx ...",
                                            "groups of --ploidy N (2) chromosomes, their classes,\n"
                                            "the formula and the asymmetry indices, with the mean\n"
                                            "and SD of several cells: --json, or -o OUT.xlsx or\n"
-                                           "-o OUT.csv.",
+                                           "-o OUT.csv. Each project's NAME.kgx.groups is its\n"
+                                           "pairing when it fits (--no-groups: never); --groups\n"
+                                           "FILE names the pairing of one project.",
                                            0, karyotype, true}};
 
 } // namespace

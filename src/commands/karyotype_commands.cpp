@@ -1,5 +1,6 @@
 #include "commands/karyotype_commands.h"
 
+#include "commands/karyotype_pairing.h"
 #include "commands/main_command.h"
 #include "commands/project_texts.h"
 #include "commands/user_profiles.h"
@@ -37,24 +38,35 @@ bool namesCsv(const std::string& path)
 
 } // namespace
 
-KaryotypeResult analyseKaryotype(const Document& doc, const std::vector<AddedCell>& added, int ploidy)
+KaryotypeResult analyseKaryotype(const Document& doc, const std::vector<AddedCell>& added, int ploidy,
+                                 const PairingState& pairing)
 {
     KaryotypeResult result;
-    result.cells.push_back(analyseCell(doc.set, openCellName(doc), ploidy));
+    CellGrouping grouping;
+    if (pairing.pairing)
+        grouping.pairing = pairing.pairing->groups;
+    result.cells.push_back(analyseCell(doc.set, openCellName(doc), ploidy, grouping));
+    std::vector<std::string> notes; // the window learns them from refreshKaryotype
     for (const AddedCell& cell : added)
-        result.cells.push_back(analyseCell(cell.set, cell.file, ploidy));
+        result.cells.push_back(analyseCell(cell.set, cell.file, ploidy, addedCellGrouping(cell, notes)));
     if (result.cells.size() > 1)
         result.summary = summariseCells(result.cells);
     return result;
 }
 
+KaryotypeResult analyseKaryotype(const Document& doc, KaryotypeHost& host)
+{
+    return analyseKaryotype(doc, host.addedCells(), host.ploidy(), host.pairing());
+}
+
 namespace {
 
 // Why the cells cannot be analysed together, empty when they can.
-std::string analysisRefusal(const Document& doc, const std::vector<AddedCell>& added, int ploidy)
+std::string analysisRefusal(const Document& doc, const std::vector<AddedCell>& added, int ploidy,
+                            const PairingState& pairing)
 {
     try {
-        analyseKaryotype(doc, added, ploidy);
+        analyseKaryotype(doc, added, ploidy, pairing);
     } catch (const KaryotypeError& error) {
         return error.what();
     }
@@ -69,8 +81,12 @@ void refreshKaryotype(const Document& doc, KaryotypeHost& host)
         host.showError(noProject);
         return;
     }
+    followPairing(doc, host.pairing());
+    host.pairing().addedCellNotes.clear();
+    for (const AddedCell& cell : host.addedCells())
+        addedCellGrouping(cell, host.pairing().addedCellNotes);
     try {
-        host.showResult(analyseKaryotype(doc, host.addedCells(), host.ploidy()));
+        host.showResult(analyseKaryotype(doc, host));
     } catch (const KaryotypeError& error) {
         host.showError(error.what());
     }
@@ -118,10 +134,11 @@ void addKaryotypeCell(Document& doc, Services& services)
         return;
     }
     std::vector<AddedCell>& added = host.addedCells();
-    const bool analysedBefore = doc.project.ImageOpen && analysisRefusal(doc, added, ploidy).empty();
+    const bool analysedBefore =
+        doc.project.ImageOpen && analysisRefusal(doc, added, ploidy, host.pairing()).empty();
     added.push_back(std::move(cell));
     if (analysedBefore) {
-        if (const std::string reason = analysisRefusal(doc, added, ploidy); !reason.empty()) {
+        if (const std::string reason = analysisRefusal(doc, added, ploidy, host.pairing()); !reason.empty()) {
             added.pop_back();
             refuse(reason);
             return;
@@ -151,7 +168,7 @@ void exportKaryotype(Document& doc, Services& services)
     KaryotypeHost& host = services.window.karyotype();
     KaryotypeResult result;
     try {
-        result = analyseKaryotype(doc, host.addedCells(), host.ploidy());
+        result = analyseKaryotype(doc, host);
     } catch (const KaryotypeError& error) {
         notice(dialogs, error.what());
         return;

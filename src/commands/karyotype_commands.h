@@ -9,10 +9,16 @@
 
 namespace kg {
 
-// The open project and the added cells analysed at `ploidy`. Throws KaryotypeError.
-KaryotypeResult analyseKaryotype(const Document& doc, const std::vector<AddedCell>& added, int ploidy);
+// The open project, grouped by `pairing`, and the added cells, grouped by their groups files
+// where those fit, analysed at `ploidy`. Throws KaryotypeError.
+KaryotypeResult analyseKaryotype(const Document& doc, const std::vector<AddedCell>& added, int ploidy,
+                                 const PairingState& pairing);
 
-// Shows the analysis as the document now stands, or why there is none.
+// The cells of the window as it stands: its added cells, ploidy and pairing.
+KaryotypeResult analyseKaryotype(const Document& doc, KaryotypeHost& host);
+
+// Shows the analysis as the document now stands, or why there is none; the pairing follows
+// the open project first (followPairing).
 void refreshKaryotype(const Document& doc, KaryotypeHost& host);
 
 // Karyotype...: the open project's karyotype in its window.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/karyotype_pairing_state.h"
 #include "model/karyotype.h"
 #include "model/measuring_set.h"
 
@@ -40,6 +41,12 @@ public:
     virtual void showResult(const KaryotypeResult& result) = 0;
     // Why the cells could not be analysed, in the user's words.
     virtual void showError(const std::string& text) = 0;
+
+    // The open project's pairing, kept while the window lives.
+    PairingState& pairing() { return m_pairing; }
+
+private:
+    PairingState m_pairing;
 };
 
 } // namespace kg

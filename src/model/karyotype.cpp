@@ -1,11 +1,12 @@
 #include "model/karyotype.h"
 
+#include "model/homologue_matching.h"
 #include "model/micrometre_scale.h"
-#include "model/ranking.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
 #include <numeric>
 
 namespace kg {
@@ -208,13 +209,51 @@ KaryotypeIndexValues indicesOf(const std::vector<GroupArms>& arms, const std::ve
     return values;
 }
 
-// The rank order of the finished chromosomes: the set's own when it is ranked, else worked
-// out without changing the set.
-std::vector<int> rankOrder(const MeasuringSet& set)
+// A group's chromosomes in rank order, with their ranks among those with a centromere.
+struct RankedMembers {
+    std::vector<int> chromosomes;
+    std::vector<int> ranks;
+};
+
+std::vector<RankedMembers> rankedGroups(const HomologuePairing& pairing, const std::vector<int>& ranked)
 {
-    const RankOrderTable order = set.Ranked ? set.RankOrder : rankOrderOf(set);
-    const int n = set.finishedChromosomes();
-    return std::vector<int>(order.begin() + 1, order.begin() + 1 + n);
+    std::map<int, int> rankOf;
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+        rankOf[ranked[i]] = static_cast<int>(i) + 1;
+    std::vector<RankedMembers> groups;
+    for (const std::vector<int>& members : pairing) {
+        if (members.empty())
+            continue;
+        std::vector<int> ranks;
+        for (const int number : members)
+            ranks.push_back(rankOf.at(number));
+        std::sort(ranks.begin(), ranks.end());
+        RankedMembers group;
+        group.ranks = ranks;
+        for (const int rank : ranks)
+            group.chromosomes.push_back(ranked[static_cast<std::size_t>(rank - 1)]);
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+std::string sizeNote(const std::vector<HomologueGroup>& groups, int ploidy, bool paired)
+{
+    const std::size_t size = static_cast<std::size_t>(ploidy);
+    if (!paired) {
+        if (groups.empty() || groups.back().chromosomes.size() == size)
+            return {};
+        return "The last group has " + chromosomesText(groups.back().chromosomes.size()) + ", not " +
+               std::to_string(ploidy) + ".";
+    }
+    std::string text;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        if (groups[g].chromosomes.size() == size)
+            continue;
+        text += (text.empty() ? "Group " : ", group ") + std::to_string(g + 1) + " has " +
+                chromosomesText(groups[g].chromosomes.size());
+    }
+    return text.empty() ? text : text + ", not " + std::to_string(ploidy) + ".";
 }
 
 } // namespace
@@ -280,7 +319,8 @@ double micrometres(const MeasuringSet& set, double pixels)
            (static_cast<double>(set.ImageResolution) * static_cast<double>(set.Magnification));
 }
 
-CellKaryotype analyseCell(const MeasuringSet& set, const std::string& file, int ploidy)
+CellKaryotype analyseCell(const MeasuringSet& set, const std::string& file, int ploidy,
+                          const CellGrouping& grouping)
 {
     requireScale(set);
     if (ploidy < 1)
@@ -288,28 +328,28 @@ CellKaryotype analyseCell(const MeasuringSet& set, const std::string& file, int 
 
     CellKaryotype cell;
     cell.file = file;
+    cell.paired = grouping.pairing.has_value();
 
     // Only chromosomes with a centromere have arms; the others are listed and left out.
-    std::vector<int> included;
     for (int i = 1; i <= set.finishedChromosomes(); ++i)
         if (set.Chromosomes[static_cast<std::size_t>(i)].CentromereMarked != 1)
             cell.excluded.push_back(i);
-    for (const int number : rankOrder(set))
-        if (set.Chromosomes[static_cast<std::size_t>(number)].CentromereMarked == 1)
-            included.push_back(number);
+    const std::vector<int> ranked = rankedWithCentromere(set);
+    if (grouping.pairing)
+        if (const std::string mismatch = pairingMismatch(set, {*grouping.pairing, {}}); !mismatch.empty())
+            throw KaryotypeError("The pairing does not fit the cell: " + mismatch + ".");
+    std::vector<RankedMembers> members =
+        rankedGroups(grouping.pairing ? *grouping.pairing : consecutiveRanks(set, ploidy), ranked);
 
-    // Homologues are taken as consecutive ranks, `ploidy` at a time.
+    const std::vector<PairingCandidate> candidates = pairingCandidates(set, grouping.profiles);
+    std::map<int, const PairingCandidate*> candidateOf;
+    for (const PairingCandidate& c : candidates)
+        candidateOf[c.chromosome] = &c;
+
     std::vector<GroupArms> arms;
-    const std::size_t size = static_cast<std::size_t>(ploidy);
-    for (std::size_t first = 0; first < included.size(); first += size) {
-        const std::size_t last = std::min(first + size, included.size());
-        HomologueGroup group;
-        group.firstRank = static_cast<int>(first) + 1;
-        group.lastRank = static_cast<int>(last);
+    for (const RankedMembers& group : members) {
         GroupArms means;
-        for (std::size_t k = first; k < last; ++k) {
-            const int number = included[k];
-            group.chromosomes.push_back(number);
+        for (const int number : group.chromosomes) {
             const ChromosomeRecord& record = set.Chromosomes[static_cast<std::size_t>(number)];
             // Completion files the longer arm as the long one, but a remeasured or foreign
             // record need not agree: L is the longer and S the shorter of the two arms.
@@ -318,9 +358,32 @@ CellKaryotype analyseCell(const MeasuringSet& set, const std::string& file, int 
             means.L += std::max(longArm, shortArm);
             means.S += std::min(longArm, shortArm);
         }
-        const double count = static_cast<double>(last - first);
+        const double count = static_cast<double>(group.chromosomes.size());
         means.L /= count;
         means.S /= count;
+        arms.push_back(means);
+    }
+    // Consecutive ranks are in rank order already; a pairing's groups are put so.
+    std::vector<std::size_t> order(members.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (grouping.pairing)
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return arms[a].C() != arms[b].C() ? arms[a].C() > arms[b].C()
+                                              : members[a].ranks.front() < members[b].ranks.front();
+        });
+
+    std::vector<GroupArms> orderedArms;
+    for (const std::size_t g : order) {
+        const GroupArms& means = arms[g];
+        HomologueGroup group;
+        group.chromosomes = members[g].chromosomes;
+        group.ranks = members[g].ranks;
+        group.firstRank = group.ranks.front();
+        group.lastRank = group.ranks.back();
+        std::vector<const PairingCandidate*> pairingMembers;
+        for (const int number : group.chromosomes)
+            pairingMembers.push_back(candidateOf.at(number));
+        group.cost = groupCost(pairingMembers);
         if (means.S != 0)
             group.r = means.L / means.S;
         if (means.C() != 0)
@@ -330,21 +393,19 @@ CellKaryotype analyseCell(const MeasuringSet& set, const std::string& file, int 
         group.S = micrometres(set, means.S);
         group.C = micrometres(set, means.C());
         cell.groups.push_back(group);
-        arms.push_back(means);
+        orderedArms.push_back(means);
     }
-    if (included.size() % size != 0)
-        cell.remainderNote = "The last group has " + chromosomesText(included.size() % size) + ", not " +
-                             std::to_string(ploidy) + ".";
+    cell.remainderNote = sizeNote(cell.groups, ploidy, cell.paired);
 
     double total = 0;
-    for (const GroupArms& g : arms)
+    for (const GroupArms& g : orderedArms)
         total += g.C();
-    for (std::size_t g = 0; g < arms.size(); ++g)
-        cell.groups[g].RL = total > 0 ? 100 * arms[g].C() / total : 0;
+    for (std::size_t g = 0; g < orderedArms.size(); ++g)
+        cell.groups[g].RL = total > 0 ? 100 * orderedArms[g].C() / total : 0;
 
-    cell.formula = formulaText(static_cast<int>(included.size()), cell.groups);
-    cell.indices = indicesOf(arms, cell.groups);
-    cell.stebbins = stebbinsClass(arms);
+    cell.formula = formulaText(static_cast<int>(ranked.size()), cell.groups);
+    cell.indices = indicesOf(orderedArms, cell.groups);
+    cell.stebbins = stebbinsClass(orderedArms);
     return cell;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "model/homologue_pairing.h"
 #include "model/measuring_set.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,11 +31,13 @@ CentromereClass centromereClassOf(double L, double S);
 std::string_view classText(CentromereClass centromereClass);
 
 // One group of homologues: `ploidy` chromosomes of consecutive ranks (the last group may be
-// smaller). Lengths are means over the group in micrometres.
+// smaller), or a group of an explicit pairing. Lengths are means over the group in micrometres.
 struct HomologueGroup {
-    int firstRank = 0;
+    int firstRank = 0; // the best and the worst rank of its chromosomes
     int lastRank = 0;
     std::vector<int> chromosomes; // marking order, in rank order
+    std::vector<int> ranks;       // the rank of each of them
+    std::optional<double> cost;   // groupCost of its chromosomes; absent for a group of one
     double L = 0;                 // long arm
     double S = 0;                 // short arm
     double C = 0;                 // L + S
@@ -64,7 +68,8 @@ using KaryotypeIndexValues = std::array<std::optional<double>, karyotypeIndexCou
 struct CellKaryotype {
     std::string file;                   // the project file, as given
     std::vector<int> excluded;          // finished chromosomes without a centromere (marking order)
-    std::vector<HomologueGroup> groups; // in rank order
+    std::vector<HomologueGroup> groups; // in rank order; a pairing's by mean length (see analyseCell)
+    bool paired = false;                // grouped by an explicit pairing, not by consecutive ranks
     std::string remainderNote;          // when the count is not a multiple of the ploidy; else empty
     std::string formula;                // "2n = 12 = 8m + 4sm"
     KaryotypeIndexValues indices;
@@ -75,9 +80,19 @@ struct CellKaryotype {
 // Throws KaryotypeError when the set lacks either value.
 double micrometres(const MeasuringSet& set, double pixels);
 
+// How the chromosomes of a cell are grouped, and what the groups' costs compare.
+struct CellGrouping {
+    std::optional<HomologuePairing> pairing;     // consecutive ranks, `ploidy` at a time, when absent
+    std::map<int, std::vector<double>> profiles; // intensity along the axis, by chromosome number
+};
+
 // Throws KaryotypeError when the set lacks its magnification or its image resolution (the
-// message says which) or when ploidy < 1.
-CellKaryotype analyseCell(const MeasuringSet& set, const std::string& file, int ploidy);
+// message says which), when ploidy < 1 or when the pairing does not fit the set (see
+// pairingMismatch; fingerprints are not checked here). A pairing's groups are numbered by
+// their mean length, longest first, ties by their best rank, as consecutive ranks are; the
+// ploidy then only tells which groups the remainder note names.
+CellKaryotype analyseCell(const MeasuringSet& set, const std::string& file, int ploidy,
+                          const CellGrouping& grouping = {});
 
 // Mean and sample standard deviation (n - 1); each absent when it cannot be computed.
 struct MeanSd {

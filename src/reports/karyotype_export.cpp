@@ -14,6 +14,15 @@ namespace {
 
 std::string ranksText(const HomologueGroup& group)
 {
+    // Consecutive ranks as a range; a pairing's ranks one by one ("1 4").
+    const bool consecutive =
+        group.ranks.empty() || group.lastRank - group.firstRank + 1 == static_cast<int>(group.ranks.size());
+    if (!consecutive) {
+        std::string text;
+        for (const int rank : group.ranks)
+            text += (text.empty() ? "" : " ") + std::to_string(rank);
+        return text;
+    }
     return group.firstRank == group.lastRank
                ? std::to_string(group.firstRank)
                : std::to_string(group.firstRank) + "-" + std::to_string(group.lastRank);

@@ -1,6 +1,7 @@
 #include "ui/frm_karyotype.h"
 
 #include "model/number_text.h"
+#include "ui/homologue_pairing_panel.h"
 #include "ui/number_table_item.h"
 #include "ui/tool_window.h"
 #include "ui/typed_spin_box.h"
@@ -150,8 +151,10 @@ FrmKaryotype::FrmKaryotype(Actions actions, QWidget* parent)
     side->addWidget(m_cellsCaption);
     side->addWidget(m_cells, 1);
     side->addWidget(m_removeCell, 0, Qt::AlignRight);
+    m_pairing = new HomologuePairingPanel(this);
     auto* tables = new QHBoxLayout;
     tables->addWidget(m_groups, 3);
+    tables->addWidget(m_pairing, 1);
     tables->addLayout(side, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -183,7 +186,7 @@ FrmKaryotype::FrmKaryotype(Actions actions, QWidget* parent)
             m_actions.exportCells();
     });
     clearResult();
-    resize(1040, 560);
+    resize(1280, 600);
     addCloseKeys(*this);
 }
 
@@ -217,6 +220,7 @@ void FrmKaryotype::closeEvent(QCloseEvent* event)
 void FrmKaryotype::clearResult()
 {
     m_groups->setRowCount(0);
+    m_pairing->clear();
     m_indices->setRowCount(0);
     m_cells->clear();
     m_cells->hide();
@@ -261,6 +265,7 @@ void FrmKaryotype::showResult(const KaryotypeResult& result)
     if (result.cells.empty())
         return;
     showGroups(result);
+    m_pairing->showResult(result, pairing());
     showIndices(result);
     showCells(result);
 }
@@ -278,8 +283,12 @@ void FrmKaryotype::showGroups(const KaryotypeResult& result)
             m_groups->setItem(row, column, readOnly(item));
         };
         put(Group, new NumberItem(QString::number(row + 1), row + 1));
+        // Consecutive ranks as a range, a pairing's one by one.
+        const bool consecutive = group.ranks.empty() ||
+                                 group.lastRank - group.firstRank + 1 == static_cast<int>(group.ranks.size());
         const QString ranks =
-            group.firstRank == group.lastRank
+            !consecutive ? joined(group.ranks)
+            : group.firstRank == group.lastRank
                 ? QString::number(group.firstRank)
                 : QString::number(group.firstRank) + rangeDash + QString::number(group.lastRank);
         put(Ranks, new NumberItem(ranks, group.firstRank));

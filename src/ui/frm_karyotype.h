@@ -14,6 +14,8 @@ class QTableWidget;
 
 namespace kg {
 
+class HomologuePairingPanel;
+
 // The background of a class cell: a hue per centromere position, from median (green) to
 // terminal (red), so the groups of a karyotype read at a glance.
 QColor classColor(CentromereClass centromereClass);
@@ -42,6 +44,8 @@ public:
     void showWindow() override;
     void showResult(const KaryotypeResult& result) override;
     void showError(const std::string& text) override;
+    // Where the open project's homologues are paired by hand; its actions are set by the owner.
+    HomologuePairingPanel& pairingPanel() { return *m_pairing; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,6 +63,7 @@ private:
     QSpinBox* m_ploidy = nullptr;
     QLabel* m_error = nullptr;
     QTableWidget* m_groups = nullptr;
+    HomologuePairingPanel* m_pairing = nullptr;
     QLabel* m_formula = nullptr;
     QLabel* m_stebbins = nullptr;
     QLabel* m_excluded = nullptr;

@@ -6,6 +6,7 @@
 #include "commands/idiogram_commands.h"
 #include "commands/karyogram_commands.h"
 #include "commands/karyotype_commands.h"
+#include "commands/karyotype_pairing.h"
 #include "commands/measurement_commands.h"
 #include "commands/measuring_commands.h"
 #include "commands/project_menu_commands.h"
@@ -435,6 +436,7 @@ KaryotypeHost& MainWindow::karyotype()
         actions.removeCell = inWindow(removeKaryotypeCell);
         actions.exportCells = inWindow(exportKaryotype);
         m_karyotype = new FrmKaryotype(std::move(actions), this);
+        m_karyotype->pairingPanel().setActions(pairingActions());
         keepPlace(*m_karyotype);
     }
     return *m_karyotype;
@@ -456,6 +458,24 @@ KaryogramHost& MainWindow::karyogram()
         keepPlace(*m_karyogram);
     }
     return *m_karyogram;
+}
+
+HomologuePairingPanel::Actions MainWindow::pairingActions()
+{
+    // Pairing changes the groups file only; the project stays as it was.
+    auto inWindow = [this](const std::function<void()>& action) {
+        runTrapped(m_services.prompts, "frmKaryotype", action);
+    };
+    HomologuePairingPanel::Actions actions;
+    actions.swap = [this, inWindow](int first, int second) {
+        inWindow([&] { swapHomologues(m_doc, *m_karyotype, first, second); });
+    };
+    actions.move = [this, inWindow](int chromosome, std::size_t group) {
+        inWindow([&] { moveHomologue(m_doc, *m_karyotype, chromosome, group); });
+    };
+    actions.automatic = [this, inWindow] { inWindow([&] { automaticHomologues(m_doc, *m_karyotype); }); };
+    actions.suggest = [this, inWindow] { inWindow([&] { suggestHomologues(m_doc, *m_karyotype); }); };
+    return actions;
 }
 
 DisplayLevelsHost& MainWindow::displayLevels()

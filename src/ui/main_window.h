@@ -4,6 +4,7 @@
 #include "commands/document.h"
 #include "commands/host_window.h"
 #include "commands/services.h"
+#include "ui/homologue_pairing_panel.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -100,6 +101,8 @@ private:
     // and brightness and contrast windows, when they are showing, show the project as it
     // now is, and Undo Delete whether it can still undo.
     void followOpenProject();
+    // What the karyotype window's pairing buttons and drags do.
+    HomologuePairingPanel::Actions pairingActions();
     // Gives a tool window of this window its place in the profile, kept from now on.
     void keepPlace(QWidget& toolWindow);
 

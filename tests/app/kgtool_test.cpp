@@ -1,6 +1,8 @@
+#include "model/homologue_matching.h"
 #include "model/karyotype.h"
 #include "model/measurement_table.h"
 #include "reports/xlsx_reader.h"
+#include "storage/groups_file.h"
 #include "storage/project_file.h"
 #include "support/fixture_files.h"
 
@@ -797,6 +799,88 @@ TEST(Kgtool, MeasurementsPrintTheTableAsJsonOrCsv)
 
     EXPECT_EQ(kgtool({"measurements"}).status, 1);
     EXPECT_EQ(kgtool({"measurements", fixture("cell.bmp")}).status, 2);
+}
+
+// pair prints the model's suggestion and keeps it as a groups file; karyotype takes a
+// groups file named on the command line only when it fits, and the one beside the project
+// whenever it fits, as the window does.
+TEST(Kgtool, PairSuggestsAndKaryotypeFollowsTheGroupsFile)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath("cell.kgx");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KG_EXAMPLES_DIR "/sample_set.kgx"), project));
+    const MeasuringSet set = readProjectSet(project.toStdString());
+
+    const ToolRun paired = kgtool({"pair", project, "--json"});
+    ASSERT_EQ(paired.status, 0) << paired.err;
+    const QJsonArray groups = json(paired.out)["groups"].toArray();
+    const std::vector<SuggestedGroup> expected = suggestPairing(pairingCandidates(set), 2);
+    ASSERT_EQ(groups.size(), static_cast<qsizetype>(expected.size()));
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const QJsonObject group = groups[g].toObject();
+        QJsonArray chromosomes;
+        for (const int number : expected[static_cast<std::size_t>(g)].chromosomes)
+            chromosomes.append(number);
+        EXPECT_EQ(group["chromosomes"].toArray(), chromosomes);
+        EXPECT_DOUBLE_EQ(group["cost"].toDouble(), expected[static_cast<std::size_t>(g)].cost.value());
+    }
+    const ToolRun triples = kgtool({"pair", project, "--ploidy", "3", "--json"});
+    EXPECT_EQ(json(triples.out)["groups"].toArray()[0].toObject()["chromosomes"].toArray().size(), 3);
+
+    // Chromosomes 1 and 3 swapped against the suggestion: the karyotype follows the file.
+    const QString swapped = dir.filePath("swapped.groups");
+    ASSERT_EQ(kgtool({"pair", project, "-o", swapped}).status, 0);
+    std::string text = fileBytes(swapped.toStdString());
+    ASSERT_NE(text.find("\n1 2\n4 3\n"), std::string::npos) << text;
+    text.replace(text.find("\n1 2\n4 3\n"), 9, "\n3 2\n4 1\n");
+    test::writeBytes(swapped.toStdString(), text);
+    const auto firstGroup = [](const ToolRun& run) {
+        return json(run.out)["cells"].toArray()[0].toObject()["groups"].toArray()[0].toObject();
+    };
+    const ToolRun byFile = kgtool({"karyotype", project, "--groups", swapped, "--json"});
+    ASSERT_EQ(byFile.status, 0) << byFile.err;
+    EXPECT_TRUE(json(byFile.out)["cells"].toArray()[0].toObject()["paired"].toBool());
+    EXPECT_EQ(firstGroup(byFile)["chromosomes"].toArray(), (QJsonArray{1, 4}));
+    EXPECT_EQ(firstGroup(byFile)["ranks"].toArray(), (QJsonArray{1, 3}));
+
+    // Beside the project it is used without being named; --no-groups leaves it out.
+    const QString beside = dir.filePath("cell.kgx.groups");
+    ASSERT_TRUE(QFile::copy(swapped, beside));
+    EXPECT_EQ(firstGroup(kgtool({"karyotype", project, "--json"}))["chromosomes"].toArray(),
+              (QJsonArray{1, 4}));
+    EXPECT_EQ(firstGroup(kgtool({"karyotype", project, "--no-groups", "--json"}))["chromosomes"].toArray(),
+              (QJsonArray{1, 2}));
+
+    // A file that does not fit: refused when named, said and passed over when beside.
+    test::writeBytes(beside.toStdString(), "1 2\n3 4\n5 6\n7 8\n9 10\n11 13\n");
+    const ToolRun unfit = kgtool({"karyotype", project, "--json"});
+    EXPECT_EQ(unfit.status, 0);
+    EXPECT_NE(unfit.err.find("chromosome 13 is not in the project"), std::string::npos) << unfit.err;
+    EXPECT_NE(unfit.err.find("consecutive ranks are used"), std::string::npos) << unfit.err;
+    EXPECT_EQ(firstGroup(unfit)["chromosomes"].toArray(), (QJsonArray{1, 2}));
+    EXPECT_EQ(fileBytes(beside.toStdString()), "1 2\n3 4\n5 6\n7 8\n9 10\n11 13\n") << "left as it was";
+
+    const struct {
+        QStringList arguments;
+        int status;
+        const char* message;
+    } refusals[] = {
+        {{"karyotype", project, "--groups", beside, "--json"}, 2, "chromosome 13 is not in the project"},
+        {{"karyotype", project, "--groups", dir.filePath("none.groups"), "--json"}, 2, "no such groups file"},
+        {{"karyotype", project, "--groups", fixture("cell.bmp"), "--json"}, 2, "holds something other"},
+        {{"karyotype", project, project, "--groups", swapped, "--json"},
+         1,
+         "--groups takes the pairing of one"},
+        {{"pair", project}, 1, "give --json, -o FILE.groups or both"},
+        {{"pair", project, "--ploidy", "x", "--json"}, 1, "the ploidy 'x'"},
+        {{"pair", fixture("cell.bmp"), "--json"}, 2, "Problems opening file"},
+    };
+    for (const auto& c : refusals) {
+        const ToolRun run = kgtool(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << c.message;
+    }
 }
 
 } // namespace

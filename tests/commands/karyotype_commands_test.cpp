@@ -1,9 +1,11 @@
 #include "commands/karyotype_commands.h"
+#include "commands/karyotype_pairing.h"
 
 #include "command_fixture.h"
 #include "commands/project_commands.h"
 #include "commands/report_error.h"
 #include "reports/karyotype_export.h"
+#include "storage/groups_file.h"
 #include "storage/project_file.h"
 #include "support/file_size_limit.h"
 #include "support/temporary_folder.h"
@@ -252,6 +254,128 @@ TEST_F(KaryotypeCommands, AnExportThatCannotBeWrittenSaysWhyAndKeepsTheOldFile)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
         EXPECT_EQ(temporaries.entries(), QStringList{});
     }
+}
+
+// Homologues condensed unevenly: by rank 1 (100), 2 (95), 3 (90), 4 (85), but 1 and 3 share
+// CI 45 and 2 and 4 CI 25, so consecutive ranks pair them wrongly.
+TEST_F(KaryotypeCommands, PairingByHandIsKeptBesideTheProjectAndLoadedWithIt)
+{
+    const std::string path =
+        writeProject("uneven", {{55, 45}, {71.25f, 23.75f}, {49.5f, 40.5f}, {63.75f, 21.25f}});
+    const std::string groupsPath = groupsFilePath(path);
+    readProject(doc, services, path);
+    karyotypeCommand(doc, services);
+    KaryotypeHost& host = window.karyotypes;
+    const auto groups = [this] {
+        std::vector<std::vector<int>> members;
+        for (const HomologueGroup& group : shown().cells.at(0).groups)
+            members.push_back(group.chromosomes);
+        return members;
+    };
+    EXPECT_EQ(groups(), (std::vector<std::vector<int>>{{1, 2}, {3, 4}}));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(groupsPath)));
+
+    suggestHomologues(doc, host);
+    EXPECT_EQ(groups(), (std::vector<std::vector<int>>{{1, 3}, {2, 4}}));
+    EXPECT_TRUE(shown().cells[0].paired);
+    EXPECT_NE(test::fileBytes(groupsPath).find("\n1 3\n2 4\n"), std::string::npos);
+
+    // Swap two of different groups; the same group or an unknown number change nothing.
+    swapHomologues(doc, host, 3, 4);
+    EXPECT_EQ(groups(), (std::vector<std::vector<int>>{{1, 4}, {2, 3}}));
+    swapHomologues(doc, host, 1, 4);
+    swapHomologues(doc, host, 1, 9);
+    EXPECT_EQ(groups(), (std::vector<std::vector<int>>{{1, 4}, {2, 3}}));
+
+    // Opened again, the project brings its pairing.
+    host.pairing() = PairingState{};
+    refreshKaryotype(doc, host);
+    EXPECT_EQ(groups(), (std::vector<std::vector<int>>{{1, 4}, {2, 3}}));
+
+    // Moved into another group, then out into a group of its own.
+    moveHomologue(doc, host, 4, 1);
+    EXPECT_EQ(groups(), (std::vector<std::vector<int>>{{1}, {2, 3, 4}})); // by mean length, 100 before 90
+    EXPECT_EQ(shown().cells[0].remainderNote, "Group 1 has 1 chromosome, group 2 has 3 chromosomes, not 2.");
+    moveHomologue(doc, host, 3, 2);
+    EXPECT_EQ(groups().size(), 3u);
+
+    automaticHomologues(doc, host);
+    EXPECT_EQ(groups(), (std::vector<std::vector<int>>{{1, 2}, {3, 4}}));
+    EXPECT_FALSE(shown().cells[0].paired);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(groupsPath)));
+    // The project file is never touched by pairing.
+    EXPECT_EQ(test::fileBytes(path), encodeProject(readProjectSet(path), nullptr));
+}
+
+TEST_F(KaryotypeCommands, AGroupsFileThatDoesNotFitIsSetAsideWithItsReason)
+{
+    const std::string path = twoPairs("cellA");
+    const std::string groupsPath = groupsFilePath(path);
+    const struct {
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {"1 2\n3 x\n", "line 2: \"x\" is not a chromosome number"},
+        {"1 2\n3 5\n", "chromosome 5 is not in the project (removed?)"},
+        {"1 2\n", "chromosome 3 is in no group (added since?)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        test::writeBytes(groupsPath, c.text);
+        QFile::remove(QString::fromStdString(groupsPath + ".unfit"));
+        readProject(doc, services, path);
+        window.karyotypes.pairing() = PairingState{};
+        karyotypeCommand(doc, services);
+        EXPECT_FALSE(shown().cells[0].paired);
+        const std::vector<std::string>& notes = window.karyotypes.pairing().notes;
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_NE(notes[0].find(c.reason), std::string::npos) << notes[0];
+        EXPECT_NE(notes[0].find("set aside as " + groupsPath + ".unfit"), std::string::npos) << notes[0];
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(groupsPath)));
+        EXPECT_EQ(test::fileBytes(groupsPath + ".unfit"), c.text) << "nothing is lost";
+    }
+
+    // A pairing made and then outgrown: a chromosome measured anew sets its file aside.
+    QFile::remove(QString::fromStdString(groupsPath + ".unfit"));
+    swapHomologues(doc, window.karyotypes, 1, 3);
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(groupsPath)));
+    doc.set.Chromosomes[2].LongEu += 1;
+    refreshKaryotype(doc, window.karyotypes);
+    EXPECT_FALSE(shown().cells[0].paired);
+    ASSERT_EQ(window.karyotypes.pairing().notes.size(), 1u);
+    EXPECT_NE(window.karyotypes.pairing().notes[0].find("chromosome 2 was measured anew"), std::string::npos);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(groupsPath + ".unfit")));
+}
+
+// A project without a file keeps its pairing in the window; saved, under whatever name, the
+// project gets it beside it. Another project does not inherit it.
+TEST_F(KaryotypeCommands, APairingWaitsForTheProjectsFileAndFollowsSaveAs)
+{
+    const std::string path = twoPairs("cellA");
+    readProject(doc, services, path);
+    doc.set.ProjectHasFile = false;
+    karyotypeCommand(doc, services);
+    swapHomologues(doc, window.karyotypes, 1, 3);
+    EXPECT_TRUE(shown().cells[0].paired);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(groupsFilePath(path))));
+    EXPECT_EQ(window.karyotypes.pairing().notes,
+              std::vector<std::string>{"The pairing is kept beside the project once the project is saved."});
+
+    // Saved as another name: the pairing goes with it.
+    doc.set.ProjectHasFile = true;
+    doc.set.ProjectPath = tempPath("renamed.kgx");
+    refreshKaryotype(doc, window.karyotypes);
+    EXPECT_TRUE(shown().cells[0].paired);
+    EXPECT_TRUE(window.karyotypes.pairing().notes.empty());
+    const std::optional<GroupsFileContent> saved = readGroupsFile(groupsFilePath(tempPath("renamed.kgx")));
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->pairing.groups, (HomologuePairing{{1, 4}, {3, 2}}));
+
+    // A project of other chromosomes starts from consecutive ranks.
+    readProject(doc, services, writeProject("other", {{60, 20}, {61, 20}, {90, 90}, {91, 90}}));
+    refreshKaryotype(doc, window.karyotypes);
+    EXPECT_FALSE(shown().cells[0].paired);
+    EXPECT_TRUE(window.karyotypes.pairing().notes.empty());
 }
 
 } // namespace

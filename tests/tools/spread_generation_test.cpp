@@ -127,6 +127,45 @@ TEST(SpreadGeneration, EveryArmClassAppears)
         })) << armClass;
 }
 
+// Bands as shares of the length, from the short arm's tip, so a homologue drawn turned round
+// or stretched compares alike.
+std::vector<std::pair<double, double>> bandShares(const TrueChromosome& c)
+{
+    std::vector<std::pair<double, double>> shares;
+    const bool flipped = c.centromereAt > c.length / 2;
+    for (const ArcBand& band : c.bands)
+        shares.emplace_back(flipped ? 1 - band.to / c.length : band.from / c.length, band.level);
+    std::ranges::sort(shares);
+    return shares;
+}
+
+TEST(SpreadGeneration, HomologuesShareTheirBandsAndVaryInLength)
+{
+    for (unsigned long long seed = 0; seed < 6; ++seed) {
+        SCOPED_TRACE(seed);
+        EXPECT_FALSE(truthJson(generateSpread(seed), "a.png").contains("homologue"));
+        const GeneratedSpread spread = generateSpread(seed, {}, {true});
+        int paired = 0;
+        for (std::size_t i = 0; i < spread.chromosomes.size(); ++i) {
+            const TrueChromosome& c = spread.chromosomes[i];
+            if (c.homologue < 0)
+                continue;
+            ++paired;
+            const TrueChromosome& h = spread.chromosomes[static_cast<std::size_t>(c.homologue)];
+            EXPECT_EQ(h.homologue, static_cast<int>(i));
+            EXPECT_EQ(h.armClass, c.armClass);
+            EXPECT_LE(std::max(c.length, h.length) / std::min(c.length, h.length), 1.1 / 0.9 + 1e-9);
+            const auto mine = bandShares(c), theirs = bandShares(h);
+            ASSERT_EQ(mine.size(), theirs.size());
+            for (std::size_t b = 0; b < mine.size(); ++b) {
+                EXPECT_NEAR(mine[b].first, theirs[b].first, 0.02);
+                EXPECT_DOUBLE_EQ(mine[b].second, theirs[b].second);
+            }
+        }
+        EXPECT_GE(paired, static_cast<int>(spread.chromosomes.size()) * 3 / 4);
+    }
+}
+
 QByteArray contents(const QString& path)
 {
     QFile file(path);

@@ -1,0 +1,111 @@
+#include "kgtool/subcommand.h"
+#include "kgtool/tool_output.h"
+
+#include "commands/file_messages.h"
+#include "model/homologue_matching.h"
+#include "storage/groups_file.h"
+#include "storage/json_writer.h"
+#include "storage/project_file.h"
+
+#include <charconv>
+#include <iostream>
+#include <optional>
+
+namespace kg::tool {
+
+namespace {
+
+struct PairOptions {
+    std::string project;
+    int ploidy = 2;
+    bool json = false;
+    std::string output; // a groups file
+};
+
+std::optional<std::string> parse(const std::vector<std::string>& arguments, PairOptions& options)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--ploidy" && hasValue) {
+            const std::string& text = arguments[++i];
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), options.ploidy);
+            if (error != std::errc() || end != text.data() + text.size() || options.ploidy < 1)
+                return "pair: the ploidy '" + text + "' is not a whole number of 1 or more";
+        } else if (argument == "--json") {
+            options.json = true;
+        } else if (argument == "-o" && hasValue) {
+            options.output = arguments[++i];
+        } else if (!argument.starts_with("-") && options.project.empty()) {
+            options.project = argument;
+        } else {
+            return "pair: unexpected argument '" + argument + "'";
+        }
+    }
+    if (options.project.empty())
+        return "pair: give one FILE.kgx";
+    if (!options.json && options.output.empty())
+        return "pair: give --json, -o FILE.groups or both";
+    return std::nullopt;
+}
+
+std::string pairingJson(const std::vector<SuggestedGroup>& groups)
+{
+    JsonWriter json;
+    json.beginObject();
+    json.key("groups");
+    json.beginArray();
+    for (const SuggestedGroup& group : groups) {
+        json.beginObject();
+        json.key("chromosomes");
+        json.beginArray();
+        for (const int number : group.chromosomes)
+            json.integer(number);
+        json.endArray();
+        json.key("cost");
+        if (group.cost)
+            json.real(*group.cost);
+        else
+            json.null();
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    return json.take();
+}
+
+int pair(const std::vector<std::string>& arguments)
+{
+    PairOptions options;
+    if (const std::optional<std::string> problem = parse(arguments, options)) {
+        std::cerr << "kgtool: " << *problem << '\n';
+        return usageError;
+    }
+    MeasuringSet set;
+    try {
+        set = readProjectSet(options.project);
+    } catch (const FormatError& error) {
+        return refuseFile(problemsOpeningFileMessage(), error);
+    }
+    const std::vector<SuggestedGroup> groups = suggestPairing(pairingCandidates(set), options.ploidy);
+    if (!options.output.empty()) {
+        SavedPairing pairing{{}, measurementFingerprints(set)};
+        for (const SuggestedGroup& group : groups)
+            pairing.groups.push_back(group.chromosomes);
+        saveGroupsFile(options.output, pairing);
+    }
+    if (options.json)
+        std::cout << pairingJson(groups);
+    return succeeded;
+}
+
+const SubcommandRegistration registration{{"pair", "FILE.kgx",
+                                           "Suggest the homologue groups of --ploidy N (2)\n"
+                                           "chromosomes with a centromere, by length and\n"
+                                           "centromeric index, each with its cost: --json,\n"
+                                           "and -o FILE.groups to keep them as a groups file.",
+                                           0, pair, true}};
+
+} // namespace
+
+} // namespace kg::tool
