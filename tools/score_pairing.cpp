@@ -1,10 +1,11 @@
 // Measures the suggested homologue pairing on generated spreads whose truth knows the
 // homologues: each spread's chromosomes are traced along their true axes as a careful user
 // clicks them, then paired by consecutive ranks and by the suggestion: on length and CI,
-// then with band profiles as well, once sampled from the drawn image along the true axis
-// (a plain stand-in for the straightened strips) and once the drawn bands themselves (what
-// a perfect profile would give). Prints the share of true pairs each gets right.
+// then with band profiles as well, once those the program takes from the drawn image along the
+// traces and once the drawn bands themselves (what a perfect profile would give). Prints the share of true
+// pairs each gets right.
 
+#include "commands/band_profiles.h"
 #include "model/axis_replay.h"
 #include "model/completion.h"
 #include "model/homologue_matching.h"
@@ -66,40 +67,6 @@ std::vector<double> trueProfile(const TrueChromosome& c)
             if (at >= band.from && at < band.to)
                 level = band.level;
         profile.push_back(level);
-    }
-    if (c.centromereAt > c.length / 2)
-        std::reverse(profile.begin(), profile.end());
-    return profile;
-}
-
-double bilinear(const QImage& grey, double x, double y)
-{
-    const int x0 = std::clamp(static_cast<int>(std::floor(x)), 0, grey.width() - 2);
-    const int y0 = std::clamp(static_cast<int>(std::floor(y)), 0, grey.height() - 2);
-    const double tx = std::clamp(x - x0, 0.0, 1.0), ty = std::clamp(y - y0, 0.0, 1.0);
-    const auto at = [&](int i, int j) {
-        return static_cast<double>(reinterpret_cast<const quint16*>(grey.constScanLine(j))[i]);
-    };
-    return (1 - ty) * ((1 - tx) * at(x0, y0) + tx * at(x0 + 1, y0)) +
-           ty * ((1 - tx) * at(x0, y0 + 1) + tx * at(x0 + 1, y0 + 1));
-}
-
-// The image a pixel apart along the true axis, averaged across the middle half of its width
-// (the groove between the chromatids left out), from the short arm's tip.
-std::vector<double> imageProfile(const QImage& grey, const TrueChromosome& c)
-{
-    std::vector<double> profile;
-    const std::vector<spread::AxisPoint>& axis = c.axis;
-    for (std::size_t i = 0; i + 1 < axis.size(); ++i) {
-        const double dx = axis[i + 1].x - axis[i].x, dy = axis[i + 1].y - axis[i].y;
-        const double step = std::hypot(dx, dy);
-        if (step <= 0)
-            continue;
-        const double nx = -dy / step, ny = dx / step;
-        double sum = 0;
-        for (const double across : {-0.25, -0.15, 0.15, 0.25})
-            sum += bilinear(grey, axis[i].x + across * c.width * nx, axis[i].y + across * c.width * ny);
-        profile.push_back(sum / 4);
     }
     if (c.centromereAt > c.length / 2)
         std::reverse(profile.begin(), profile.end());
@@ -181,12 +148,10 @@ int main(int argc, char* argv[])
         for (unsigned long long seed = first; seed < first + count; ++seed) {
             const GeneratedSpread spread = spread::generateSpread(seed, condition, {true});
             const Traced traced = traceTruth(spread);
-            const QImage grey = drawSpread(spread).convertToFormat(QImage::Format_Grayscale16);
-            std::map<int, std::vector<double>> profiles, fromImage;
-            for (const auto& [number, index] : traced.truthOf) {
+            const std::map<int, std::vector<double>> fromImage = bandProfiles(drawSpread(spread), traced.set);
+            std::map<int, std::vector<double>> profiles;
+            for (const auto& [number, index] : traced.truthOf)
                 profiles[number] = trueProfile(spread.chromosomes[index]);
-                fromImage[number] = imageProfile(grey, spread.chromosomes[index]);
-            }
             const Score r = scored(consecutiveRanks(traced.set, 2), traced, spread);
             const Score s =
                 scored(groupsOf(suggestPairing(pairingCandidates(traced.set), 2, scales)), traced, spread);

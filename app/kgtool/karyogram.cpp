@@ -1,3 +1,4 @@
+#include "kgtool/project_grouping.h"
 #include "kgtool/project_loading.h"
 #include "kgtool/subcommand.h"
 #include "kgtool/tool_output.h"
@@ -22,6 +23,7 @@ namespace {
 struct KaryogramOptions {
     std::string project;
     int ploidy = 2;
+    GroupingChoice grouping;
     KaryogramSettings settings;
     std::optional<int> rowWidth;
     std::string output;
@@ -67,6 +69,10 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Kary
             options.settings.maskThreshold = number(0, "the mask threshold");
             if (!options.settings.maskThreshold || *options.settings.maskThreshold > 255)
                 return "karyogram: the mask threshold is a grey level from 0 to 255";
+        } else if (argument == "--groups" && hasValue) {
+            options.grouping.groups = arguments[++i];
+        } else if (argument == "--no-groups") {
+            options.grouping.noGroups = true;
         } else if (argument == "-o" && hasValue) {
             options.output = arguments[++i];
         } else if (options.project.empty() && !argument.starts_with("-")) {
@@ -111,9 +117,13 @@ int karyogram(const std::vector<std::string>& arguments)
     } catch (const FormatError& error) {
         return refuseFile(problemsOpeningFileMessage(), error);
     }
+    const std::optional<CellGrouping> grouping =
+        projectGrouping(options.grouping, "karyogram", options.project, set);
+    if (!grouping)
+        return refused;
     CellKaryotype cell;
     try {
-        cell = analyseCell(set, options.project, options.ploidy);
+        cell = analyseCell(set, options.project, options.ploidy, *grouping);
     } catch (const KaryotypeError& error) {
         std::cerr << "kgtool: karyogram: " << options.project << ": " << error.what() << '\n';
         return refused;
@@ -141,7 +151,9 @@ int karyogram(const std::vector<std::string>& arguments)
 const SubcommandRegistration registration{{"karyogram", "FILE.kgx -o OUT",
                                            "Draw the cell's karyogram: each chromosome cut out\n"
                                            "of the image along its trace, straightened, short\n"
-                                           "arm up, in groups of --ploidy N (2) in rank order,\n"
+                                           "arm up, in groups of --ploidy N (2): the pairing\n"
+                                           "of NAME.kgx.groups when it fits (--groups FILE\n"
+                                           "must fit; --no-groups: consecutive ranks),\n"
                                            "numbered, with the formula and a scale bar; as\n"
                                            "OUT.png or OUT.tif at the image's pixels and\n"
                                            "resolution, or OUT.svg or OUT.pdf. --strip-width PX\n"

@@ -1,10 +1,10 @@
+#include "kgtool/project_grouping.h"
 #include "kgtool/subcommand.h"
 #include "kgtool/tool_output.h"
 
 #include "commands/file_messages.h"
 #include "model/karyotype.h"
 #include "reports/karyotype_export.h"
-#include "storage/groups_file.h"
 #include "storage/json_writer.h"
 #include "storage/project_file.h"
 #include "storage/save_file.h"
@@ -22,8 +22,7 @@ struct KaryotypeOptions {
     int ploidy = 2;
     bool json = false;
     std::string output;
-    std::string groups;    // --groups FILE: the pairing of the one project, refused when it does not fit
-    bool noGroups = false; // --no-groups: consecutive ranks, whatever lies beside the projects
+    GroupingChoice grouping;
 };
 
 bool endsWith(const std::string& text, std::string_view ending)
@@ -60,9 +59,9 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Kary
         } else if (argument == "--json") {
             options.json = true;
         } else if (argument == "--groups" && hasValue) {
-            options.groups = arguments[++i];
+            options.grouping.groups = arguments[++i];
         } else if (argument == "--no-groups") {
-            options.noGroups = true;
+            options.grouping.noGroups = true;
         } else if (argument == "-o" && hasValue) {
             options.output = arguments[++i];
         } else if (!argument.starts_with("-")) {
@@ -73,7 +72,7 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Kary
     }
     if (options.projects.empty())
         return "karyotype: give one or more FILE.kgx";
-    if (!options.groups.empty() && (options.projects.size() != 1 || options.noGroups))
+    if (!options.grouping.groups.empty() && (options.projects.size() != 1 || options.grouping.noGroups))
         return "karyotype: --groups takes the pairing of one FILE.kgx, without --no-groups";
     if (options.json == !options.output.empty())
         return "karyotype: give either --json or -o OUT.xlsx or -o OUT.csv";
@@ -194,35 +193,6 @@ std::string karyotypeJson(const std::vector<CellKaryotype>& cells, const std::op
     return json.take();
 }
 
-// The pairing of a project: --groups must fit; the file beside the project is used when it
-// fits, as the window uses it, and otherwise named with its reason and left alone.
-std::optional<CellGrouping> groupingOf(const KaryotypeOptions& options, const std::string& project,
-                                       const MeasuringSet& set)
-{
-    CellGrouping grouping;
-    if (options.noGroups)
-        return grouping;
-    const std::string path = options.groups.empty() ? groupsFilePath(project) : options.groups;
-    const std::optional<GroupsFileContent> content = readGroupsFileFor(path, set);
-    if (!content) {
-        if (options.groups.empty())
-            return grouping;
-        std::cerr << "kgtool: karyotype: " << path << ": there is no such groups file\n";
-        return std::nullopt;
-    }
-    if (content->problem.empty()) {
-        grouping.pairing = content->pairing.groups;
-        return grouping;
-    }
-    std::cerr << "kgtool: karyotype: " << path << " does not fit " << project << ": " << content->problem;
-    if (!options.groups.empty()) {
-        std::cerr << '\n';
-        return std::nullopt;
-    }
-    std::cerr << "; consecutive ranks are used\n";
-    return grouping;
-}
-
 int karyotype(const std::vector<std::string>& arguments)
 {
     KaryotypeOptions options;
@@ -239,9 +209,10 @@ int karyotype(const std::vector<std::string>& arguments)
         } catch (const FormatError& error) {
             return refuseFile(problemsOpeningFileMessage(), error);
         }
-        const std::optional<CellGrouping> grouping = groupingOf(options, project, set);
+        std::optional<CellGrouping> grouping = projectGrouping(options.grouping, "karyotype", project, set);
         if (!grouping)
             return refused;
+        grouping->profiles = projectBandProfiles("karyotype", project, set);
         try {
             cells.push_back(analyseCell(set, project, options.ploidy, *grouping));
         } catch (const KaryotypeError& error) {

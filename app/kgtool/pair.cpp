@@ -1,3 +1,4 @@
+#include "kgtool/project_grouping.h"
 #include "kgtool/subcommand.h"
 #include "kgtool/tool_output.h"
 
@@ -87,7 +88,8 @@ int pair(const std::vector<std::string>& arguments)
     } catch (const FormatError& error) {
         return refuseFile(problemsOpeningFileMessage(), error);
     }
-    const std::vector<SuggestedGroup> groups = suggestPairing(pairingCandidates(set), options.ploidy);
+    const std::vector<SuggestedGroup> groups = suggestPairing(
+        pairingCandidates(set, projectBandProfiles("pair", options.project, set)), options.ploidy);
     if (!options.output.empty()) {
         SavedPairing pairing{{}, measurementFingerprints(set)};
         for (const SuggestedGroup& group : groups)
@@ -101,8 +103,9 @@ int pair(const std::vector<std::string>& arguments)
 
 const SubcommandRegistration registration{{"pair", "FILE.kgx",
                                            "Suggest the homologue groups of --ploidy N (2)\n"
-                                           "chromosomes with a centromere, by length and\n"
-                                           "centromeric index, each with its cost: --json,\n"
+                                           "chromosomes with a centromere, by length,\n"
+                                           "centromeric index and the bands along their\n"
+                                           "traces, each with its cost: --json,\n"
                                            "and -o FILE.groups to keep them as a groups file.",
                                            0, pair, true}};
 

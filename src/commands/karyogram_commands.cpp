@@ -1,5 +1,6 @@
 #include "commands/karyogram_commands.h"
 
+#include "commands/karyotype_pairing.h"
 #include "commands/main_command.h"
 #include "commands/project_texts.h"
 #include "commands/user_profiles.h"
@@ -16,18 +17,16 @@ void notice(Dialogs& dialogs, const std::string& text)
     dialogs.message(programMessage(text, MessageIcon::Exclamation));
 }
 
-// The karyotype window's ploidy, which its groups and the karyogram's share.
-int ploidyOf(Services& services)
-{
-    return services.window.karyotype().ploidy();
-}
-
 } // namespace
 
-KaryogramLayout karyogramLayout(const Document& doc, const KaryogramChoices& choices, int ploidy,
-                                Karyogram* made)
+KaryogramLayout karyogramLayout(const Document& doc, const KaryogramChoices& choices,
+                                KaryotypeHost& karyotype, Karyogram* made)
 {
-    const CellKaryotype cell = analyseCell(doc.set, doc.project.ProjectName, ploidy);
+    followPairing(doc, karyotype.pairing());
+    CellGrouping grouping;
+    if (karyotype.pairing().pairing)
+        grouping.pairing = karyotype.pairing().pairing->groups;
+    const CellKaryotype cell = analyseCell(doc.set, doc.project.ProjectName, karyotype.ploidy(), grouping);
     KaryogramSettings settings;
     settings.stripWidth = choices.stripWidth;
     settings.maskBackground = choices.maskBackground;
@@ -40,7 +39,7 @@ KaryogramLayout karyogramLayout(const Document& doc, const KaryogramChoices& cho
     return layout;
 }
 
-void refreshKaryogram(const Document& doc, KaryogramHost& host, int ploidy)
+void refreshKaryogram(const Document& doc, KaryogramHost& host, KaryotypeHost& karyotype)
 {
     if (!doc.project.ImageOpen) {
         host.showError(noProject);
@@ -49,7 +48,7 @@ void refreshKaryogram(const Document& doc, KaryogramHost& host, int ploidy)
     const KaryogramChoices choices = host.choices();
     try {
         Karyogram karyogram;
-        const KaryogramLayout layout = karyogramLayout(doc, choices, ploidy, &karyogram);
+        const KaryogramLayout layout = karyogramLayout(doc, choices, karyotype, &karyogram);
         host.showKaryogram(karyogram, layout,
                            choices.rowWidth ? *choices.rowWidth : defaultRowWidth(karyogram));
     } catch (const KaryotypeError& error) {
@@ -64,7 +63,7 @@ void karyogramCommand(Document& doc, Services& services)
         return;
     }
     KaryogramHost& host = services.window.karyogram();
-    refreshKaryogram(doc, host, ploidyOf(services));
+    refreshKaryogram(doc, host, services.window.karyotype());
     host.showWindow();
 }
 
@@ -77,7 +76,7 @@ void saveKaryogram(Document& doc, Services& services)
     }
     KaryogramLayout layout;
     try {
-        layout = karyogramLayout(doc, services.window.karyogram().choices(), ploidyOf(services));
+        layout = karyogramLayout(doc, services.window.karyogram().choices(), services.window.karyotype());
     } catch (const KaryotypeError& error) {
         notice(dialogs, error.what());
         return;

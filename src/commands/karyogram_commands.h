@@ -7,13 +7,14 @@
 
 namespace kg {
 
-// The open project's karyogram as `choices` ask for it, its groups those of the karyotype at
-// `ploidy`, shown through the display range the image shows at. Throws KaryotypeError.
-KaryogramLayout karyogramLayout(const Document& doc, const KaryogramChoices& choices, int ploidy,
-                                Karyogram* made = nullptr);
+// The open project's karyogram as `choices` ask for it, its groups those the karyotype window
+// shows (its ploidy and pairing), drawn through the display range the image shows at. Throws
+// KaryotypeError.
+KaryogramLayout karyogramLayout(const Document& doc, const KaryogramChoices& choices,
+                                KaryotypeHost& karyotype, Karyogram* made = nullptr);
 
 // Shows the karyogram as the document now stands, or why there is none.
-void refreshKaryogram(const Document& doc, KaryogramHost& host, int ploidy);
+void refreshKaryogram(const Document& doc, KaryogramHost& host, KaryotypeHost& karyotype);
 
 // Karyogram...: the open project's karyogram in its window.
 void karyogramCommand(Document& doc, Services& services);

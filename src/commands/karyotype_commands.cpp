@@ -1,5 +1,6 @@
 #include "commands/karyotype_commands.h"
 
+#include "commands/band_profiles.h"
 #include "commands/karyotype_pairing.h"
 #include "commands/main_command.h"
 #include "commands/project_texts.h"
@@ -38,14 +39,21 @@ bool namesCsv(const std::string& path)
 
 } // namespace
 
+CellGrouping openCellGrouping(const Document& doc, const PairingState& pairing)
+{
+    CellGrouping grouping;
+    if (pairing.pairing)
+        grouping.pairing = pairing.pairing->groups;
+    if (doc.project.ImageOpen)
+        grouping.profiles = bandProfiles(doc.view.Bitmap, doc.set);
+    return grouping;
+}
+
 KaryotypeResult analyseKaryotype(const Document& doc, const std::vector<AddedCell>& added, int ploidy,
                                  const PairingState& pairing)
 {
     KaryotypeResult result;
-    CellGrouping grouping;
-    if (pairing.pairing)
-        grouping.pairing = pairing.pairing->groups;
-    result.cells.push_back(analyseCell(doc.set, openCellName(doc), ploidy, grouping));
+    result.cells.push_back(analyseCell(doc.set, openCellName(doc), ploidy, openCellGrouping(doc, pairing)));
     std::vector<std::string> notes; // the window learns them from refreshKaryotype
     for (const AddedCell& cell : added)
         result.cells.push_back(analyseCell(cell.set, cell.file, ploidy, addedCellGrouping(cell, notes)));

@@ -9,6 +9,10 @@
 
 namespace kg {
 
+// The open project's grouping: `pairing` when it has one, and the band profiles of its image
+// for the groups' costs.
+CellGrouping openCellGrouping(const Document& doc, const PairingState& pairing);
+
 // The open project, grouped by `pairing`, and the added cells, grouped by their groups files
 // where those fit, analysed at `ploidy`. Throws KaryotypeError.
 KaryotypeResult analyseKaryotype(const Document& doc, const std::vector<AddedCell>& added, int ploidy,

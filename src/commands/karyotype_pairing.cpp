@@ -210,7 +210,8 @@ void suggestHomologues(Document& doc, KaryotypeHost& host)
 {
     followPairing(doc, host.pairing());
     HomologuePairing groups;
-    for (const SuggestedGroup& group : suggestPairing(pairingCandidates(doc.set), host.ploidy()))
+    for (const SuggestedGroup& group :
+         suggestPairing(pairingCandidates(doc.set, openCellGrouping(doc, {}).profiles), host.ploidy()))
         groups.push_back(group.chromosomes);
     if (groups.empty()) {
         refreshKaryotype(doc, host);

@@ -166,7 +166,7 @@ void MainWindow::followOpenProject()
         runTrapped(m_services.prompts, "frmKaryotype", [&] { refreshKaryotype(m_doc, *m_karyotype); });
     if (m_karyogram != nullptr && m_karyogram->isShown())
         runTrapped(m_services.prompts, "frmKaryogram",
-                   [&] { refreshKaryogram(m_doc, *m_karyogram, karyotype().ploidy()); });
+                   [&] { refreshKaryogram(m_doc, *m_karyogram, karyotype()); });
     if (m_levels != nullptr && m_levels->isShown()) {
         if (m_doc.project.ImageOpen)
             refreshDisplayLevels(m_doc, *m_levels);
@@ -449,7 +449,7 @@ KaryogramHost& MainWindow::karyogram()
         FrmKaryogram::Actions actions;
         actions.recompute = [this] {
             runTrapped(m_services.prompts, "frmKaryogram",
-                       [&] { refreshKaryogram(m_doc, *m_karyogram, karyotype().ploidy()); });
+                       [&] { refreshKaryogram(m_doc, *m_karyogram, karyotype()); });
         };
         actions.save = [this] {
             runTrapped(m_services.prompts, "frmKaryogram", [&] { saveKaryogram(m_doc, m_services); });
@@ -462,9 +462,13 @@ KaryogramHost& MainWindow::karyogram()
 
 HomologuePairingPanel::Actions MainWindow::pairingActions()
 {
-    // Pairing changes the groups file only; the project stays as it was.
+    // Pairing changes the groups file only; the project stays as it was, and of the other
+    // windows only the karyogram shows groups.
     auto inWindow = [this](const std::function<void()>& action) {
         runTrapped(m_services.prompts, "frmKaryotype", action);
+        if (m_karyogram != nullptr && m_karyogram->isShown())
+            runTrapped(m_services.prompts, "frmKaryogram",
+                       [&] { refreshKaryogram(m_doc, *m_karyogram, karyotype()); });
     };
     HomologuePairingPanel::Actions actions;
     actions.swap = [this, inWindow](int first, int second) {
@@ -486,7 +490,7 @@ DisplayLevelsHost& MainWindow::displayLevels()
         auto followDisplay = [this] {
             if (m_karyogram != nullptr && m_karyogram->isShown())
                 runTrapped(m_services.prompts, "frmKaryogram",
-                           [&] { refreshKaryogram(m_doc, *m_karyogram, karyotype().ploidy()); });
+                           [&] { refreshKaryogram(m_doc, *m_karyogram, karyotype()); });
         };
         auto inWindow = [this, followDisplay](std::function<void(Document&, Services&)> action) {
             return [this, followDisplay, action = std::move(action)] {

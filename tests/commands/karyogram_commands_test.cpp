@@ -36,12 +36,12 @@ TEST_F(KaryogramCommands, NeedsAProjectAndShowsTheOpenOnesKaryogram)
     EXPECT_EQ(window.karyograms.karyogram->unplaced[0].chromosome, 1);
 
     window.karyograms.chosen.stripWidth = 9;
-    refreshKaryogram(doc, window.karyograms, 2);
+    refreshKaryogram(doc, window.karyograms, window.karyotype());
     EXPECT_EQ(window.karyograms.karyogram->stripWidth, 9);
 
     // Without micrometres there is no karyogram, and the window says why.
     set.ImageResolution = 0;
-    refreshKaryogram(doc, window.karyograms, 2);
+    refreshKaryogram(doc, window.karyograms, window.karyotype());
     ASSERT_TRUE(window.karyograms.error);
     EXPECT_FALSE(window.karyograms.karyogram);
 }

@@ -1,3 +1,4 @@
+#include "commands/karyogram_commands.h"
 #include "commands/karyotype_commands.h"
 #include "commands/karyotype_pairing.h"
 
@@ -286,6 +287,16 @@ TEST_F(KaryotypeCommands, PairingByHandIsKeptBesideTheProjectAndLoadedWithIt)
     swapHomologues(doc, host, 1, 4);
     swapHomologues(doc, host, 1, 9);
     EXPECT_EQ(groups(), (std::vector<std::vector<int>>{{1, 4}, {2, 3}}));
+    // The karyogram sets side by side the homologues the window shows.
+    refreshKaryogram(doc, window.karyograms, host);
+    ASSERT_TRUE(window.karyograms.karyogram) << window.karyograms.error.value_or("");
+    std::vector<std::vector<int>> drawn;
+    for (const KaryogramGroup& group : window.karyograms.karyogram->groups) {
+        drawn.emplace_back();
+        for (const KaryogramStrip& strip : group.strips)
+            drawn.back().push_back(strip.chromosome);
+    }
+    EXPECT_EQ(drawn, groups());
 
     // Opened again, the project brings its pairing.
     host.pairing() = PairingState{};
