@@ -4,13 +4,13 @@
 
 #include "commands/file_messages.h"
 #include "commands/idiogram_commands.h"
+#include "figures/figure_output.h"
+#include "figures/idiogram_picture_file.h"
 #include "idiogram/idiogram_drawing.h"
-#include "idiogram/retained_picture.h"
+#include "idiogram/recorded_picture.h"
 #include "platform/app_error.h"
 #include "storage/batch_file.h"
-#include "storage/save_file.h"
 
-#include <QBuffer>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -24,18 +24,18 @@ namespace {
 class PictureHost : public IdiogramHost {
 public:
     IdiogramSurface& surface() override { return *m_picture; }
-    void discardWindow() override { m_picture = std::make_unique<RetainedPicture>(); }
+    void discardWindow() override { m_picture = std::make_unique<RecordedPicture>(); }
     void showWindow() override {}
     void dataError(int chromosome) override
     {
         printMessage(idiogramDataErrorMessage(chromosome));
         m_failed = true;
     }
-    const QImage& image() const { return m_picture->image(); }
+    const RecordedPicture& picture() const { return *m_picture; }
     bool failed() const { return m_failed; }
 
 private:
-    std::unique_ptr<RetainedPicture> m_picture = std::make_unique<RetainedPicture>();
+    std::unique_ptr<RecordedPicture> m_picture = std::make_unique<RecordedPicture>();
     bool m_failed = false;
 };
 
@@ -66,7 +66,9 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Idio
             return "idiogram: unexpected argument '" + argument + "'";
     }
     if (options.output.empty())
-        return "idiogram: give -o OUT.bmp";
+        return "idiogram: give -o OUT.bmp, OUT.svg, OUT.pdf or OUT.png";
+    if (!figureFormatOf(options.output))
+        return "idiogram: the output '" + options.output + "' ends in none of .bmp, .svg, .pdf, .png, .tif";
     if (options.project.empty() == options.batch.empty())
         return "idiogram: give either FILE.kgx or --batch FILE.txt [--projects-dir DIR]";
     return std::nullopt;
@@ -130,11 +132,7 @@ int idiogram(const std::vector<std::string>& arguments)
     } else {
         complete = drawBatchFile(host, options);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    host.image().save(&buffer, "BMP");
-    saveFile(options.output, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    writeIdiogramPicture(options.output, host.picture());
     return complete && !host.failed() ? succeeded : refused;
 }
 

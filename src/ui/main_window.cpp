@@ -401,7 +401,7 @@ IdiogramHost& MainWindow::idiograms()
     if (m_idiogram == nullptr) {
         m_idiogram = new FrmIdiogram(
             m_services.prompts.dialogs,
-            [this](const QImage& picture, const std::string& savedAs) {
+            [this](const RecordedPicture& picture, const std::string& savedAs) {
                 std::optional<std::string> written;
                 trapped("frmIdiogram", [&] { written = saveIdiogram(m_doc, m_services, picture, savedAs); });
                 return written;
