@@ -1,3 +1,4 @@
+#include "kgtool/karyotype_idiogram.h"
 #include "kgtool/project_loading.h"
 #include "kgtool/subcommand.h"
 #include "kgtool/tool_output.h"
@@ -11,6 +12,7 @@
 #include "platform/app_error.h"
 #include "storage/batch_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -110,6 +112,8 @@ bool drawBatchFile(PictureHost& host, const IdiogramOptions& options)
 
 int idiogram(const std::vector<std::string>& arguments)
 {
+    if (std::find(arguments.begin(), arguments.end(), "--karyotype") != arguments.end())
+        return karyotypeIdiogram(arguments);
     IdiogramOptions options;
     if (const std::optional<std::string> problem = parse(arguments, options)) {
         std::cerr << "kgtool: " << *problem << '\n';
@@ -138,10 +142,15 @@ int idiogram(const std::vector<std::string>& arguments)
 
 const SubcommandRegistration registration{{"idiogram", "FILE.kgx ...",
                                            "Draw the idiogram of the project's chromosomes (rank\n"
-                                           "order, or --marking-order) as a bitmap: -o OUT.bmp. With\n"
-                                           "--batch FILE.txt [--projects-dir DIR], draw the chromosomes\n"
-                                           "a batch file names instead, each project looked for in DIR\n"
-                                           "and then beside the batch file.",
+                                           "order, or --marking-order): -o OUT.bmp, .svg, .pdf or .png.\n"
+                                           "With --batch FILE.txt [--projects-dir DIR], draw the\n"
+                                           "chromosomes a batch file names instead, each project looked\n"
+                                           "for in DIR and then beside the batch file.\n"
+                                           "With --karyotype FILE.kgx... [--label T] (repeated for more\n"
+                                           "rows) [--ploidy N] [--relative] [--dpi N] [--title T], draw\n"
+                                           "the karyotype idiogram: a bar per group of homologues, mean\n"
+                                           "+- SD over the cells' chromosomes, in um or % of the haploid\n"
+                                           "set; -o OUT.svg, .pdf, .png, .tif or .bmp.",
                                            0, idiogram, true}};
 
 } // namespace

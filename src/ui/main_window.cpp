@@ -5,6 +5,7 @@
 #include "commands/display_commands.h"
 #include "commands/idiogram_commands.h"
 #include "commands/karyotype_commands.h"
+#include "commands/karyotype_idiogram_commands.h"
 #include "commands/measurement_commands.h"
 #include "commands/measuring_commands.h"
 #include "commands/project_menu_commands.h"
@@ -22,6 +23,7 @@
 #include "ui/frm_brightness_contrast.h"
 #include "ui/frm_idiogram.h"
 #include "ui/frm_karyotype.h"
+#include "ui/frm_karyotype_idiogram.h"
 #include "ui/frm_measurements.h"
 #include "ui/frm_summary.h"
 #include "ui/help_commands.h"
@@ -428,10 +430,39 @@ KaryotypeHost& MainWindow::karyotype()
         actions.addCell = inWindow(addKaryotypeCell);
         actions.removeCell = inWindow(removeKaryotypeCell);
         actions.exportCells = inWindow(exportKaryotype);
+        actions.idiogram = [this] {
+            runTrapped(m_services.prompts, "frmKaryotype", [&] {
+                karyotypeIdiogramCommand(m_doc, m_services, karyotypeIdiogram(),
+                                         m_karyotype->shownGroupOrder());
+            });
+        };
         m_karyotype = new FrmKaryotype(std::move(actions), this);
         keepPlace(*m_karyotype);
     }
     return *m_karyotype;
+}
+
+FrmKaryotypeIdiogram& MainWindow::karyotypeIdiogram()
+{
+    if (m_karyotypeIdiogram == nullptr) {
+        auto inWindow = [this](void (*action)(Document&, Services&, KaryotypeIdiogramHost&)) {
+            return [this, action] {
+                runTrapped(m_services.prompts, "frmKaryotypeIdiogram",
+                           [&] { action(m_doc, m_services, *m_karyotypeIdiogram); });
+            };
+        };
+        FrmKaryotypeIdiogram::Actions actions;
+        actions.refresh = [this] {
+            runTrapped(m_services.prompts, "frmKaryotypeIdiogram",
+                       [&] { refreshKaryotypeIdiogram(m_doc, m_services, *m_karyotypeIdiogram); });
+        };
+        actions.addKaryotype = inWindow(addIdiogramKaryotype);
+        actions.removeKaryotype = inWindow(removeIdiogramKaryotype);
+        actions.save = inWindow(saveKaryotypeIdiogram);
+        m_karyotypeIdiogram = new FrmKaryotypeIdiogram(std::move(actions), this);
+        keepPlace(*m_karyotypeIdiogram);
+    }
+    return *m_karyotypeIdiogram;
 }
 
 DisplayLevelsHost& MainWindow::displayLevels()

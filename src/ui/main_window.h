@@ -15,6 +15,7 @@ class CommentsWindow;
 class FrmIdiogram;
 class FrmBrightnessContrast;
 class FrmKaryotype;
+class FrmKaryotypeIdiogram;
 class FrmMeasurements;
 class FrmAddText;
 class ImageView;
@@ -100,6 +101,8 @@ private:
     void followOpenProject();
     // Gives a tool window of this window its place in the profile, kept from now on.
     void keepPlace(QWidget& toolWindow);
+    // The karyotype idiogram window, made when it is first asked for.
+    FrmKaryotypeIdiogram& karyotypeIdiogram();
 
     Document& m_doc;
     std::unique_ptr<QtPrompts> m_qtPrompts;
@@ -112,6 +115,7 @@ private:
     QPointer<CommentsWindow> m_commentsWindow;
     FrmIdiogram* m_idiogram = nullptr;
     FrmKaryotype* m_karyotype = nullptr;
+    FrmKaryotypeIdiogram* m_karyotypeIdiogram = nullptr;
     FrmBrightnessContrast* m_levels = nullptr;
     FrmMeasurements* m_measurements = nullptr;
     FrmAddText* m_addText = nullptr;
