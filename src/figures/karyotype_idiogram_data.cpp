@@ -133,17 +133,42 @@ std::string formulaOf(const IdiogramKaryotype& karyotype, const std::vector<std:
     return terms.empty() ? text : text + " = " + terms;
 }
 
+// A segment type's ends are often named "Begin band" and "End band": the words they end in alike
+// name the stretch.
+std::string stretchName(const PointType& type)
+{
+    const std::string& a = type.Name;
+    const std::string& b = type.EndName;
+    std::size_t common = 0;
+    while (common < a.size() && common < b.size() && a[a.size() - 1 - common] == b[b.size() - 1 - common])
+        ++common;
+    const std::size_t space = a.find(' ', a.size() - common);
+    if (common == 0 || space == std::string::npos || space + 1 >= a.size())
+        return a;
+    return a.substr(space + 1);
+}
+
 void collectMarkTypes(IdiogramKaryotype& karyotype, const std::vector<IdiogramCell>& cells)
 {
+    std::vector<int> drawn;
     std::vector<int> used;
-    for (const IdiogramGroup& group : karyotype.groups)
-        for (const ChromosomeMark& mark : group.marks)
-            if (std::find(used.begin(), used.end(), mark.type) == used.end())
-                used.push_back(mark.type);
+    const auto note = [](std::vector<int>& types, int type) {
+        if (std::find(types.begin(), types.end(), type) == types.end())
+            types.push_back(type);
+    };
+    for (const IdiogramGroup& group : karyotype.groups) {
+        for (const ChromosomeMark& mark : group.marks) {
+            note(drawn, mark.type);
+            note(used, mark.type);
+        }
+        for (const int type : group.typesFromNearest)
+            note(used, type);
+    }
     std::sort(used.begin(), used.end());
     for (const int type : used) {
+        const bool shown = std::find(drawn.begin(), drawn.end(), type) != drawn.end();
         if (type == heterochromatinMark) {
-            karyotype.markTypes.push_back({type, "Heterochromatin", colors::black, true});
+            karyotype.markTypes.push_back({type, "Heterochromatin", colors::black, true, shown});
             continue;
         }
         // Named as the first cell that defines the type names it.
@@ -153,8 +178,9 @@ void collectMarkTypes(IdiogramKaryotype& karyotype, const std::vector<IdiogramCe
         const PointType& definition =
             (defining != cells.end() ? *defining : cells.front()).set->pointType(type);
         const Color color = definition.CustomColor ? definition.Color : pointTypeColor(type);
-        const std::string name = definition.Name.empty() ? "Type " + std::to_string(type) : definition.Name;
-        karyotype.markTypes.push_back({type, name, color, definition.IsSegment});
+        const std::string name = definition.IsSegment ? stretchName(definition) : definition.Name;
+        karyotype.markTypes.push_back(
+            {type, name.empty() ? "Type " + std::to_string(type) : name, color, definition.IsSegment, shown});
     }
 }
 

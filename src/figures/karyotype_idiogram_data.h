@@ -35,6 +35,7 @@ struct IdiogramMarkType {
     std::string name;
     Color color = 0;
     bool stretch = false;
+    bool drawn = false; // some bar shows it; else only a chromosome left out of the means has it
 };
 
 // One bar of the idiogram: a group of homologues over every cell.
@@ -59,7 +60,7 @@ struct IdiogramKaryotype {
     bool relative = false;
     std::string formula;                     // "2n = 16 = 10m + 6sm", after the classes drawn
     std::vector<IdiogramGroup> groups;       // in drawing order
-    std::vector<IdiogramMarkType> markTypes; // those with marks: heterochromatin, then by number
+    std::vector<IdiogramMarkType> markTypes; // those the chromosomes have: heterochromatin, then by number
 };
 
 // The marks of one finished chromosome (marking order), along it from the short arm's tip.

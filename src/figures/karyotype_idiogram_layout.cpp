@@ -257,7 +257,7 @@ public:
         std::set<int> seen;
         for (const IdiogramKaryotype& row : rows)
             for (const IdiogramMarkType& t : row.markTypes)
-                if (seen.insert(t.type).second)
+                if (t.drawn && seen.insert(t.type).second)
                     types.push_back(t);
         if (types.empty())
             return;
