@@ -243,6 +243,8 @@ IdiogramKaryotype idiogramKaryotype(const std::vector<IdiogramCell>& cells,
     summariseCells(analyses); // refuses cells whose group counts differ, naming them
 
     const std::size_t groupCount = analyses.front().groups.size();
+    if (groupCount == 0)
+        throw KaryotypeError("No chromosome of the cells has a centromere: there is no group to draw.");
     std::vector<std::size_t> drawn = order;
     if (drawn.empty()) {
         drawn.resize(groupCount);
