@@ -3,6 +3,8 @@
 #include "figures/karyotype_idiogram_painting.h"
 #include "figures/measured_cells.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <list>
@@ -56,6 +58,25 @@ void BM_KaryotypeIdiogramLayout(benchmark::State& state)
     }
 }
 BENCHMARK(BM_KaryotypeIdiogramLayout)->Unit(benchmark::kMillisecond);
+
+// The whole figure drawn at 300 dpi, means and layout included, without encoding a file.
+void BM_KaryotypeIdiogramPaint(benchmark::State& state)
+{
+    const TenCells& fixture = tenCells();
+    for (auto _ : state) {
+        const KaryotypeIdiogramLayout layout =
+            layoutKaryotypeIdiogram({idiogramKaryotype(fixture.cells, {}, false, "Ten cells")}, "Ten cells");
+        constexpr double pixelsPerMm = 300 / 25.4;
+        QImage image(static_cast<int>(layout.size.widthMm * pixelsPerMm),
+                     static_cast<int>(layout.size.heightMm * pixelsPerMm), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(pixelsPerMm, pixelsPerMm);
+        paintKaryotypeIdiogram(painter, layout);
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+BENCHMARK(BM_KaryotypeIdiogramPaint)->Unit(benchmark::kMillisecond);
 
 // The whole figure drawn: means, layout and the file written in each format.
 void BM_KaryotypeIdiogramFile(benchmark::State& state)
