@@ -211,7 +211,8 @@ public:
         }
         const double axisX = margin + widest + tickLabelGap + tickLength;
         text(unit, {axisX, m_y}, Qt::AlignHCenter | Qt::AlignTop);
-        m_y += m_lineHeight + 0.5;
+        // The top tick's label stands half a line above the ruler.
+        m_y += 1.5 * m_lineHeight + 0.5;
 
         const double centromere = m_y + up * k;
         row.centromere = centromere;
