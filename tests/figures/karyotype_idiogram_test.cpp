@@ -282,6 +282,7 @@ TEST_F(ThreeCells, EveryFormatIsWrittenAndReadsBackWithTheBarsAtTheMeans)
     const double allowed = 0.005 * 40;
     constexpr double pixelsPerMm = 20;
     QTemporaryDir dir;
+    std::vector<test::Rendering> all;
     for (const FigureFormat format :
          {FigureFormat::Svg, FigureFormat::Pdf, FigureFormat::Png, FigureFormat::Tiff, FigureFormat::Bmp}) {
         const std::string path =
@@ -300,7 +301,17 @@ TEST_F(ThreeCells, EveryFormatIsWrittenAndReadsBackWithTheBarsAtTheMeans)
                 EXPECT_NEAR(bottom - top - 0.2, means[g] * k, allowed) << "group " << g + 1;
                 EXPECT_NEAR(top + 0.1, layout.rows[0].bars[g].top, allowed) << "group " << g + 1;
             }
+            all.push_back(rendering);
         }
+    }
+    // And every rendering, texts included, is the same picture as Qt's rendering of the SVG but for
+    // the edges of its shapes and letters (a PDF page's extra white at the right and bottom aside).
+    const QImage& reference = all.front().picture;
+    const int ink = test::inkCount(reference);
+    for (const test::Rendering& rendering : all) {
+        SCOPED_TRACE(rendering.renderer);
+        EXPECT_LE(test::inkWithoutCounterpart(reference, rendering.picture), ink / 500);
+        EXPECT_LE(test::inkWithoutCounterpart(rendering.picture, reference), ink / 500);
     }
 }
 
