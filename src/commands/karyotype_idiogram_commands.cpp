@@ -33,14 +33,21 @@ std::string baseName(const std::string& path)
     return QFileInfo(QString::fromStdString(path)).completeBaseName().toStdString();
 }
 
+// A project read beside the open one has no point types of its own; where it names the open
+// project's points list, its marks are of the open project's types.
+const MeasuringSet* typesOf(const MeasuringSet& cell, const Document& doc)
+{
+    return cell.PointTypeCount == 0 && cell.PointsFilePath == doc.set.PointsFilePath ? &doc.set : nullptr;
+}
+
 // The analyses of an added karyotype's cells, beside the sets they point into.
-IdiogramKaryotype addedRow(const AddedKaryotype& added, int ploidy, bool relative,
+IdiogramKaryotype addedRow(const Document& doc, const AddedKaryotype& added, int ploidy, bool relative,
                            std::list<CellKaryotype>& analyses)
 {
     std::vector<IdiogramCell> cells;
     for (const AddedCell& cell : added.cells) {
         analyses.push_back(analyseCell(cell.set, cell.file, ploidy));
-        cells.push_back({&cell.set, &analyses.back()});
+        cells.push_back({&cell.set, &analyses.back(), typesOf(cell.set, doc)});
     }
     return idiogramKaryotype(cells, {}, relative, added.label);
 }
@@ -54,14 +61,14 @@ std::vector<IdiogramKaryotype> karyotypeIdiogramRows(const Document& doc, Karyot
     const KaryotypeResult result = analyseKaryotype(doc, addedCells, karyotype.ploidy());
     std::vector<IdiogramCell> cells{{&doc.set, &result.cells.front()}};
     for (std::size_t i = 0; i < addedCells.size(); ++i)
-        cells.push_back({&addedCells[i].set, &result.cells[i + 1]});
+        cells.push_back({&addedCells[i].set, &result.cells[i + 1], typesOf(addedCells[i].set, doc)});
     std::vector<IdiogramKaryotype> rows;
     rows.push_back(
         idiogramKaryotype(cells, host.groupOrder(), host.relative(),
                           labelOf(doc.set, presetNameOf(doc.project.ProjectName, doc.set.ProjectPath))));
     std::list<CellKaryotype> analyses;
     for (const AddedKaryotype& added : host.addedKaryotypes())
-        rows.push_back(addedRow(added, karyotype.ploidy(), host.relative(), analyses));
+        rows.push_back(addedRow(doc, added, karyotype.ploidy(), host.relative(), analyses));
     return rows;
 }
 
@@ -129,7 +136,7 @@ void addIdiogramKaryotype(Document& doc, Services& services, KaryotypeIdiogramHo
     // Cells of different group counts cannot make one row; the row is refused whole.
     try {
         std::list<CellKaryotype> analyses;
-        addedRow(added, ploidy, host.relative(), analyses);
+        addedRow(doc, added, ploidy, host.relative(), analyses);
     } catch (const KaryotypeError& error) {
         notice(dialogs, "This karyotype cannot be added:\n" + std::string(error.what()));
         return;

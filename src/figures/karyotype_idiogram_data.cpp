@@ -173,10 +173,10 @@ void collectMarkTypes(IdiogramKaryotype& karyotype, const std::vector<IdiogramCe
         }
         // Named as the first cell that defines the type names it.
         const auto defining = std::find_if(cells.begin(), cells.end(), [type](const IdiogramCell& cell) {
-            return type <= cell.set->PointTypeCount;
+            return type <= cell.pointTypes().PointTypeCount;
         });
         const PointType& definition =
-            (defining != cells.end() ? *defining : cells.front()).set->pointType(type);
+            (defining != cells.end() ? *defining : cells.front()).pointTypes().pointType(type);
         const Color color = definition.CustomColor ? definition.Color : pointTypeColor(type);
         const std::string name = definition.IsSegment ? stretchName(definition) : definition.Name;
         karyotype.markTypes.push_back(
@@ -186,7 +186,8 @@ void collectMarkTypes(IdiogramKaryotype& karyotype, const std::vector<IdiogramCe
 
 } // namespace
 
-std::vector<ChromosomeMark> chromosomeMarks(const MeasuringSet& set, int chromosome)
+std::vector<ChromosomeMark> chromosomeMarks(const MeasuringSet& set, int chromosome,
+                                            const MeasuringSet& types)
 {
     const ChromosomeRecord& record = set.Chromosomes.at(static_cast<std::size_t>(chromosome));
     const ArmShare share(record);
@@ -212,7 +213,7 @@ std::vector<ChromosomeMark> chromosomeMarks(const MeasuringSet& set, int chromos
             marks.push_back(markBetween(heterochromatinMark, *heterochromatinFrom, at, true));
             heterochromatinFrom.reset();
         } else if (event.Type >= 1 && event.Type <= limits::maxPointTypes) {
-            const PointType& type = set.pointType(event.Type);
+            const PointType& type = types.pointType(event.Type);
             std::optional<double>& open = openStretch[static_cast<std::size_t>(event.Type)];
             if (!type.IsSegment) {
                 marks.push_back(markBetween(event.Type, at, at, false));
@@ -272,7 +273,7 @@ IdiogramKaryotype idiogramKaryotype(const std::vector<IdiogramCell>& cells,
                 const double shortArm = static_cast<double>(record.ShortEu) + record.ShortHet;
                 members.push_back({scale * micrometres(*cell.set, std::min(longArm, shortArm)),
                                    scale * micrometres(*cell.set, std::max(longArm, shortArm)),
-                                   chromosomeMarks(*cell.set, number)});
+                                   chromosomeMarks(*cell.set, number, cell.pointTypes())});
             }
         }
         if (members.empty())

@@ -16,6 +16,11 @@ namespace kg {
 struct IdiogramCell {
     const MeasuringSet* set = nullptr;
     const CellKaryotype* karyotype = nullptr;
+    // The set whose point types the marks are of, when not the cell's own: a project read beside the
+    // open one has none of its points list's.
+    const MeasuringSet* types = nullptr;
+
+    const MeasuringSet& pointTypes() const { return types != nullptr ? *types : *set; }
 };
 
 // Heterochromatin, as a mark type beside the user's types 1 to 9.
@@ -63,8 +68,10 @@ struct IdiogramKaryotype {
     std::vector<IdiogramMarkType> markTypes; // those the chromosomes have: heterochromatin, then by number
 };
 
-// The marks of one finished chromosome (marking order), along it from the short arm's tip.
-std::vector<ChromosomeMark> chromosomeMarks(const MeasuringSet& set, int chromosome);
+// The marks of one finished chromosome (marking order), along it from the short arm's tip, its
+// points and stretches as `types` defines them.
+std::vector<ChromosomeMark> chromosomeMarks(const MeasuringSet& set, int chromosome,
+                                            const MeasuringSet& types);
 
 // The karyotype of `cells` as bars: each group's arms are the means, and SDs, over every chromosome
 // the analyses put in it in every cell; in µm, or with `relative` in % of each cell's haploid set

@@ -228,6 +228,19 @@ TEST_F(ThreeCells, MarksAtTheirMeanWhereCountsAgreeElseOfTheChromosomeNearestThe
     ASSERT_EQ(bands.markTypes.size(), 1u);
     EXPECT_EQ(bands.markTypes[0].name, "band");
     EXPECT_EQ(bands.markTypes[0].color, test::bandColor);
+
+    // A project read beside the open one lacks its points list's types: given them, its band ends
+    // make a stretch again, not two points of an unknown type.
+    MeasuringSet bare = banded.set();
+    bare.PointTypeCount = 0;
+    bare.pointType(2) = PointType{};
+    const IdiogramKaryotype unknown = idiogramKaryotype({{&bare, &analysis}}, {}, false, "");
+    EXPECT_EQ(unknown.groups[0].marks.size(), 2u);
+    EXPECT_FALSE(unknown.groups[0].marks[0].stretch);
+    const IdiogramKaryotype typed = idiogramKaryotype({{&bare, &analysis, &banded.set()}}, {}, false, "");
+    ASSERT_EQ(typed.groups[0].marks.size(), 1u);
+    EXPECT_TRUE(typed.groups[0].marks[0].stretch);
+    EXPECT_EQ(typed.markTypes[0].name, "band");
 }
 
 TEST_F(ThreeCells, RowsShareOneScale)
