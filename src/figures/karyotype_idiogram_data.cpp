@@ -246,11 +246,14 @@ IdiogramKaryotype idiogramKaryotype(const std::vector<IdiogramCell>& cells,
     const std::size_t groupCount = analyses.front().groups.size();
     if (groupCount == 0)
         throw KaryotypeError("No chromosome of the cells has a centromere: there is no group to draw.");
-    std::vector<std::size_t> drawn = order;
-    if (drawn.empty()) {
-        drawn.resize(groupCount);
-        std::iota(drawn.begin(), drawn.end(), std::size_t{0});
-    }
+    // The order given, as far as it names groups there are, then any it leaves out in rank order.
+    std::vector<std::size_t> drawn;
+    for (const std::size_t g : order)
+        if (g < groupCount && std::find(drawn.begin(), drawn.end(), g) == drawn.end())
+            drawn.push_back(g);
+    for (std::size_t g = 0; g < groupCount; ++g)
+        if (std::find(drawn.begin(), drawn.end(), g) == drawn.end())
+            drawn.push_back(g);
 
     IdiogramKaryotype karyotype;
     karyotype.label = std::move(label);
@@ -258,8 +261,6 @@ IdiogramKaryotype idiogramKaryotype(const std::vector<IdiogramCell>& cells,
     karyotype.relative = relative;
     std::vector<std::size_t> perGroupInACell;
     for (const std::size_t g : drawn) {
-        if (g >= groupCount)
-            continue;
         std::vector<Measured> members;
         for (const IdiogramCell& cell : cells) {
             const CellKaryotype& analysis = *cell.karyotype;

@@ -75,9 +75,9 @@ std::vector<ChromosomeMark> chromosomeMarks(const MeasuringSet& set, int chromos
 
 // The karyotype of `cells` as bars: each group's arms are the means, and SDs, over every chromosome
 // the analyses put in it in every cell; in µm, or with `relative` in % of each cell's haploid set
-// length. `order` lists the groups (indices into the analyses' groups) in drawing order; empty means
-// rank order. Throws KaryotypeError when there are no cells, no groups, or the cells' group counts
-// differ.
+// length. `order` lists the groups (indices into the analyses' groups) in drawing order; groups it
+// does not list follow in rank order. Throws KaryotypeError when there are no cells, no groups, or the cells'
+// group counts differ.
 IdiogramKaryotype idiogramKaryotype(const std::vector<IdiogramCell>& cells,
                                     const std::vector<std::size_t>& order, bool relative, std::string label);
 

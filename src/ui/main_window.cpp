@@ -162,6 +162,11 @@ void MainWindow::followOpenProject()
         refreshMeasurements(m_doc, *m_measurements);
     if (m_karyotype != nullptr && m_karyotype->isShown())
         runTrapped(m_services.prompts, "frmKaryotype", [&] { refreshKaryotype(m_doc, *m_karyotype); });
+    if (m_karyotypeIdiogram != nullptr && m_karyotypeIdiogram->isVisible() && m_karyotype != nullptr)
+        runTrapped(m_services.prompts, "frmKaryotypeIdiogram", [&] {
+            m_karyotypeIdiogram->groupOrder() = m_karyotype->shownGroupOrder();
+            refreshKaryotypeIdiogram(m_doc, m_services, *m_karyotypeIdiogram);
+        });
     if (m_levels != nullptr && m_levels->isShown()) {
         if (m_doc.project.ImageOpen)
             refreshDisplayLevels(m_doc, *m_levels);

@@ -95,9 +95,9 @@ private:
     void run(const std::string& name);
     // Runs a command of the window `formName`, reporting its failure.
     void trapped(const char* formName, const std::function<void()>& command);
-    // After anything that may have changed the open project: the karyotype, measurements
-    // and brightness and contrast windows, when they are showing, show the project as it
-    // now is, and Undo Delete whether it can still undo.
+    // After anything that may have changed the open project: the karyotype, karyotype idiogram,
+    // measurements and brightness and contrast windows, when they are showing, show the project as
+    // it now is, and Undo Delete whether it can still undo.
     void followOpenProject();
     // Gives a tool window of this window its place in the profile, kept from now on.
     void keepPlace(QWidget& toolWindow);

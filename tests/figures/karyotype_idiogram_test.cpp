@@ -141,6 +141,13 @@ TEST_F(ThreeCells, TheGroupsGoInTheOrderGiven)
     EXPECT_EQ(row.bars[1].group, 1);
     EXPECT_LT(row.bars[0].centreX, row.bars[1].centreX);
     EXPECT_NEAR(row.bars[0].bottom - row.bars[0].centromere, 19.0 / 6 * k, tolerance);
+
+    // An order from a table of other groups: what it names that exists, then the rest by rank.
+    const IdiogramKaryotype stale = karyotype(1, 1, false, {7, 2, 2});
+    std::vector<int> numbers;
+    for (const IdiogramGroup& g : stale.groups)
+        numbers.push_back(g.number);
+    EXPECT_EQ(numbers, (std::vector<int>{3, 1, 2, 4}));
 }
 
 // One cell at ploidy 1: one chromosome a group, no spread to show.
