@@ -1,14 +1,21 @@
 #include "ui/frm_karyotype_idiogram.h"
 
+#include "profiled_store.h"
+#include "support/scripted_dialogs.h"
 #include "ui/figure_preview.h"
 #include "ui/frm_karyotype.h"
+#include "ui/image_view.h"
+#include "ui/main_window.h"
+#include "ui/menu_binder.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -107,6 +114,54 @@ TEST_F(FrmKaryotypeIdiogramTest, HandsOnItsChangesAndButtonsAndListsTheAddedKary
     form.show();
     form.close();
     EXPECT_TRUE(form.addedKaryotypes().empty()) << "a closed window starts afresh";
+}
+
+// Idiogram... in the karyotype window opens the figure, which follows the tracing while it shows.
+TEST(KaryotypeIdiogramWindow, OpensFromTheKaryotypeWindowAndFollowsTheOpenProject)
+{
+    QTemporaryDir folder;
+    QImage picture(200, 150, QImage::Format_Grayscale8);
+    picture.fill(200);
+    picture.setDotsPerMeterX(10000);
+    picture.setDotsPerMeterY(10000);
+    const std::string bitmapPath = folder.filePath("cell01.bmp").toStdString();
+    ASSERT_TRUE(picture.save(QString::fromStdString(bitmapPath), "BMP"));
+    Document doc;
+    Menus menus;
+    StatusBar status;
+    test::ScriptedDialogs dialogs;
+    test::ProfiledStore settings;
+    MainWindow window{doc, menus, status, settings.store, dialogs.asPrompts()};
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    dialogs.answerOpenFile(bitmapPath).answerInitialSettings("set A", 1000);
+    window.menuBinder().action("mnuNewProject")->trigger();
+    QWidget* view = window.imageView().findChild<QWidget*>("picMain");
+    const auto trace = [view](int x) {
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(x, 10));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(x, 30));
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(x, 60));
+        QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(x, 60));
+    };
+    trace(10);
+    window.menuBinder().action("mnuKaryotype")->trigger();
+    auto* karyotype = window.findChild<FrmKaryotype*>("frmKaryotype");
+    ASSERT_NE(karyotype, nullptr);
+    karyotype->findChild<QSpinBox*>("spnPloidy")->setValue(1);
+    karyotype->findChild<QPushButton*>("cmdIdiogram")->click();
+    auto* idiogram = window.findChild<FrmKaryotypeIdiogram*>("frmKaryotypeIdiogram");
+    ASSERT_NE(idiogram, nullptr);
+    EXPECT_TRUE(idiogram->isVisible());
+    auto* preview = idiogram->findChild<FigurePreview*>("picFigure");
+    EXPECT_FALSE(preview->sizeHint().isEmpty())
+        << idiogram->findChild<QLabel*>("lblError")->text().toStdString();
+    const QImage one = preview->grab().toImage();
+
+    // A second chromosome, a second group: the figure shows it while it shows.
+    trace(80);
+    EXPECT_NE(preview->grab().toImage(), one);
+    EXPECT_TRUE(dialogs.allAnswered());
 }
 
 } // namespace
