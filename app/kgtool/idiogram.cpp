@@ -1,16 +1,18 @@
+#include "kgtool/karyotype_idiogram.h"
 #include "kgtool/project_loading.h"
 #include "kgtool/subcommand.h"
 #include "kgtool/tool_output.h"
 
 #include "commands/file_messages.h"
 #include "commands/idiogram_commands.h"
+#include "figures/figure_output.h"
+#include "figures/idiogram_picture_file.h"
 #include "idiogram/idiogram_drawing.h"
-#include "idiogram/retained_picture.h"
+#include "idiogram/recorded_picture.h"
 #include "platform/app_error.h"
 #include "storage/batch_file.h"
-#include "storage/save_file.h"
 
-#include <QBuffer>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -24,18 +26,18 @@ namespace {
 class PictureHost : public IdiogramHost {
 public:
     IdiogramSurface& surface() override { return *m_picture; }
-    void discardWindow() override { m_picture = std::make_unique<RetainedPicture>(); }
+    void discardWindow() override { m_picture = std::make_unique<RecordedPicture>(); }
     void showWindow() override {}
     void dataError(int chromosome) override
     {
         printMessage(idiogramDataErrorMessage(chromosome));
         m_failed = true;
     }
-    const QImage& image() const { return m_picture->image(); }
+    const RecordedPicture& picture() const { return *m_picture; }
     bool failed() const { return m_failed; }
 
 private:
-    std::unique_ptr<RetainedPicture> m_picture = std::make_unique<RetainedPicture>();
+    std::unique_ptr<RecordedPicture> m_picture = std::make_unique<RecordedPicture>();
     bool m_failed = false;
 };
 
@@ -66,7 +68,9 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Idio
             return "idiogram: unexpected argument '" + argument + "'";
     }
     if (options.output.empty())
-        return "idiogram: give -o OUT.bmp";
+        return "idiogram: give -o OUT.bmp, OUT.svg, OUT.pdf or OUT.png";
+    if (!figureFormatOf(options.output))
+        return "idiogram: the output '" + options.output + "' ends in none of .bmp, .svg, .pdf, .png, .tif";
     if (options.project.empty() == options.batch.empty())
         return "idiogram: give either FILE.kgx or --batch FILE.txt [--projects-dir DIR]";
     return std::nullopt;
@@ -108,6 +112,8 @@ bool drawBatchFile(PictureHost& host, const IdiogramOptions& options)
 
 int idiogram(const std::vector<std::string>& arguments)
 {
+    if (std::find(arguments.begin(), arguments.end(), "--karyotype") != arguments.end())
+        return karyotypeIdiogram(arguments);
     IdiogramOptions options;
     if (const std::optional<std::string> problem = parse(arguments, options)) {
         std::cerr << "kgtool: " << *problem << '\n';
@@ -130,20 +136,21 @@ int idiogram(const std::vector<std::string>& arguments)
     } else {
         complete = drawBatchFile(host, options);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    host.image().save(&buffer, "BMP");
-    saveFile(options.output, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    writeIdiogramPicture(options.output, host.picture());
     return complete && !host.failed() ? succeeded : refused;
 }
 
 const SubcommandRegistration registration{{"idiogram", "FILE.kgx ...",
                                            "Draw the idiogram of the project's chromosomes (rank\n"
-                                           "order, or --marking-order) as a bitmap: -o OUT.bmp. With\n"
-                                           "--batch FILE.txt [--projects-dir DIR], draw the chromosomes\n"
-                                           "a batch file names instead, each project looked for in DIR\n"
-                                           "and then beside the batch file.",
+                                           "order, or --marking-order): -o OUT.bmp, .svg, .pdf or .png.\n"
+                                           "With --batch FILE.txt [--projects-dir DIR], draw the\n"
+                                           "chromosomes a batch file names instead, each project looked\n"
+                                           "for in DIR and then beside the batch file.\n"
+                                           "With --karyotype FILE.kgx... [--label T] (repeated for more\n"
+                                           "rows) [--ploidy N] [--relative] [--dpi N] [--title T], draw\n"
+                                           "the karyotype idiogram: a bar per group of homologues, mean\n"
+                                           "+- SD over the cells' chromosomes, in um or % of the haploid\n"
+                                           "set; -o OUT.svg, .pdf, .png, .tif or .bmp.",
                                            0, idiogram, true}};
 
 } // namespace

@@ -6,15 +6,14 @@
 #include "commands/report_error.h"
 #include "commands/typed_text.h"
 #include "commands/user_profiles.h"
+#include "figures/idiogram_picture_file.h"
 #include "idiogram/idiogram_drawing.h"
 #include "model/number_text.h"
 #include "platform/app_error.h"
 #include "storage/batch_file.h"
 #include "storage/project_file.h"
-#include "storage/save_file.h"
 #include "storage/storage_errors.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -108,15 +107,6 @@ void tellBadBatchLines(Dialogs& dialogs, const std::string& batchPath, std::vect
     notice(dialogs, text);
 }
 
-void writeIdiogram(const std::string& path, const QImage& picture)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "BMP"))
-        throw AppError(errorNumbers::outOfMemory, "the idiogram could not be made a bitmap");
-    saveFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
 } // namespace
 
 std::optional<int> chosenChromosome(const std::string& text, int finished)
@@ -205,27 +195,28 @@ void drawBatch(Document& doc, Services& services)
     tellBadBatchLines(dialogs, *path, std::move(badLines));
 }
 
-std::optional<std::string> saveIdiogramAs(Document& doc, Services& services, const QImage& picture)
+std::optional<std::string> saveIdiogramAs(Document& doc, Services& services, const RecordedPicture& picture)
 {
     FileDialogRequest request;
     request.title = "Choose a folder and enter a name for this idiogram:";
-    request.filter = "Windows bitmap file (*.bmp)|*.bmp|All files (*.*)|*.*";
+    request.filter = "Windows bitmap file (*.bmp)|*.bmp|SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf|"
+                     "PNG image (*.png)|*.png|All files (*.*)|*.*";
     request.initialFolder = startFolder(doc.prefs.ProjectsDir);
     request.presetName = doc.project.ProjectName;
     request.confirmOverwrite = true;
     std::optional<std::string> path = services.prompts.dialogs.saveFile(request);
     if (!path || path->empty())
         return std::nullopt;
-    writeIdiogram(*path, picture);
+    writeIdiogramPicture(*path, picture);
     return path;
 }
 
-std::optional<std::string> saveIdiogram(Document& doc, Services& services, const QImage& picture,
+std::optional<std::string> saveIdiogram(Document& doc, Services& services, const RecordedPicture& picture,
                                         const std::string& savedAs)
 {
     if (savedAs.empty())
         return saveIdiogramAs(doc, services, picture);
-    writeIdiogram(savedAs, picture);
+    writeIdiogramPicture(savedAs, picture);
     return savedAs;
 }
 

@@ -4,8 +4,8 @@
 #include "commands/document.h"
 #include "commands/services.h"
 #include "idiogram/idiogram_host.h"
+#include "idiogram/recorded_picture.h"
 
-#include <QImage>
 #include <optional>
 #include <string>
 
@@ -26,13 +26,14 @@ void drawComparedChromosome(IdiogramHost& host, const MeasuringSet& set, Color e
 // the user's locale or with "." writes it; nothing otherwise.
 std::optional<int> chosenChromosome(const std::string& text, int finished);
 
-// Save Idiogram As: the whole picture as a Windows bitmap, where the user says. The
-// name it was written under; nothing when the user gave none.
-std::optional<std::string> saveIdiogramAs(Document& doc, Services& services, const QImage& picture);
+// Save Idiogram As: the whole picture where the user says, as a Windows bitmap or, by the
+// name's extension, as SVG, PDF, PNG or TIFF. The name it was written under; nothing when the
+// user gave none.
+std::optional<std::string> saveIdiogramAs(Document& doc, Services& services, const RecordedPicture& picture);
 
 // Save Idiogram: under `savedAs`, the name the window's picture was last saved under,
 // without asking; a picture never saved is asked for a name as Save As does.
-std::optional<std::string> saveIdiogram(Document& doc, Services& services, const QImage& picture,
+std::optional<std::string> saveIdiogram(Document& doc, Services& services, const RecordedPicture& picture,
                                         const std::string& savedAs);
 
 void registerIdiogramCommands(CommandTable& table, Document& doc, Services& services);

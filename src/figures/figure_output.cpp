@@ -84,8 +84,8 @@ const char* imageFormatName(FigureFormat format)
     }
 }
 
-QByteArray imageBytes(const std::string& path, FigureFormat format, FigureSize size, double dpi,
-                      const std::function<void(QPainter&)>& paint, const QString& title)
+QImage paintedImage(FigureSize size, double dpi, const std::function<void(QPainter&)>& paint,
+                    const QString& title)
 {
     const double pixelsPerMm = dpi / mmPerInch;
     QImage image(std::max(1, static_cast<int>(std::lround(size.widthMm * pixelsPerMm))),
@@ -96,19 +96,12 @@ QByteArray imageBytes(const std::string& path, FigureFormat format, FigureSize s
     image.setDotsPerMeterY(dotsPerMeter);
     image.setText(QStringLiteral("Title"), title);
     image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.scale(pixelsPerMm, pixelsPerMm);
-        paint(painter);
-    }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, imageFormatName(format));
-    if (!writer.write(image))
-        throw FileAccessError("Could not save " + path + ": " + writer.errorString().toStdString());
-    return buffer.data();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(pixelsPerMm, pixelsPerMm);
+    paint(painter);
+    return image;
 }
 
 } // namespace
@@ -145,10 +138,21 @@ void writeFigure(const std::string& path, FigureFormat format, FigureSize size, 
         bytes = pdfBytes(size, paint, documentTitle);
         break;
     default:
-        bytes = imageBytes(path, format, size, dpi, paint, documentTitle);
-        break;
+        writeImage(path, paintedImage(size, dpi, paint, documentTitle), format);
+        return;
     }
     saveFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+void writeImage(const std::string& path, const QImage& image, FigureFormat format)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, imageFormatName(format));
+    if (!writer.write(image))
+        throw FileAccessError("Could not save " + path + ": " + writer.errorString().toStdString());
+    saveFile(path,
+             std::string_view(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size())));
 }
 
 } // namespace kg

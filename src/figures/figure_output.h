@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+class QImage;
 class QPainter;
 
 namespace kg {
@@ -28,5 +29,9 @@ struct FigureSize {
 // failures throw FileAccessError with the text for the user.
 void writeFigure(const std::string& path, FigureFormat format, FigureSize size, double dpi,
                  const std::function<void(QPainter&)>& paint, const std::string& title);
+
+// An image already made, as a PNG, TIFF or BMP file (any other format is written as BMP), with the
+// resolution it holds; atomic and throwing as writeFigure.
+void writeImage(const std::string& path, const QImage& image, FigureFormat format);
 
 } // namespace kg

@@ -13,9 +13,10 @@ constexpr double mmPerPoint = 25.4 / 72.0;
 // The size the text is laid out and drawn at, in units the painter is scaled down from.
 constexpr int layoutPixels = 1000;
 
-QFont layoutFont()
+QFont layoutFont(bool bold)
 {
     QFont font(QStringLiteral("sans-serif"));
+    font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
     // A pixel size is in the painter's units on every device, unlike a point size.
     font.setPixelSize(layoutPixels);
@@ -23,31 +24,31 @@ QFont layoutFont()
     return font;
 }
 
-QFontMetricsF layoutMetrics()
+QFontMetricsF layoutMetrics(bool bold)
 {
-    return QFontMetricsF(layoutFont());
+    return QFontMetricsF(layoutFont(bold));
 }
 
 } // namespace
 
-FigureText::FigureText(QString text, double points)
-    : m_text(std::move(text)), m_mmPerUnit(points * mmPerPoint / layoutPixels)
+FigureText::FigureText(QString text, double points, bool bold)
+    : m_text(std::move(text)), m_mmPerUnit(points * mmPerPoint / layoutPixels), m_bold(bold)
 {
 }
 
 double FigureText::width() const
 {
-    return layoutMetrics().horizontalAdvance(m_text) * m_mmPerUnit;
+    return layoutMetrics(m_bold).horizontalAdvance(m_text) * m_mmPerUnit;
 }
 
 double FigureText::height() const
 {
-    return layoutMetrics().height() * m_mmPerUnit;
+    return layoutMetrics(m_bold).height() * m_mmPerUnit;
 }
 
 QRectF FigureText::box(Qt::Alignment anchor) const
 {
-    const QFontMetricsF metrics = layoutMetrics();
+    const QFontMetricsF metrics = layoutMetrics(m_bold);
     const double ascent = metrics.ascent() * m_mmPerUnit;
     const double w = width();
     const double h = height();
@@ -69,11 +70,11 @@ QRectF FigureText::box(Qt::Alignment anchor) const
 void FigureText::draw(QPainter& painter, QPointF at, Qt::Alignment anchor) const
 {
     const QRectF placed = box(anchor).translated(at);
-    const double ascent = layoutMetrics().ascent() * m_mmPerUnit;
+    const double ascent = layoutMetrics(m_bold).ascent() * m_mmPerUnit;
     painter.save();
     painter.translate(placed.left(), placed.top() + ascent);
     painter.scale(m_mmPerUnit, m_mmPerUnit);
-    painter.setFont(layoutFont());
+    painter.setFont(layoutFont(m_bold));
     painter.drawText(QPointF(0.0, 0.0), m_text);
     painter.restore();
 }

@@ -15,7 +15,7 @@ namespace kg {
 // 8 pt is 8 pt on paper, with the same width, in every format and at every scale.
 class FigureText {
 public:
-    FigureText(QString text, double points);
+    FigureText(QString text, double points, bool bold = false);
 
     // Where the text's box (its advance and the font's ascent and descent) lies when its anchor is at
     // the origin, in mm.
@@ -30,6 +30,7 @@ public:
 private:
     QString m_text;
     double m_mmPerUnit;
+    bool m_bold;
 };
 
 } // namespace kg

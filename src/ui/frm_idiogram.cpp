@@ -15,7 +15,7 @@ namespace kg {
 
 FrmIdiogram::FrmIdiogram(Dialogs& dialogs, Save save, QWidget* parent)
     : QMainWindow(parent, Qt::Window), m_dialogs(dialogs), m_save(std::move(save)),
-      m_picture(std::make_unique<RetainedPicture>())
+      m_picture(std::make_unique<RecordedPicture>())
 {
     setObjectName(QStringLiteral("frmIdiogram"));
     setWindowTitle(QStringLiteral("Idiogram"));
@@ -58,7 +58,7 @@ const QImage& FrmIdiogram::picture() const
 
 void FrmIdiogram::saveUnder(const std::string& savedAs)
 {
-    if (std::optional<std::string> written = m_save(m_picture->image(), savedAs))
+    if (std::optional<std::string> written = m_save(*m_picture, savedAs))
         m_savedAs = std::move(*written);
 }
 
@@ -70,7 +70,7 @@ void FrmIdiogram::discardWindow()
 void FrmIdiogram::closeEvent(QCloseEvent* event)
 {
     // The next drawing starts on an empty, unsaved picture, as a newly opened window would.
-    m_picture = std::make_unique<RetainedPicture>();
+    m_picture = std::make_unique<RecordedPicture>();
     m_savedAs.clear();
     m_view->clear();
     QMainWindow::closeEvent(event);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "idiogram/idiogram_host.h"
-#include "idiogram/retained_picture.h"
+#include "idiogram/recorded_picture.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -26,7 +26,8 @@ class FrmIdiogram : public QMainWindow, public IdiogramHost {
 public:
     // Writes the picture under `savedAs`, or where the user says when that is empty; the
     // name it was written under, nothing when it was not written.
-    using Save = std::function<std::optional<std::string>(const QImage& picture, const std::string& savedAs)>;
+    using Save =
+        std::function<std::optional<std::string>(const RecordedPicture& picture, const std::string& savedAs)>;
 
     FrmIdiogram(Dialogs& dialogs, Save save, QWidget* parent);
 
@@ -47,7 +48,7 @@ private:
     Dialogs& m_dialogs;
     Save m_save;
     std::string m_savedAs; // empty until the picture is saved
-    std::unique_ptr<RetainedPicture> m_picture;
+    std::unique_ptr<RecordedPicture> m_picture;
     QLabel* m_view = nullptr;
     QAction* m_add = nullptr;
     QAction* m_addSeparator = nullptr;

@@ -96,6 +96,8 @@ FrmKaryotype::FrmKaryotype(Actions actions, QWidget* parent)
     addCell->setObjectName(QStringLiteral("cmdAddCells"));
     auto* exportCells = new QPushButton(QStringLiteral("&Export..."), this);
     exportCells->setObjectName(QStringLiteral("cmdExport"));
+    auto* idiogram = new QPushButton(QStringLiteral("&Idiogram..."), this);
+    idiogram->setObjectName(QStringLiteral("cmdIdiogram"));
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(ploidyLabel);
@@ -103,6 +105,7 @@ FrmKaryotype::FrmKaryotype(Actions actions, QWidget* parent)
     controls->addStretch();
     controls->addWidget(addCell);
     controls->addWidget(exportCells);
+    controls->addWidget(idiogram);
 
     m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("lblError"));
@@ -185,6 +188,10 @@ FrmKaryotype::FrmKaryotype(Actions actions, QWidget* parent)
         if (m_actions.exportCells)
             m_actions.exportCells();
     });
+    connect(idiogram, &QPushButton::clicked, this, [this] {
+        if (m_actions.idiogram)
+            m_actions.idiogram();
+    });
     clearResult();
     resize(1280, 600);
     addCloseKeys(*this);
@@ -201,6 +208,15 @@ std::optional<std::size_t> FrmKaryotype::chosenAddedCell() const
     if (row < 1 || static_cast<std::size_t>(row) > m_added.size())
         return std::nullopt;
     return static_cast<std::size_t>(row - 1);
+}
+
+std::vector<std::size_t> FrmKaryotype::shownGroupOrder() const
+{
+    std::vector<std::size_t> order;
+    for (int row = 0; row < m_groups->rowCount(); ++row)
+        if (const QTableWidgetItem* group = m_groups->item(row, Group))
+            order.push_back(static_cast<std::size_t>(group->text().toInt() - 1));
+    return order;
 }
 
 void FrmKaryotype::showWindow()

@@ -24,7 +24,7 @@ QColor classColor(CentromereClass centromereClass);
 // classes, the karyotype formula, the asymmetry indices and the Stebbins class. With
 // several cells the groups show their mean (and SD) across the cells and a list names the
 // cells, the added ones to be removed again. It does nothing itself: the ploidy, Add
-// cells..., Remove Cell and Export... are handed on.
+// cells..., Remove Cell, Export... and Idiogram... are handed on.
 // Esc and Ctrl+W close it.
 class FrmKaryotype : public QWidget, public KaryotypeHost {
     Q_OBJECT
@@ -34,6 +34,7 @@ public:
         std::function<void()> addCell;
         std::function<void()> removeCell;
         std::function<void()> exportCells;
+        std::function<void()> idiogram;
     };
     FrmKaryotype(Actions actions, QWidget* parent);
 
@@ -46,6 +47,8 @@ public:
     void showError(const std::string& text) override;
     // Where the open project's homologues are paired by hand; its actions are set by the owner.
     HomologuePairingPanel& pairingPanel() { return *m_pairing; }
+    // The groups (indices into the analysis' groups) in the order the table shows them.
+    std::vector<std::size_t> shownGroupOrder() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -7,6 +7,7 @@
 #include "commands/karyogram_commands.h"
 #include "commands/karyotype_commands.h"
 #include "commands/karyotype_pairing.h"
+#include "commands/karyotype_idiogram_commands.h"
 #include "commands/measurement_commands.h"
 #include "commands/measuring_commands.h"
 #include "commands/project_menu_commands.h"
@@ -25,6 +26,7 @@
 #include "ui/frm_idiogram.h"
 #include "ui/frm_karyogram.h"
 #include "ui/frm_karyotype.h"
+#include "ui/frm_karyotype_idiogram.h"
 #include "ui/frm_measurements.h"
 #include "ui/frm_summary.h"
 #include "ui/help_commands.h"
@@ -164,15 +166,25 @@ void MainWindow::followOpenProject()
         refreshMeasurements(m_doc, *m_measurements);
     if (m_karyotype != nullptr && m_karyotype->isShown())
         runTrapped(m_services.prompts, "frmKaryotype", [&] { refreshKaryotype(m_doc, *m_karyotype); });
-    if (m_karyogram != nullptr && m_karyogram->isShown())
-        runTrapped(m_services.prompts, "frmKaryogram",
-                   [&] { refreshKaryogram(m_doc, *m_karyogram, karyotype()); });
+    followGroups();
     if (m_levels != nullptr && m_levels->isShown()) {
         if (m_doc.project.ImageOpen)
             refreshDisplayLevels(m_doc, *m_levels);
         else
             m_levels->hide();
     }
+}
+
+void MainWindow::followGroups()
+{
+    if (m_karyogram != nullptr && m_karyogram->isShown())
+        runTrapped(m_services.prompts, "frmKaryogram",
+                   [&] { refreshKaryogram(m_doc, *m_karyogram, karyotype()); });
+    if (m_karyotypeIdiogram != nullptr && m_karyotypeIdiogram->isVisible() && m_karyotype != nullptr)
+        runTrapped(m_services.prompts, "frmKaryotypeIdiogram", [&] {
+            m_karyotypeIdiogram->groupOrder() = m_karyotype->shownGroupOrder();
+            refreshKaryotypeIdiogram(m_doc, m_services, *m_karyotypeIdiogram);
+        });
 }
 
 void MainWindow::connectImageView()
@@ -408,7 +420,7 @@ IdiogramHost& MainWindow::idiograms()
     if (m_idiogram == nullptr) {
         m_idiogram = new FrmIdiogram(
             m_services.prompts.dialogs,
-            [this](const QImage& picture, const std::string& savedAs) {
+            [this](const RecordedPicture& picture, const std::string& savedAs) {
                 std::optional<std::string> written;
                 trapped("frmIdiogram", [&] { written = saveIdiogram(m_doc, m_services, picture, savedAs); });
                 return written;
@@ -435,6 +447,12 @@ KaryotypeHost& MainWindow::karyotype()
         actions.addCell = inWindow(addKaryotypeCell);
         actions.removeCell = inWindow(removeKaryotypeCell);
         actions.exportCells = inWindow(exportKaryotype);
+        actions.idiogram = [this] {
+            runTrapped(m_services.prompts, "frmKaryotype", [&] {
+                karyotypeIdiogramCommand(m_doc, m_services, karyotypeIdiogram(),
+                                         m_karyotype->shownGroupOrder());
+            });
+        };
         m_karyotype = new FrmKaryotype(std::move(actions), this);
         m_karyotype->pairingPanel().setActions(pairingActions());
         keepPlace(*m_karyotype);
@@ -462,13 +480,10 @@ KaryogramHost& MainWindow::karyogram()
 
 HomologuePairingPanel::Actions MainWindow::pairingActions()
 {
-    // Pairing changes the groups file only; the project stays as it was, and of the other
-    // windows only the karyogram shows groups.
+    // Pairing changes the groups file only; the project stays as it was.
     auto inWindow = [this](const std::function<void()>& action) {
         runTrapped(m_services.prompts, "frmKaryotype", action);
-        if (m_karyogram != nullptr && m_karyogram->isShown())
-            runTrapped(m_services.prompts, "frmKaryogram",
-                       [&] { refreshKaryogram(m_doc, *m_karyogram, karyotype()); });
+        followGroups();
     };
     HomologuePairingPanel::Actions actions;
     actions.swap = [this, inWindow](int first, int second) {
@@ -480,6 +495,28 @@ HomologuePairingPanel::Actions MainWindow::pairingActions()
     actions.automatic = [this, inWindow] { inWindow([&] { automaticHomologues(m_doc, *m_karyotype); }); };
     actions.suggest = [this, inWindow] { inWindow([&] { suggestHomologues(m_doc, *m_karyotype); }); };
     return actions;
+
+FrmKaryotypeIdiogram& MainWindow::karyotypeIdiogram()
+{
+    if (m_karyotypeIdiogram == nullptr) {
+        auto inWindow = [this](void (*action)(Document&, Services&, KaryotypeIdiogramHost&)) {
+            return [this, action] {
+                runTrapped(m_services.prompts, "frmKaryotypeIdiogram",
+                           [&] { action(m_doc, m_services, *m_karyotypeIdiogram); });
+            };
+        };
+        FrmKaryotypeIdiogram::Actions actions;
+        actions.refresh = [this] {
+            runTrapped(m_services.prompts, "frmKaryotypeIdiogram",
+                       [&] { refreshKaryotypeIdiogram(m_doc, m_services, *m_karyotypeIdiogram); });
+        };
+        actions.addKaryotype = inWindow(addIdiogramKaryotype);
+        actions.removeKaryotype = inWindow(removeIdiogramKaryotype);
+        actions.save = inWindow(saveKaryotypeIdiogram);
+        m_karyotypeIdiogram = new FrmKaryotypeIdiogram(std::move(actions), this);
+        keepPlace(*m_karyotypeIdiogram);
+    }
+    return *m_karyotypeIdiogram;
 }
 
 DisplayLevelsHost& MainWindow::displayLevels()

@@ -17,6 +17,7 @@ class FrmIdiogram;
 class FrmBrightnessContrast;
 class FrmKaryogram;
 class FrmKaryotype;
+class FrmKaryotypeIdiogram;
 class FrmMeasurements;
 class FrmAddText;
 class ImageView;
@@ -97,14 +98,19 @@ private:
     void run(const std::string& name);
     // Runs a command of the window `formName`, reporting its failure.
     void trapped(const char* formName, const std::function<void()>& command);
-    // After anything that may have changed the open project: the karyotype, karyogram, measurements
-    // and brightness and contrast windows, when they are showing, show the project as it
-    // now is, and Undo Delete whether it can still undo.
+    // After anything that may have changed the open project: the karyotype, karyotype idiogram,
+    // karyogram, measurements and brightness and contrast windows, when they are showing, show
+    // the project as it now is, and Undo Delete whether it can still undo.
     void followOpenProject();
+    // The windows that show the karyotype's groups (the karyogram, the karyotype idiogram), when
+    // they are showing, show them as they now are.
+    void followGroups();
     // What the karyotype window's pairing buttons and drags do.
     HomologuePairingPanel::Actions pairingActions();
     // Gives a tool window of this window its place in the profile, kept from now on.
     void keepPlace(QWidget& toolWindow);
+    // The karyotype idiogram window, made when it is first asked for.
+    FrmKaryotypeIdiogram& karyotypeIdiogram();
 
     Document& m_doc;
     std::unique_ptr<QtPrompts> m_qtPrompts;
@@ -118,6 +124,7 @@ private:
     FrmIdiogram* m_idiogram = nullptr;
     FrmKaryotype* m_karyotype = nullptr;
     FrmKaryogram* m_karyogram = nullptr;
+    FrmKaryotypeIdiogram* m_karyotypeIdiogram = nullptr;
     FrmBrightnessContrast* m_levels = nullptr;
     FrmMeasurements* m_measurements = nullptr;
     FrmAddText* m_addText = nullptr;

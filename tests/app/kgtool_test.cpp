@@ -654,6 +654,46 @@ TEST(Kgtool, IdiogramDrawsTheProjectOrABatchAsABitmap)
                                 " is larger than any batch file can be (1 MB).\n");
 }
 
+TEST(Kgtool, IdiogramsAsVectorFiguresAndTheKaryotypeIdiogram)
+{
+    QTemporaryDir dir;
+    const QString sample = QStringLiteral(KG_EXAMPLES_DIR "/sample_set.kgx");
+    const QString drawing = dir.filePath("whole.svg");
+    const ToolRun whole = kgtool({"idiogram", sample, "-o", drawing});
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    EXPECT_NE(fileBytes(drawing.toStdString()).find("<svg width=\"159.54mm\""), std::string::npos)
+        << "the window's 603 pixels at 96 per inch";
+
+    const QString figure = dir.filePath("karyotype.pdf");
+    const ToolRun rows =
+        kgtool({"idiogram", "--karyotype", sample, sample, "--label", "Two cells", "--karyotype", sample,
+                "--ploidy", "2", "--relative", "--title", "Sample", "-o", figure});
+    ASSERT_EQ(rows.status, 0) << rows.err;
+    EXPECT_TRUE(fileBytes(figure.toStdString()).starts_with("%PDF"));
+
+    const QString image = dir.filePath("karyotype.png");
+    const ToolRun png = kgtool({"idiogram", "--karyotype", sample, "--dpi", "150", "-o", image});
+    ASSERT_EQ(png.status, 0) << png.err;
+    EXPECT_EQ(QImage(image).dotsPerMeterX(), 5906) << "150 dpi";
+
+    const struct {
+        QStringList arguments;
+        int status;
+        const char* says;
+    } refused[] = {
+        {{"--karyotype", "-o", image}, 1, "give one or more FILE.kgx after each --karyotype"},
+        {{"--karyotype", sample, "-o", dir.filePath("k.jpg")}, 1, "give -o OUT.svg, OUT.pdf, OUT.png"},
+        {{"--karyotype", sample, "--dpi", "0", "-o", image}, 1, "--dpi '0' is not a whole number"},
+        {{sample, "-o", dir.filePath("k.jpg")}, 1, "ends in none of .bmp, .svg, .pdf, .png, .tif"},
+        {{"--karyotype", fixture("empty.kgx"), "-o", image}, 2, "there is no group to draw"},
+    };
+    for (const auto& c : refused) {
+        const ToolRun run = kgtool(QStringList{"idiogram"} + c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString() << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+}
+
 } // namespace
 } // namespace kg
 

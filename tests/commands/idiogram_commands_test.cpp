@@ -3,6 +3,7 @@
 #include "command_fixture.h"
 #include "commands/project_commands.h"
 #include "storage/project_file.h"
+#include "support/fixture_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,19 +148,33 @@ TEST_F(IdiogramCommands, ABatchDrawsItsEntriesSideBySideAndNamesTheBadOnesInOneM
     EXPECT_EQ(window.idiogram.shows, 1);
 }
 
-TEST_F(IdiogramCommands, SaveAsWritesTheWholePictureAsABitmap)
+TEST_F(IdiogramCommands, SaveAsWritesTheWholePictureAsABitmapOrAsItsNameSays)
 {
-    QImage picture(603, 549, QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    RecordedPicture picture;
+    picture.line({10, 10}, {10, 700}, colors::red);
     project.ProjectName = "cellA";
-    const std::string path = tempPath("idiogram.bmp");
-    dialogs.answerSaveFile(path);
-    EXPECT_EQ(saveIdiogramAs(doc, services, picture), path) << "the name Save then writes under";
+    const std::string bitmap = tempPath("idiogram.bmp");
+    dialogs.answerSaveFile(bitmap);
+    EXPECT_EQ(saveIdiogramAs(doc, services, picture), bitmap) << "the name Save then writes under";
     const FileDialogRequest& request = dialogs.prompts().back().file;
     EXPECT_EQ(request.title, "Choose a folder and enter a name for this idiogram:");
     EXPECT_EQ(request.presetName, "cellA");
+    EXPECT_EQ(request.filter, "Windows bitmap file (*.bmp)|*.bmp|SVG drawing (*.svg)|*.svg|"
+                              "PDF document (*.pdf)|*.pdf|PNG image (*.png)|*.png|All files (*.*)|*.*");
     EXPECT_TRUE(request.confirmOverwrite);
-    EXPECT_EQ(QImage(QString::fromStdString(path)).size(), QSize(603, 549));
+    EXPECT_EQ(QImage(QString::fromStdString(bitmap), "BMP").size(), QSize(603, 701));
+
+    // Any other name is a bitmap still, whatever it ends in.
+    const std::string unnamed = tempPath("idiogram.picture");
+    dialogs.answerSaveFile(unnamed);
+    saveIdiogramAs(doc, services, picture);
+    EXPECT_EQ(QImage(QString::fromStdString(unnamed), "BMP").size(), QSize(603, 701));
+
+    const std::string drawing = tempPath("idiogram.svg");
+    dialogs.answerSaveFile(drawing);
+    saveIdiogramAs(doc, services, picture);
+    EXPECT_NE(test::fileBytes(drawing).find("viewBox=\"0 0 159.544 185.473\""), std::string::npos)
+        << "603 x 701 pixels at 96 per inch, in mm";
 }
 
 } // namespace

@@ -186,8 +186,10 @@ TEST(FigureOutput, AFailedWriteSaysWhyAndKeepsTheOldFile)
         writeFigure(missingFolder, FigureFormat::Svg, pageSize, 300, paintBar, "");
         ADD_FAILURE() << "wrote into a missing folder";
     } catch (const FileAccessError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Could not save " + missingFolder + ": No such file or directory");
+        // The reason is the system's, in the user's language.
+        const std::string text = error.what();
+        EXPECT_TRUE(text.starts_with("Could not save " + missingFolder + ": ")) << text;
+        EXPECT_GT(text.size(), ("Could not save " + missingFolder + ": ").size()) << text;
     }
     {
         test::FileSizeLimit limit(1000);

@@ -112,4 +112,38 @@ QRect inkBounds(const QImage& picture, QColor colour)
     return inkBounds(picture, colour, picture.rect());
 }
 
+namespace {
+
+bool inked(QRgb pixel)
+{
+    return qRed(pixel) < 200 || qGreen(pixel) < 200 || qBlue(pixel) < 200;
+}
+
+} // namespace
+
+int inkCount(const QImage& picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += inked(picture.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+int inkWithoutCounterpart(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (!inked(a.pixel(x, y)))
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = b.valid(x + dx, y + dy) && inked(b.pixel(x + dx, y + dy));
+            count += near ? 0 : 1;
+        }
+    return count;
+}
+
 } // namespace kg::test

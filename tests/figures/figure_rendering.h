@@ -25,4 +25,9 @@ std::vector<Rendering> renderings(const std::string& path, FigureFormat format, 
 QRect inkBounds(const QImage& picture, QColor colour, QRect within);
 QRect inkBounds(const QImage& picture, QColor colour);
 
+// How many pixels are inked (not near white), and how many inked pixels of `a` have no inked pixel
+// of `b` within one pixel: two renderings of one drawing differ in little more than their edges.
+int inkCount(const QImage& picture);
+int inkWithoutCounterpart(const QImage& a, const QImage& b);
+
 } // namespace kg::test

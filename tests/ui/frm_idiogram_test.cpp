@@ -40,7 +40,7 @@ protected:
     test::ProfiledStore settings;
     Services services{dialogs.asPrompts(), menus, status, window, settings.store};
     FrmIdiogram form{dialogs,
-                     [this](const QImage& picture, const std::string& savedAs) {
+                     [this](const RecordedPicture& picture, const std::string& savedAs) {
                          return saveIdiogram(doc, services, picture, savedAs);
                      },
                      nullptr};

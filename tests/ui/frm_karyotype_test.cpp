@@ -60,7 +60,7 @@ protected:
     QString text(int row, int column) { return groups().item(row, column)->text(); }
 
     int recomputes = 0;
-    FrmKaryotype form{{[this] { ++recomputes; }, {}, {}, {}}, nullptr};
+    FrmKaryotype form{{[this] { ++recomputes; }, {}, {}, {}, {}}, nullptr};
 };
 
 TEST_F(FrmKaryotypeTest, OneCellShowsEachGroupWithItsClassColouredAndSortsByNumber)
@@ -173,7 +173,7 @@ TEST_F(FrmKaryotypeTest, PloidyChangesAskForARecomputeAndAnErrorReplacesTheResul
 TEST_F(FrmKaryotypeTest, AnErrorKeepsTheCellsListedAndAnAddedOneCanBeRemoved)
 {
     int removals = 0;
-    FrmKaryotype window{{{}, {}, [&removals] { ++removals; }, {}}, nullptr};
+    FrmKaryotype window{{{}, {}, [&removals] { ++removals; }, {}, {}}, nullptr};
     window.addedCells().push_back(AddedCell{"b.kgx", {}});
     window.addedCells().push_back(AddedCell{"c.kgx", {}});
     window.showError("The cells have different numbers of groups.");

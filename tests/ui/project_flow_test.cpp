@@ -527,7 +527,7 @@ TEST_F(ProjectFlow, ToolWindowsCloseWithEscOrCtrlWAndOpenWhereTheyWereLeft)
         {"frmKaryotype", [](HostWindow& host) { host.karyotype().showWindow(); }},
         {"frmBrightnessContrast", [](HostWindow& host) { host.displayLevels().showWindow(); }},
     };
-    const auto placeOf = [](int k) { return QRect(40 + 10 * k, 30 + 20 * k, 320 + k, 240 + k); };
+    const auto placeOf = [](int k) { return QRect(40 + 10 * k, 30 + 20 * k, 480 + k, 240 + k); };
     for (int k = 0; k < static_cast<int>(std::size(tools)); ++k) {
         const char* name = tools[k].name;
         tools[k].open(window.services().window);
@@ -565,7 +565,7 @@ TEST_F(ProjectFlow, ToolWindowsCloseWithEscOrCtrlWAndOpenWhereTheyWereLeft)
         next.findChild<QWidget*>("frmKaryotype")->move(70, 80);
         EXPECT_TRUE(next.close());
     }
-    EXPECT_EQ(storedToolWindowRect(doc, settings.store, "frmKaryotype"), (ToolWindowRect{70, 80, 323, 243}));
+    EXPECT_EQ(storedToolWindowRect(doc, settings.store, "frmKaryotype"), (ToolWindowRect{70, 80, 483, 243}));
 
     // A place beyond every screen is pulled back onto one.
     storeToolWindowRect(doc, window.services(), "frmSummary", {5000, -4000, 300, 200});
