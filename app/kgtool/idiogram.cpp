@@ -150,7 +150,9 @@ const SubcommandRegistration registration{{"idiogram", "FILE.kgx ...",
                                            "rows) [--ploidy N] [--relative] [--dpi N] [--title T], draw\n"
                                            "the karyotype idiogram: a bar per group of homologues, mean\n"
                                            "+- SD over the cells' chromosomes, in um or % of the haploid\n"
-                                           "set; -o OUT.svg, .pdf, .png, .tif or .bmp.",
+                                           "set; -o OUT.svg, .pdf, .png, .tif or .bmp. Each project's\n"
+                                           "NAME.kgx.groups is its pairing when it fits (--no-groups:\n"
+                                           "never); --groups FILE, for one project, must fit.",
                                            0, idiogram, true}};
 
 } // namespace

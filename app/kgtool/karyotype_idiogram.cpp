@@ -1,5 +1,6 @@
 #include "kgtool/karyotype_idiogram.h"
 
+#include "kgtool/project_grouping.h"
 #include "kgtool/project_loading.h"
 #include "kgtool/subcommand.h"
 #include "kgtool/tool_output.h"
@@ -32,6 +33,7 @@ struct KaryotypeRow {
 struct Options {
     std::vector<KaryotypeRow> rows;
     int ploidy = 2;
+    GroupingChoice grouping;
     bool relative = false;
     double dpi = 300;
     std::string title;
@@ -64,6 +66,10 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Opti
                 options.ploidy = *value;
             else
                 options.dpi = *value;
+        } else if (argument == "--groups" && hasValue) {
+            options.grouping.groups = arguments[++i];
+        } else if (argument == "--no-groups") {
+            options.grouping.noGroups = true;
         } else if (argument == "--relative") {
             options.relative = true;
         } else if (argument == "--title" && hasValue) {
@@ -79,6 +85,9 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Opti
     for (const KaryotypeRow& row : options.rows)
         if (row.projects.empty())
             return "idiogram: give one or more FILE.kgx after each --karyotype";
+    if (!options.grouping.groups.empty() &&
+        (options.rows.size() != 1 || options.rows.front().projects.size() != 1 || options.grouping.noGroups))
+        return "idiogram: --groups takes the pairing of one FILE.kgx, without --no-groups";
     if (options.output.empty() || !figureFormatOf(options.output))
         return "idiogram: give -o OUT.svg, OUT.pdf, OUT.png, OUT.tif or OUT.bmp";
     return std::nullopt;
@@ -130,8 +139,12 @@ int karyotypeIdiogram(const std::vector<std::string>& arguments)
             } catch (const FormatError& error) {
                 return refuseFile(problemsOpeningFileMessage(), error);
             }
+            const std::optional<CellGrouping> grouping =
+                projectGrouping(options.grouping, "idiogram", project, sets.back());
+            if (!grouping)
+                return refused;
             try {
-                analyses.push_back(analyseCell(sets.back(), project, options.ploidy));
+                analyses.push_back(analyseCell(sets.back(), project, options.ploidy, *grouping));
             } catch (const KaryotypeError& error) {
                 std::cerr << "kgtool: " << project << ": " << error.what() << '\n';
                 return refused;

@@ -1,6 +1,7 @@
 #include "commands/karyotype_idiogram_commands.h"
 
 #include "commands/karyotype_commands.h"
+#include "commands/karyotype_pairing.h"
 #include "commands/project_texts.h"
 #include "commands/user_profiles.h"
 #include "figures/figure_output.h"
@@ -45,8 +46,10 @@ IdiogramKaryotype addedRow(const Document& doc, const AddedKaryotype& added, int
                            std::list<CellKaryotype>& analyses)
 {
     std::vector<IdiogramCell> cells;
+    std::vector<std::string> unfitGroupsFiles; // the karyotype window names them for its own cells
     for (const AddedCell& cell : added.cells) {
-        analyses.push_back(analyseCell(cell.set, cell.file, ploidy));
+        analyses.push_back(
+            analyseCell(cell.set, cell.file, ploidy, addedCellGrouping(cell, unfitGroupsFiles)));
         cells.push_back({&cell.set, &analyses.back(), typesOf(cell.set, doc)});
     }
     return idiogramKaryotype(cells, {}, relative, added.label);
@@ -58,7 +61,7 @@ std::vector<IdiogramKaryotype> karyotypeIdiogramRows(const Document& doc, Karyot
                                                      KaryotypeIdiogramHost& host)
 {
     const std::vector<AddedCell>& addedCells = karyotype.addedCells();
-    const KaryotypeResult result = analyseKaryotype(doc, addedCells, karyotype.ploidy());
+    const KaryotypeResult result = analyseKaryotype(doc, karyotype);
     std::vector<IdiogramCell> cells{{&doc.set, &result.cells.front()}};
     for (std::size_t i = 0; i < addedCells.size(); ++i)
         cells.push_back({&addedCells[i].set, &result.cells[i + 1], typesOf(addedCells[i].set, doc)});

@@ -46,22 +46,6 @@ ChromosomeMark markBetween(int type, double a, double b, bool stretch)
     return ChromosomeMark{type, std::min(a, b), std::max(a, b), stretch};
 }
 
-double mean(const std::vector<double>& values)
-{
-    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
-
-std::optional<double> sampleSd(const std::vector<double>& values)
-{
-    if (values.size() < 2)
-        return std::nullopt;
-    const double m = mean(values);
-    double squares = 0;
-    for (const double v : values)
-        squares += (v - m) * (v - m);
-    return std::sqrt(squares / static_cast<double>(values.size() - 1));
-}
-
 std::vector<ChromosomeMark> marksOfType(const std::vector<ChromosomeMark>& marks, int type)
 {
     std::vector<ChromosomeMark> found;
@@ -288,10 +272,12 @@ IdiogramKaryotype idiogramKaryotype(const std::vector<IdiogramCell>& cells,
             shortArms.push_back(m.S);
             longArms.push_back(m.L);
         }
-        group.S = mean(shortArms);
-        group.L = mean(longArms);
-        group.sdS = sampleSd(shortArms);
-        group.sdL = sampleSd(longArms);
+        const MeanSd shortArm = meanSd(shortArms);
+        const MeanSd longArm = meanSd(longArms);
+        group.S = *shortArm.mean;
+        group.L = *longArm.mean;
+        group.sdS = shortArm.sd;
+        group.sdL = longArm.sd;
         group.centromereClass = centromereClassOf(group.L, group.S);
         placeMarks(group, members);
         karyotype.groups.push_back(std::move(group));

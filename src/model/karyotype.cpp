@@ -49,15 +49,6 @@ std::optional<double> sampleSd(const std::vector<double>& values)
     return std::sqrt(squares / static_cast<double>(values.size() - 1));
 }
 
-MeanSd meanSd(const std::vector<double>& values)
-{
-    MeanSd result;
-    if (!values.empty())
-        result.mean = mean(values);
-    result.sd = sampleSd(values);
-    return result;
-}
-
 // A group's arm means in pixels. Every ratio below is taken from these rather than from
 // micrometres: the scale cancels, and a conversion's rounding cannot push an arm ratio of
 // exactly 1.7, 3 or 7 across a class boundary.
@@ -257,6 +248,15 @@ std::string sizeNote(const std::vector<HomologueGroup>& groups, int ploidy, bool
 }
 
 } // namespace
+
+MeanSd meanSd(const std::vector<double>& values)
+{
+    MeanSd result;
+    if (!values.empty())
+        result.mean = mean(values);
+    result.sd = sampleSd(values);
+    return result;
+}
 
 std::string_view classText(CentromereClass centromereClass)
 {

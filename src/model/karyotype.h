@@ -99,6 +99,7 @@ struct MeanSd {
     std::optional<double> mean;
     std::optional<double> sd;
 };
+MeanSd meanSd(const std::vector<double>& values);
 
 struct GroupAcrossCells {
     MeanSd C, RL, r, CI;

@@ -495,6 +495,7 @@ HomologuePairingPanel::Actions MainWindow::pairingActions()
     actions.automatic = [this, inWindow] { inWindow([&] { automaticHomologues(m_doc, *m_karyotype); }); };
     actions.suggest = [this, inWindow] { inWindow([&] { suggestHomologues(m_doc, *m_karyotype); }); };
     return actions;
+}
 
 FrmKaryotypeIdiogram& MainWindow::karyotypeIdiogram()
 {

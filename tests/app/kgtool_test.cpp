@@ -1,3 +1,4 @@
+#include "commands/band_profiles.h"
 #include "model/homologue_matching.h"
 #include "model/karyotype.h"
 #include "model/measurement_table.h"
@@ -5,6 +6,7 @@
 #include "storage/groups_file.h"
 #include "storage/project_file.h"
 #include "support/fixture_files.h"
+#include "view/image_loading.h"
 
 #include <QFile>
 #include <QImage>
@@ -849,12 +851,17 @@ TEST(Kgtool, PairSuggestsAndKaryotypeFollowsTheGroupsFile)
     QTemporaryDir dir;
     const QString project = dir.filePath("cell.kgx");
     ASSERT_TRUE(QFile::copy(QStringLiteral(KG_EXAMPLES_DIR "/sample_set.kgx"), project));
+    const QString image = dir.filePath("sample_spread.bmp");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KG_EXAMPLES_DIR "/sample_spread.bmp"), image));
     const MeasuringSet set = readProjectSet(project.toStdString());
 
+    // The image beside the project gives the bands along the traces to the costs.
     const ToolRun paired = kgtool({"pair", project, "--json"});
     ASSERT_EQ(paired.status, 0) << paired.err;
+    EXPECT_EQ(paired.err, "");
     const QJsonArray groups = json(paired.out)["groups"].toArray();
-    const std::vector<SuggestedGroup> expected = suggestPairing(pairingCandidates(set), 2);
+    const std::vector<SuggestedGroup> expected =
+        suggestPairing(pairingCandidates(set, bandProfiles(readImage(image.toStdString()).pixels, set)), 2);
     ASSERT_EQ(groups.size(), static_cast<qsizetype>(expected.size()));
     for (qsizetype g = 0; g < groups.size(); ++g) {
         const QJsonObject group = groups[g].toObject();
@@ -909,6 +916,15 @@ TEST(Kgtool, PairSuggestsAndKaryotypeFollowsTheGroupsFile)
         {{"karyotype", project, "--groups", dir.filePath("none.groups"), "--json"}, 2, "no such groups file"},
         {{"karyotype", project, "--groups", fixture("cell.bmp"), "--json"}, 2, "holds something other"},
         {{"karyotype", project, project, "--groups", swapped, "--json"},
+         1,
+         "--groups takes the pairing of one"},
+        {{"karyogram", project, "--groups", beside, "-o", dir.filePath("k.png")},
+         2,
+         "chromosome 13 is not in the project"},
+        {{"idiogram", "--karyotype", project, "--groups", beside, "-o", dir.filePath("i.svg")},
+         2,
+         "chromosome 13 is not in the project"},
+        {{"idiogram", "--karyotype", project, project, "--groups", swapped, "-o", dir.filePath("i.svg")},
          1,
          "--groups takes the pairing of one"},
         {{"pair", project}, 1, "give --json, -o FILE.groups or both"},
