@@ -1,3 +1,5 @@
+#include "kgtool/arguments.h"
+#include "kgtool/font_application.h"
 #include "kgtool/project_grouping.h"
 #include "kgtool/project_loading.h"
 #include "kgtool/subcommand.h"
@@ -11,7 +13,6 @@
 #include "storage/project_file.h"
 #include "view/image_loading.h"
 
-#include <QGuiApplication>
 #include <charconv>
 #include <iostream>
 #include <optional>
@@ -29,15 +30,6 @@ struct KaryogramOptions {
     std::string output;
 };
 
-std::optional<int> wholeNumber(const std::string& text, int least)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < least)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<std::string> parse(const std::vector<std::string>& arguments, KaryogramOptions& options)
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -45,7 +37,7 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Kary
         const bool hasValue = i + 1 < arguments.size();
         // A whole number of at least `least` for the option just read.
         const auto number = [&](int least, const char* what) -> std::optional<int> {
-            const std::optional<int> value = wholeNumber(arguments[++i], least);
+            const std::optional<int> value = wholeNumberArgument(arguments[++i], least);
             if (!value)
                 std::cerr << "kgtool: karyogram: " << what << " '" << arguments[i]
                           << "' is not a whole number of " << least << " or more\n";
@@ -90,19 +82,6 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Kary
     return std::nullopt;
 }
 
-// Texts are measured and drawn through the platform's fonts, which need an application.
-std::unique_ptr<QGuiApplication> guiApplication()
-{
-    if (QGuiApplication::instance() != nullptr)
-        return nullptr;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "kgtool";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 int karyogram(const std::vector<std::string>& arguments)
 {
     KaryogramOptions options;
@@ -135,7 +114,7 @@ int karyogram(const std::vector<std::string>& arguments)
         printMessage(refusedImageMessage(refusal));
         return refused;
     }
-    const std::unique_ptr<QGuiApplication> application = guiApplication();
+    const std::unique_ptr<QGuiApplication> application = fontApplication();
     // The display the image opens with in the window.
     const DisplayLookup display(image.pixels, initialRange(image.pixels, levelsOf(image.pixels)));
     const Karyogram karyogram = makeKaryogram(image.pixels, display, set, cell, options.settings);

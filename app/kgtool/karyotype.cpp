@@ -1,3 +1,4 @@
+#include "kgtool/arguments.h"
 #include "kgtool/project_grouping.h"
 #include "kgtool/subcommand.h"
 #include "kgtool/tool_output.h"
@@ -37,22 +38,13 @@ bool endsWith(const std::string& text, std::string_view ending)
     return true;
 }
 
-std::optional<int> ploidyOf(const std::string& text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<std::string> parse(const std::vector<std::string>& arguments, KaryotypeOptions& options)
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
         if (argument == "--ploidy" && hasValue) {
-            const std::optional<int> ploidy = ploidyOf(arguments[++i]);
+            const std::optional<int> ploidy = wholeNumberArgument(arguments[++i], 1);
             if (!ploidy)
                 return "karyotype: the ploidy '" + arguments[i] + "' is not a whole number of 1 or more";
             options.ploidy = *ploidy;

@@ -1,5 +1,7 @@
 #include "kgtool/karyotype_idiogram.h"
 
+#include "kgtool/arguments.h"
+#include "kgtool/font_application.h"
 #include "kgtool/project_grouping.h"
 #include "kgtool/project_loading.h"
 #include "kgtool/subcommand.h"
@@ -14,7 +16,6 @@
 #include "platform/app_error.h"
 #include "storage/project_file.h"
 
-#include <QGuiApplication>
 #include <charconv>
 #include <filesystem>
 #include <iostream>
@@ -40,15 +41,6 @@ struct Options {
     std::string output;
 };
 
-std::optional<int> wholeNumber(const std::string& text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<std::string> parse(const std::vector<std::string>& arguments, Options& options)
 {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -59,7 +51,7 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Opti
         } else if (argument == "--label" && hasValue && !options.rows.empty()) {
             options.rows.back().label = arguments[++i];
         } else if ((argument == "--ploidy" || argument == "--dpi") && hasValue) {
-            const std::optional<int> value = wholeNumber(arguments[++i]);
+            const std::optional<int> value = wholeNumberArgument(arguments[++i], 1);
             if (!value)
                 return "idiogram: " + argument + " '" + arguments[i] + "' is not a whole number of 1 or more";
             if (argument == "--ploidy")
@@ -120,13 +112,7 @@ int karyotypeIdiogram(const std::vector<std::string>& arguments)
         std::cerr << "kgtool: " << *problem << '\n';
         return usageError;
     }
-    // The figure's texts are laid out with the fonts, which need a GUI application; no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "kgtool";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
+    const std::unique_ptr<QGuiApplication> application = fontApplication();
     // Lists, so that the cells' pointers into them stay valid.
     std::list<MeasuringSet> sets;
     std::list<CellKaryotype> analyses;

@@ -1,3 +1,4 @@
+#include "kgtool/arguments.h"
 #include "kgtool/project_grouping.h"
 #include "kgtool/subcommand.h"
 #include "kgtool/tool_output.h"
@@ -30,9 +31,10 @@ std::optional<std::string> parse(const std::vector<std::string>& arguments, Pair
         const bool hasValue = i + 1 < arguments.size();
         if (argument == "--ploidy" && hasValue) {
             const std::string& text = arguments[++i];
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), options.ploidy);
-            if (error != std::errc() || end != text.data() + text.size() || options.ploidy < 1)
+            const std::optional<int> ploidy = wholeNumberArgument(text, 1);
+            if (!ploidy)
                 return "pair: the ploidy '" + text + "' is not a whole number of 1 or more";
+            options.ploidy = *ploidy;
         } else if (argument == "--json") {
             options.json = true;
         } else if (argument == "-o" && hasValue) {
