@@ -132,6 +132,25 @@ std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& s
     return proposals;
 }
 
+// A T's stem: the chromosome ends where its tip dips into the other's outline, not at the other's axis.
+std::optional<Proposal> stemProposal(const Polyline& stem, const Polyline& side, const ObjectSignal& signal,
+                                     double width, const AxisParameters& parameters)
+{
+    const Polyline medial = smoothed(resampled(stem, 1.0), std::max(1.0, parameters.smoothing * width));
+    Polyline touching = resampled(axisToTips(medial, signal, width, parameters.tips), 1.0);
+    if (distanceTo(side, touching.front()) < distanceTo(side, touching.back()))
+        std::ranges::reverse(touching);
+    Polyline kept;
+    for (const PointF point : touching) {
+        if (distanceTo(side, point) < parameters.touchingReach * width)
+            break;
+        kept.push_back(point);
+    }
+    if (kept.size() < 2)
+        return std::nullopt;
+    return measuredProposal(kept, signal, width, parameters);
+}
+
 } // namespace
 
 std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& flattened, int background,
@@ -144,41 +163,31 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
         return {};
     const ObjectSignal signal(flattened, object, background);
     std::vector<Polyline> axes;
+    std::optional<Polyline> stem;
     double width = 2 * object.halfWidth;
-    if (path.longestSpur <= parameters.longestSpur * width) {
-        axes.push_back(path.points);
-    } else {
-        // Where two chromosomes cross, the object is wider than either.
-        width = typicalWidth;
-        axes = crossingPaths(skeleton, object.left, object.top, parameters.crossingBranch * width,
-                             parameters.crossingStraightness * width);
+    // Where chromosomes cross, the object is wider than either: its branches are measured
+    // against the spread's width, and a short arm of a small X still counts.
+    const double branchWidth = std::min(width, typicalWidth);
+    if (path.longestSpur > parameters.longestSpur * branchWidth) {
+        JunctionPaths paths = crossingPaths(skeleton, object.left, object.top, typicalWidth,
+                                            parameters.crossingBranch * branchWidth, parameters.pairing);
+        if (!paths.through.empty()) {
+            width = typicalWidth;
+            axes = std::move(paths.through);
+            stem = std::move(paths.stem);
+        }
     }
+    // A branch no longer than a rounded tip's spur of this chromosome's own width.
+    if (axes.empty() && path.longestSpur <= parameters.longestSpur * width)
+        axes.push_back(path.points);
     std::vector<Proposal> proposals;
     for (const Polyline& axis : axes) {
         for (Proposal& proposal : proposalsAlong(axis, signal, width, parameters))
             proposals.push_back(std::move(proposal));
     }
-    const bool touchingSide = axes.size() == 2 && distanceTo(axes.front(), axes.back().front()) < 2;
-    if (touchingSide && proposals.size() == 2) {
-        // A T: the touching chromosome ends where its tip dips into the other's outline, not at
-        // the other's axis.
-        Polyline touching = proposals.back().axis;
-        const Polyline& side = proposals.front().axis;
-        if (distanceTo(side, touching.front()) < distanceTo(side, touching.back()))
-            std::ranges::reverse(touching);
-        Polyline kept;
-        for (const PointF point : touching) {
-            if (distanceTo(side, point) < parameters.touchingReach * width)
-                break;
-            kept.push_back(point);
-        }
-        std::optional<Proposal> cut;
-        if (kept.size() >= 2)
-            cut = measuredProposal(kept, signal, width, parameters);
-        if (cut)
-            proposals.back() = std::move(*cut);
-        else
-            proposals.pop_back();
+    if (stem && !axes.empty()) {
+        if (std::optional<Proposal> touching = stemProposal(*stem, axes.front(), signal, width, parameters))
+            proposals.push_back(std::move(*touching));
     }
     return proposals;
 }

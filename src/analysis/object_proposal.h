@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/arm_pairing.h"
 #include "analysis/axis_tips.h"
 #include "analysis/centromere.h"
 #include "analysis/object_mask.h"
@@ -17,10 +18,9 @@ struct AxisParameters {
     // A skeleton branch longer than this share of the width means chromosomes touch or cross
     // here, which one axis cannot describe.
     double longestSpur = 0.8;
-    // An X's four arms are each at least this long, in widths; each chromosome through it is
-    // found by how straight it runs, its direction taken over this many widths.
+    // An X's four arms are each at least this long, in widths.
     double crossingBranch = 0.8;
-    double crossingStraightness = 0.75;
+    ArmPairingParameters pairing;
     // Where a tip touches another chromosome's side, it ends this many widths off the other's axis.
     double touchingReach = 0.25;
     // The shortest chromosome, in its widths: stubbier blobs are debris.
