@@ -133,35 +133,33 @@ JunctionPaths crossingPaths(const BytePlane& skeleton, int left, int top, double
 
     // The junction's centre: nearest to all ends at once. An X's skeleton often forks twice, with
     // a short bridge between; the centre lies on it.
-    std::vector<Walk> fromEnds;
-    for (const std::size_t end : ends)
-        fromEnds.push_back(walk(skeleton, {end}));
-    std::size_t centre = 0;
-    float nearest = unreached;
-    for (std::size_t at = 0; at < skeleton.values.size(); ++at) {
-        float sum = 0;
-        for (const Walk& fromEnd : fromEnds)
-            sum += fromEnd.distance[at];
-        if (sum < nearest) {
-            nearest = sum;
-            centre = at;
-        }
+    // One walk at a time: a crop can hold a million pixels.
+    std::vector<float> sums(skeleton.values.size(), 0);
+    for (const std::size_t end : ends) {
+        const Walk fromEnd = walk(skeleton, {end});
+        for (std::size_t at = 0; at < sums.size(); ++at)
+            sums[at] += fromEnd.distance[at];
     }
-    if (nearest == unreached)
+    const auto centre = static_cast<std::size_t>(std::ranges::min_element(sums) - sums.begin());
+    if (sums[centre] == unreached)
         return {};
+    sums = {};
     // Each arm from where it parts from every other arm out to its end.
+    const Walk fromCentre = walk(skeleton, {centre});
     std::vector<std::vector<PointF>> ways;
     std::vector<std::uint8_t> shared(skeleton.values.size(), 0);
     std::vector<std::vector<std::size_t>> pixels;
-    for (const Walk& fromEnd : fromEnds) {
+    for (const std::size_t end : ends) {
         pixels.emplace_back();
-        for (std::size_t at = centre;; at = fromEnd.from[at]) {
+        for (std::size_t at = end;; at = fromCentre.from[at]) {
             pixels.back().push_back(at);
             shared[at] = static_cast<std::uint8_t>(std::min(2, shared[at] + 1));
-            if (fromEnd.from[at] == at)
+            if (fromCentre.from[at] == at)
                 break;
         }
-        ways.push_back(pathBetween(skeleton, fromEnd, centre, left, top));
+        std::ranges::reverse(pixels.back());
+        ways.push_back(pathBetween(skeleton, fromCentre, end, left, top));
+        std::ranges::reverse(ways.back());
     }
     std::vector<std::vector<PointF>> arms;
     for (std::size_t k = 0; k < ways.size(); ++k) {
