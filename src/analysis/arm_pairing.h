@@ -12,7 +12,7 @@ namespace kg {
 struct ArmPairingParameters {
     // Where skeleton branches fork, the first stretch of each bends towards the others; an arm's
     // direction is taken past it, over the next stretch.
-    double skip = 0.5;
+    double skip = 0.75;
     double stretch = 1.5;
     // The tightest bend an arm is taken to turn in, as a radius, and the shortest stretch
     // whose turning counts.
