@@ -232,8 +232,9 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
             stem = std::move(paths.stem);
         }
     }
-    // A branch no longer than a rounded tip's spur of this chromosome's own width.
-    if (axes.empty() && path.longestSpur <= parameters.longestSpur * width)
+    // No junction to pair: a spur at a corner or a notch, or an X beyond telling apart. Along the
+    // longest path a corner or neck still splits two chromosomes that touch tip to tip.
+    if (axes.empty())
         axes.push_back(path.points);
     std::vector<Proposal> proposals;
     for (const Polyline& axis : axes) {

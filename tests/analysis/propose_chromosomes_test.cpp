@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <string>
 
 namespace kg {
@@ -165,6 +166,26 @@ TEST(ProposeChromosomes, TwoChromosomesTouchingTipToTipAtAnAngleAreSplitAtTheCor
         ASSERT_NE(on, result.proposals.end());
         // The smoothed axis rounds the corner, so where it splits lies a few pixels inside it.
         EXPECT_NEAR(on->length, c.length, 0.1 * c.length);
+    }
+}
+
+TEST(ProposeChromosomes, TwoChromosomesTouchingTipToTipAtASharpAngleKeepTheirLengthsToTheContact)
+{
+    // Wide ones, their tips overlapping by a quarter width: the medial line cuts the corner by far
+    // more than the length's tolerance, so each must be continued to the contact along its own course.
+    const DrawnChromosome first{{80, 300}, -40, 0, 200, 26, 0.4};
+    const PointF end = first.axisPoint(1);
+    const double outwards = -40 * std::numbers::pi / 180;
+    const DrawnChromosome second{
+        {end.x - 6 * std::cos(outwards), end.y - 6 * std::sin(outwards)}, 65, 0, 180, 26, 0.3};
+    const ProposalResult result = proposeChromosomes(drawnSpread(560, 440, {first, second}), {});
+    ASSERT_EQ(result.proposals.size(), 2u);
+    for (const DrawnChromosome& c : {first, second}) {
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return distance(pointAlong(p.axis, p.length / 2), c.axisPoint(0.5)) < c.width;
+        });
+        ASSERT_NE(on, result.proposals.end());
+        EXPECT_NEAR(on->length, c.length, 0.05 * c.length);
     }
 }
 
