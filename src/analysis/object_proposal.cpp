@@ -226,14 +226,17 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
     if (path.longestSpur > parameters.longestSpur * branchWidth) {
         JunctionPaths paths = crossingPaths(skeleton, object.left, object.top, typicalWidth,
                                             parameters.crossingBranch * branchWidth, parameters.pairing);
+        // Four arms beyond pairing are an X whose chromosomes no one could tell apart here.
+        if (paths.through.empty() && paths.arms == 4)
+            return {};
         if (!paths.through.empty()) {
             width = typicalWidth;
             axes = std::move(paths.through);
             stem = std::move(paths.stem);
         }
     }
-    // No junction to pair: a spur at a corner or a notch, or an X beyond telling apart. Along the
-    // longest path a corner or neck still splits two chromosomes that touch tip to tip.
+    // No junction to pair: a spur at a corner or a notch. Along the longest path a corner or neck
+    // still splits two chromosomes that touch tip to tip.
     if (axes.empty())
         axes.push_back(path.points);
     std::vector<Proposal> proposals;

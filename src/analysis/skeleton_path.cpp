@@ -128,8 +128,10 @@ JunctionPaths crossingPaths(const BytePlane& skeleton, int left, int top, double
                 ends.push_back(at);
         }
     }
+    JunctionPaths paths;
+    paths.arms = static_cast<int>(ends.size());
     if (ends.size() != 3 && ends.size() != 4)
-        return {};
+        return paths;
 
     // The junction's centre: nearest to all ends at once. An X's skeleton often forks twice, with
     // a short bridge between; the centre lies on it.
@@ -172,8 +174,7 @@ JunctionPaths crossingPaths(const BytePlane& skeleton, int left, int top, double
     }
     const std::optional<ArmPairs> pairs = pairArms(arms, width, pairing);
     if (!pairs)
-        return {};
-    JunctionPaths paths;
+        return paths;
     for (const auto& [a, b] : pairs->pairs)
         paths.through.push_back(throughJunction(arms[a], arms[b], width, pairing));
     if (pairs->leftOver) {
