@@ -20,7 +20,7 @@ struct ArmPairingParameters {
     double shortestBendChord = 1;
     // Two arms run on as one chromosome when their courses meet within this angle (radians), and
     // the chosen pairing deviates this much less than any other.
-    double straightest = 1.0;
+    double straightest = 1.2;
     double clearlyStraighter = 0.6;
 };
 
