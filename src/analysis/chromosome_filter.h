@@ -11,7 +11,7 @@ struct ShapeParameters {
     double minimumElongation = 4.5;
     // The object's width against the spread's typical chromosome width.
     double narrowest = 0.45;
-    double widest = 1.8;
+    double widest = 2.2;
     // The least area, in typical widths squared: smaller is a speck.
     double smallest = 0.6;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <tuple>
 
@@ -32,17 +33,41 @@ double regularity(const WidthProfile& profile, double length, double width)
 }
 
 // Where two chromosomes touch tip to tip along the axis: a neck far narrower than any
-// centromere, away from the axis's own tips.
+// centromere, or one whose sides rise as steeply as two rounded caps do, where a centromere's
+// constriction narrows and widens gently over a width.
 std::optional<double> neckAt(const WidthProfile& profile, double length, double width,
                              const AxisParameters& parameters)
 {
     std::optional<double> neck;
+    double steepest = parameters.neckRise * width;
     double narrowest = parameters.neck * width;
-    for (std::size_t i = 0; i < profile.along.size(); ++i) {
-        const double fromTip = std::min(profile.along[i], length - profile.along[i]);
-        if (fromTip >= parameters.shortest * width / 2 && profile.width[i] < narrowest) {
-            narrowest = profile.width[i];
-            neck = profile.along[i];
+    const auto count = static_cast<std::ptrdiff_t>(profile.along.size());
+    const double step = count > 1 ? profile.along[1] - profile.along[0] : 1.0;
+    const auto aside = static_cast<std::ptrdiff_t>(std::ceil(parameters.neckSide * width / step));
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const double fromTip = std::min(profile.along[at], length - profile.along[at]);
+        const double here = profile.width[at];
+        if (fromTip < parameters.shortest * width / 2 || here > parameters.neckCandidate * width)
+            continue;
+        if (here < narrowest) {
+            narrowest = here;
+            neck = profile.along[at];
+            steepest = std::numeric_limits<double>::infinity();
+            continue;
+        }
+        if (i < aside || i + aside >= count)
+            continue;
+        double rise = std::numeric_limits<double>::infinity();
+        bool lowest = true;
+        for (const std::ptrdiff_t side : {-aside, aside}) {
+            rise = std::min(rise, profile.width[static_cast<std::size_t>(i + side)] - here);
+            for (std::ptrdiff_t k = 1; k <= aside && lowest; ++k)
+                lowest = profile.width[static_cast<std::size_t>(i + (side < 0 ? -k : k))] >= here;
+        }
+        if (lowest && rise > steepest) {
+            steepest = rise;
+            neck = profile.along[at];
         }
     }
     return neck;
@@ -110,6 +135,36 @@ std::optional<Proposal> measuredProposal(Polyline axis, const ObjectSignal& sign
     return proposal;
 }
 
+// Two chromosomes touching tip to tip at `split` along the axis. Near the contact the medial
+// line rounds it off, so each is cut back from it and continued along its own course to its
+// tip: where its signal ends against the other's, and on by the little their rounded tips overlap.
+std::vector<Polyline> splitAtContact(const Polyline& axis, double split, const ObjectSignal& signal,
+                                     double width, const AxisParameters& parameters)
+{
+    const double length = arcLength(axis);
+    const double back = parameters.contactBack * width;
+    if (split - back < parameters.tips.trim * width || length - split - back < parameters.tips.trim * width)
+        return {part(axis, 0, split), part(axis, split, length)};
+    const Polyline first = part(axis, 0, split - back);
+    const Polyline second = part(axis, split + back, length);
+    const PointF contact = pointAlong(axis, split);
+    const double reach = 3 * width;
+    Polyline firstToTip =
+        axisToTips(first, signal.withoutNeighbour(first, second, contact, reach), width, parameters.tips);
+    Polyline secondToTip =
+        axisToTips(second, signal.withoutNeighbour(second, first, contact, reach), width, parameters.tips);
+    const double overlap = parameters.contactOverlap * width;
+    const auto onwards = [overlap](PointF end, PointF before) {
+        const double size = std::hypot(end.x - before.x, end.y - before.y);
+        return size > 0 ? PointF{end.x + (end.x - before.x) / size * overlap,
+                                 end.y + (end.y - before.y) / size * overlap}
+                        : end;
+    };
+    firstToTip.push_back(onwards(firstToTip.back(), firstToTip[firstToTip.size() - 2]));
+    secondToTip.insert(secondToTip.begin(), onwards(secondToTip.front(), secondToTip[1]));
+    return {resampled(firstToTip, 1.0), resampled(secondToTip, 1.0)};
+}
+
 // The proposals along one medial path of the object: one, or two where chromosomes touch tip to tip.
 std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& signal, double width,
                                      const AxisParameters& parameters)
@@ -118,18 +173,37 @@ std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& s
     const Polyline axis = resampled(axisToTips(medial, signal, width, parameters.tips), 1.0);
     const double length = arcLength(axis);
     const WidthProfile profile = widthProfile(axis, signal, width);
-    std::vector<Polyline> pieces{axis};
     std::optional<double> split = neckAt(profile, length, typicalWidthOf(profile, length, width), parameters);
     if (!split)
         split = cornerAt(axis, length, width, parameters);
+    std::vector<Polyline> pieces{axis};
     if (split)
-        pieces = {part(axis, 0, *split), part(axis, *split, length)};
+        pieces = splitAtContact(axis, *split, signal, width, parameters);
     std::vector<Proposal> proposals;
     for (Polyline& piece : pieces) {
         if (std::optional<Proposal> proposal = measuredProposal(std::move(piece), signal, width, parameters))
             proposals.push_back(std::move(*proposal));
     }
     return proposals;
+}
+
+// A T's stem: the chromosome ends where its tip dips into the other's outline, not at the other's axis.
+std::optional<Proposal> stemProposal(const Polyline& stem, const Polyline& side, const ObjectSignal& signal,
+                                     double width, const AxisParameters& parameters)
+{
+    const Polyline medial = smoothed(resampled(stem, 1.0), std::max(1.0, parameters.smoothing * width));
+    Polyline touching = resampled(axisToTips(medial, signal, width, parameters.tips), 1.0);
+    if (distanceTo(side, touching.front()) < distanceTo(side, touching.back()))
+        std::ranges::reverse(touching);
+    Polyline kept;
+    for (const PointF point : touching) {
+        if (distanceTo(side, point) < parameters.touchingReach * width)
+            break;
+        kept.push_back(point);
+    }
+    if (kept.size() < 2)
+        return std::nullopt;
+    return measuredProposal(kept, signal, width, parameters);
 }
 
 } // namespace
@@ -144,41 +218,35 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
         return {};
     const ObjectSignal signal(flattened, object, background);
     std::vector<Polyline> axes;
+    std::optional<Polyline> stem;
     double width = 2 * object.halfWidth;
-    if (path.longestSpur <= parameters.longestSpur * width) {
-        axes.push_back(path.points);
-    } else {
-        // Where two chromosomes cross, the object is wider than either.
-        width = typicalWidth;
-        axes = crossingPaths(skeleton, object.left, object.top, parameters.crossingBranch * width,
-                             parameters.crossingStraightness * width);
+    // Where chromosomes cross, the object is wider than either: its branches are measured
+    // against the spread's width, and a short arm of a small X still counts.
+    const double branchWidth = std::min(width, typicalWidth);
+    if (path.longestSpur > parameters.longestSpur * branchWidth) {
+        JunctionPaths paths = crossingPaths(skeleton, object.left, object.top, typicalWidth,
+                                            parameters.crossingBranch * branchWidth, parameters.pairing);
+        // Four arms beyond pairing are an X whose chromosomes no one could tell apart here.
+        if (paths.through.empty() && paths.arms == 4)
+            return {};
+        if (!paths.through.empty()) {
+            width = typicalWidth;
+            axes = std::move(paths.through);
+            stem = std::move(paths.stem);
+        }
     }
+    // No junction to pair: a spur at a corner or a notch. Along the longest path a corner or neck
+    // still splits two chromosomes that touch tip to tip.
+    if (axes.empty())
+        axes.push_back(path.points);
     std::vector<Proposal> proposals;
     for (const Polyline& axis : axes) {
         for (Proposal& proposal : proposalsAlong(axis, signal, width, parameters))
             proposals.push_back(std::move(proposal));
     }
-    const bool touchingSide = axes.size() == 2 && distanceTo(axes.front(), axes.back().front()) < 2;
-    if (touchingSide && proposals.size() == 2) {
-        // A T: the touching chromosome ends where its tip dips into the other's outline, not at
-        // the other's axis.
-        Polyline touching = proposals.back().axis;
-        const Polyline& side = proposals.front().axis;
-        if (distanceTo(side, touching.front()) < distanceTo(side, touching.back()))
-            std::ranges::reverse(touching);
-        Polyline kept;
-        for (const PointF point : touching) {
-            if (distanceTo(side, point) < parameters.touchingReach * width)
-                break;
-            kept.push_back(point);
-        }
-        std::optional<Proposal> cut;
-        if (kept.size() >= 2)
-            cut = measuredProposal(kept, signal, width, parameters);
-        if (cut)
-            proposals.back() = std::move(*cut);
-        else
-            proposals.pop_back();
+    if (stem && !axes.empty()) {
+        if (std::optional<Proposal> touching = stemProposal(*stem, axes.front(), signal, width, parameters))
+            proposals.push_back(std::move(*touching));
     }
     return proposals;
 }

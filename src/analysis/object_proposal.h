@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/arm_pairing.h"
 #include "analysis/axis_tips.h"
 #include "analysis/centromere.h"
 #include "analysis/object_mask.h"
@@ -17,20 +18,28 @@ struct AxisParameters {
     // A skeleton branch longer than this share of the width means chromosomes touch or cross
     // here, which one axis cannot describe.
     double longestSpur = 0.8;
-    // An X's four arms are each at least this long, in widths; each chromosome through it is
-    // found by how straight it runs, its direction taken over this many widths.
+    // An X's four arms are each at least this long, in widths.
     double crossingBranch = 0.8;
-    double crossingStraightness = 0.75;
+    ArmPairingParameters pairing;
     // Where a tip touches another chromosome's side, it ends this many widths off the other's axis.
     double touchingReach = 0.25;
     // The shortest chromosome, in its widths: stubbier blobs are debris.
     double shortest = 1.9;
-    // A neck narrower than this share of the width is where two chromosomes touch tip to tip.
+    // A neck narrower than this share of the width is where two chromosomes touch tip to tip;
+    // so is one narrower than `neckCandidate` whose width rises by `neckRise` widths within
+    // `neckSide` widths on both sides, as rounded caps do and no centromere does.
     double neck = 0.5;
+    double neckCandidate = 0.85;
+    double neckRise = 0.2;
+    double neckSide = 0.3;
     // A corner where chromosomes touch tip to tip at an angle: the axis turns by at least this
     // much (radians) over a width either side, and this many times more than its median turn.
     double cornerTurn = 0.6;
     double cornerContrast = 3;
+    // Where chromosomes touch tip to tip, each is cut back this many widths from the contact,
+    // continued to where its signal meets the other's, and on by how much rounded tips overlap.
+    double contactBack = 0.75;
+    double contactOverlap = 0.18;
     TipParameters tips;
     CentromereParameters centromere;
 };

@@ -2,6 +2,7 @@
 
 #include "analysis/opencv_plane.h"
 
+#include <algorithm>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
@@ -14,6 +15,25 @@ ObjectSignal::ObjectSignal(const BytePlane& flattened, const ObjectMask& mask, i
     cv::Mat territory = matOf(m_territory);
     cv::dilate(territory, territory,
                cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * grow + 1, 2 * grow + 1)));
+}
+
+ObjectSignal ObjectSignal::withoutNeighbour(const Polyline& own, const Polyline& other, PointF contact,
+                                            double reach) const
+{
+    ObjectSignal result = *this;
+    const int x0 = std::max(0, static_cast<int>(std::floor(contact.x - reach)) - m_left);
+    const int x1 = std::min(m_territory.width - 1, static_cast<int>(std::ceil(contact.x + reach)) - m_left);
+    const int y0 = std::max(0, static_cast<int>(std::floor(contact.y - reach)) - m_top);
+    const int y1 = std::min(m_territory.height - 1, static_cast<int>(std::ceil(contact.y + reach)) - m_top);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const PointF at{static_cast<double>(x + m_left), static_cast<double>(y + m_top)};
+            if (result.m_territory.at(x, y) != 0 && std::hypot(at.x - contact.x, at.y - contact.y) <= reach &&
+                distanceTo(other, at) < distanceTo(own, at))
+                result.m_territory.at(x, y) = 0;
+        }
+    }
+    return result;
 }
 
 double ObjectSignal::pixel(int x, int y) const

@@ -2,6 +2,7 @@
 
 #include "analysis/byte_plane.h"
 #include "analysis/object_mask.h"
+#include "analysis/polyline.h"
 #include "platform/surface.h"
 
 namespace kg {
@@ -12,6 +13,11 @@ namespace kg {
 class ObjectSignal {
 public:
     ObjectSignal(const BytePlane& flattened, const ObjectMask& mask, int background, int grow = 2);
+
+    // The same signal with the pixels within `reach` of `contact` that lie nearer to `other` than
+    // to `own` left out: of two chromosomes touching there, one's tip shows where the other begins.
+    ObjectSignal withoutNeighbour(const Polyline& own, const Polyline& other, PointF contact,
+                                  double reach) const;
 
     // Interpolated between the four pixels around `point` (image pixels).
     double at(PointF point) const;

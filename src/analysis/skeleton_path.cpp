@@ -95,27 +95,10 @@ std::vector<PointF> pathBetween(const BytePlane& skeleton, const Walk& from, std
     return points;
 }
 
-// How much a path turns in all, its direction taken over stretches of `stretch` pixels.
-double turning(const std::vector<PointF>& points, double stretch)
-{
-    const auto step = std::max<std::size_t>(1, static_cast<std::size_t>(stretch));
-    double total = 0;
-    double previous = 0;
-    bool first = true;
-    for (std::size_t i = 0; i + step < points.size(); i += step) {
-        const double heading = std::atan2(points[i + step].y - points[i].y, points[i + step].x - points[i].x);
-        if (!first)
-            total += std::abs(std::remainder(heading - previous, 2 * std::numbers::pi));
-        previous = heading;
-        first = false;
-    }
-    return total;
-}
-
 } // namespace
 
-std::vector<std::vector<PointF>> crossingPaths(const BytePlane& skeleton, int left, int top,
-                                               double shortestBranch, double straightness)
+JunctionPaths crossingPaths(const BytePlane& skeleton, int left, int top, double width, double shortestBranch,
+                            const ArmPairingParameters& pairing)
 {
     // The longest path's two ends, and the far ends of the branches that leave it for long.
     const auto first = std::ranges::find_if(skeleton.values, [](std::uint8_t v) { return v != 0; });
@@ -145,55 +128,60 @@ std::vector<std::vector<PointF>> crossingPaths(const BytePlane& skeleton, int le
                 ends.push_back(at);
         }
     }
+    JunctionPaths paths;
+    paths.arms = static_cast<int>(ends.size());
     if (ends.size() != 3 && ends.size() != 4)
-        return {};
-    // The ways to pair the ends (the last of three left over); the straightest wins.
-    constexpr int pairings[3][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}, {1, 2, 0, 3}};
-    std::vector<std::vector<PointF>> best;
-    double bestTurning = std::numeric_limits<double>::infinity();
-    double secondTurning = bestTurning;
-    std::size_t leftOver = 0;
-    for (const auto& pairing : pairings) {
-        std::vector<std::vector<PointF>> paths;
-        double total = 0;
-        for (int k = 0; k < static_cast<int>(ends.size()) - 1; k += 2) {
-            const auto a = static_cast<std::size_t>(pairing[k]);
-            const auto b = static_cast<std::size_t>(pairing[k + 1]);
-            const Walk fromA = walk(skeleton, {ends[a]});
-            if (fromA.distance[ends[b]] == unreached)
-                return {};
-            paths.push_back(pathBetween(skeleton, fromA, ends[b], left, top));
-            total += turning(paths.back(), straightness);
-        }
-        if (total < bestTurning) {
-            secondTurning = bestTurning;
-            bestTurning = total;
-            best = std::move(paths);
-            leftOver = static_cast<std::size_t>(pairing[2]);
-        } else {
-            secondTurning = std::min(secondTurning, total);
-        }
+        return paths;
+
+    // The junction's centre: nearest to all ends at once. An X's skeleton often forks twice, with
+    // a short bridge between; the centre lies on it.
+    // One walk at a time: a crop can hold a million pixels.
+    std::vector<float> sums(skeleton.values.size(), 0);
+    for (const std::size_t end : ends) {
+        const Walk fromEnd = walk(skeleton, {end});
+        for (std::size_t at = 0; at < sums.size(); ++at)
+            sums[at] += fromEnd.distance[at];
     }
-    // Two pairings nearly as straight: which chromosome goes on where is anyone's guess.
-    if (bestTurning > clearlyStraighter * secondTurning)
+    const auto centre = static_cast<std::size_t>(std::ranges::min_element(sums) - sums.begin());
+    if (sums[centre] == unreached)
         return {};
-    if (ends.size() == 3) {
-        // The third chromosome's tip lies against the side of the first: its path runs from where
-        // it meets the first's to its free end.
-        const Walk fromFree = walk(skeleton, {ends[leftOver]});
-        std::size_t meeting = 0;
-        float nearest = unreached;
-        for (const PointF point : best.front()) {
-            const std::size_t at =
-                skeleton.index(static_cast<int>(point.x) - left, static_cast<int>(point.y) - top);
-            if (fromFree.distance[at] < nearest) {
-                nearest = fromFree.distance[at];
-                meeting = at;
-            }
+    sums = {};
+    // Each arm from where it parts from every other arm out to its end.
+    const Walk fromCentre = walk(skeleton, {centre});
+    std::vector<std::vector<PointF>> ways;
+    std::vector<std::uint8_t> shared(skeleton.values.size(), 0);
+    std::vector<std::vector<std::size_t>> pixels;
+    for (const std::size_t end : ends) {
+        pixels.emplace_back();
+        for (std::size_t at = end;; at = fromCentre.from[at]) {
+            pixels.back().push_back(at);
+            shared[at] = static_cast<std::uint8_t>(std::min(2, shared[at] + 1));
+            if (fromCentre.from[at] == at)
+                break;
         }
-        best.push_back(pathBetween(skeleton, fromFree, meeting, left, top));
+        std::ranges::reverse(pixels.back());
+        ways.push_back(pathBetween(skeleton, fromCentre, end, left, top));
+        std::ranges::reverse(ways.back());
     }
-    return best;
+    std::vector<std::vector<PointF>> arms;
+    for (std::size_t k = 0; k < ways.size(); ++k) {
+        std::size_t fork = 0;
+        for (std::size_t i = 0; i < pixels[k].size(); ++i) {
+            if (shared[pixels[k][i]] > 1)
+                fork = i;
+        }
+        arms.emplace_back(ways[k].begin() + static_cast<std::ptrdiff_t>(fork), ways[k].end());
+    }
+    const std::optional<ArmPairs> pairs = pairArms(arms, width, pairing);
+    if (!pairs)
+        return paths;
+    for (const auto& [a, b] : pairs->pairs)
+        paths.through.push_back(throughJunction(arms[a], arms[b], width, pairing));
+    if (pairs->leftOver) {
+        // The tip against the other's side: from the junction's centre out to its free end.
+        paths.stem = ways[*pairs->leftOver];
+    }
+    return paths;
 }
 
 SkeletonPath longestSkeletonPath(const BytePlane& skeleton, int left, int top)

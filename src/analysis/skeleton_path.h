@@ -1,8 +1,10 @@
 #pragma once
 
+#include "analysis/arm_pairing.h"
 #include "analysis/byte_plane.h"
 #include "platform/surface.h"
 
+#include <optional>
 #include <vector>
 
 namespace kg {
@@ -19,11 +21,18 @@ struct SkeletonPath {
 // `skeleton` is a crop whose first pixel lies at (left, top) in the image.
 SkeletonPath longestSkeletonPath(const BytePlane& skeleton, int left, int top);
 
+// The chromosomes through one junction of a skeleton.
+struct JunctionPaths {
+    std::vector<std::vector<PointF>> through; // from free end to free end
+    // A chromosome whose tip lies against another's side, as a T: from the junction out to its free end.
+    std::optional<std::vector<PointF>> stem;
+    int arms = 0; // the long branches found, paired or not
+};
+
 // Two chromosomes crossing as an X, or one whose tip touches the other's side as a T: a skeleton
-// with four (or three) branches of at least `shortestBranch` pixels, paired so that each path
-// runs as straight as it can through the overlap. A T's second path starts where it meets the
-// first. Nothing for any other skeleton.
-std::vector<std::vector<PointF>> crossingPaths(const BytePlane& skeleton, int left, int top,
-                                               double shortestBranch, double straightness);
+// with four (or three) branches of at least `shortestBranch` pixels, paired by how well their
+// directions line up at the junction (see pairArms). Nothing for any other skeleton.
+JunctionPaths crossingPaths(const BytePlane& skeleton, int left, int top, double width, double shortestBranch,
+                            const ArmPairingParameters& pairing = {});
 
 } // namespace kg

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <string>
 
 namespace kg {
@@ -95,6 +96,45 @@ TEST(ProposeChromosomes, TwoChromosomesCrossingAsAnXGiveTwoAxesStraightThroughTh
     }
 }
 
+TEST(ProposeChromosomes, TwoBentChromosomesCrossingWhereTheyBendGiveAxesThatRunOnThroughTheOverlap)
+{
+    // Each bends so much that the wrong pairing of the X's arms turns less in all than the right one.
+    const DrawnChromosome first{{90, 330}, -20, -120, 300, 18, 0.4};
+    const PointF middle = first.axisPoint(0.5);
+    const DrawnChromosome second{{middle.x - 110, middle.y - 40}, 10, 100, 240, 18, 0.3};
+    const ProposalResult result = proposeChromosomes(drawnSpread(520, 440, {first, second}), {});
+    ASSERT_EQ(result.proposals.size(), 2u);
+    for (const DrawnChromosome& c : {first, second}) {
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return std::min(distance(p.axis.front(), c.axisPoint(0)),
+                            distance(p.axis.back(), c.axisPoint(0))) < 0.3 * c.width;
+        });
+        ASSERT_NE(on, result.proposals.end());
+        EXPECT_NEAR(on->length, c.length, 0.02 * c.length);
+        for (const double along : {0.3, 0.4, 0.5, 0.6, 0.7})
+            EXPECT_LT(distanceTo(on->axis, c.axisPoint(along)), 0.2 * c.width) << along;
+    }
+}
+
+TEST(ProposeChromosomes, TwoChromosomesTouchingTipToTipNearlyInALineAreSplitAtTheContact)
+{
+    // Their rounded tips overlap by a quarter width: a neck about as narrow as a centromere, but
+    // with two caps' steep sides.
+    const DrawnChromosome first{{60, 200}, 5, 0, 170, 18, 0.4};
+    const PointF end = first.axisPoint(1);
+    const DrawnChromosome second{
+        {end.x - 4.5 * std::cos(0.087), end.y - 4.5 * std::sin(0.087)}, -15, 0, 150, 18, 0.35};
+    const ProposalResult result = proposeChromosomes(drawnSpread(480, 400, {first, second}), {});
+    ASSERT_EQ(result.proposals.size(), 2u);
+    for (const DrawnChromosome& c : {first, second}) {
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return distance(pointAlong(p.axis, p.length / 2), c.axisPoint(0.5)) < c.width;
+        });
+        ASSERT_NE(on, result.proposals.end());
+        EXPECT_NEAR(on->length, c.length, 0.05 * c.length);
+    }
+}
+
 TEST(ProposeChromosomes, AChromosomeTouchingAnothersSideAsATIsSplitFromIt)
 {
     const DrawnChromosome side{{80, 150}, 0, 0, 240, 16, 0.4};
@@ -126,6 +166,26 @@ TEST(ProposeChromosomes, TwoChromosomesTouchingTipToTipAtAnAngleAreSplitAtTheCor
         ASSERT_NE(on, result.proposals.end());
         // The smoothed axis rounds the corner, so where it splits lies a few pixels inside it.
         EXPECT_NEAR(on->length, c.length, 0.1 * c.length);
+    }
+}
+
+TEST(ProposeChromosomes, TwoChromosomesTouchingTipToTipAtASharpAngleKeepTheirLengthsToTheContact)
+{
+    // Wide ones, their tips overlapping by a quarter width: the medial line cuts the corner by far
+    // more than the length's tolerance, so each must be continued to the contact along its own course.
+    const DrawnChromosome first{{80, 300}, -40, 0, 200, 26, 0.4};
+    const PointF end = first.axisPoint(1);
+    const double outwards = -40 * std::numbers::pi / 180;
+    const DrawnChromosome second{
+        {end.x - 6 * std::cos(outwards), end.y - 6 * std::sin(outwards)}, 65, 0, 180, 26, 0.3};
+    const ProposalResult result = proposeChromosomes(drawnSpread(560, 440, {first, second}), {});
+    ASSERT_EQ(result.proposals.size(), 2u);
+    for (const DrawnChromosome& c : {first, second}) {
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return distance(pointAlong(p.axis, p.length / 2), c.axisPoint(0.5)) < c.width;
+        });
+        ASSERT_NE(on, result.proposals.end());
+        EXPECT_NEAR(on->length, c.length, 0.05 * c.length);
     }
 }
 
