@@ -6,7 +6,7 @@
 
 namespace kg {
 
-// An axis-aligned box in view pixels, as the canvas keeps each operation's bounds.
+// An axis-aligned box in the canvas's pixels (image or view), as it keeps each operation's bounds.
 struct CanvasBox {
     double left;
     double top;
@@ -49,6 +49,8 @@ private:
     std::vector<std::uint32_t> m_entries;
     // Boxes beyond the grid or spanning many cells: checked on every query.
     std::vector<std::uint32_t> m_wide;
+    // One bit per built box, for a query over several cells to list each box once, in order.
+    mutable std::vector<std::uint64_t> m_seen;
     std::size_t m_built = 0; // boxes [0, m_built) are in the grid
     std::size_t m_count = 0; // boxes known; those from m_built on are checked one by one
 };

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace kg {
@@ -221,6 +223,87 @@ TEST_F(ZoomedView, EveryZoomShowsWhatTheViewShowedWhenItPlacedItsDrawingAnewAtEa
         EXPECT_EQ(shownHashes(), hashesBefore(level)) << "fresh, zoom level " << level;
     }
 }
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(MeasuringSet&, ViewState&, Preferences&, Canvas&)> change;
+    friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ZoomAfterAChange : public ZoomedView, public ::testing::WithParamInterface<ChangeCase> {};
+
+// A zoom after a change draws what a canvas that never saw the zoom before draws, for
+// every change the marks' drawing depends on, and for none.
+TEST_P(ZoomAfterAChange, DrawsWhatAFreshCanvasDraws)
+{
+    zoomTo(2);
+    GetParam().change(set, view, prefs, canvas);
+    ViewState freshView = view;
+    freshView.Replayed = {};
+    Canvas fresh;
+    int level = 3;
+    MeasuringSet freshSet = set;
+    redrawImage(freshView, fresh, freshSet, prefs, level, level);
+
+    zoomTo(3);
+    EXPECT_EQ(canvas.ops(), fresh.ops());
+    EXPECT_EQ(view.LastMarkX, freshView.LastMarkX);
+    EXPECT_EQ(view.LastMarkY, freshView.LastMarkY);
+    EXPECT_EQ(canvas.showsBitmap(), fresh.showsBitmap());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ZoomAfterAChange,
+    ::testing::Values(ChangeCase{"nothing", [](MeasuringSet&, ViewState&, Preferences&, Canvas&) {}},
+                      ChangeCase{"a mark more", [](MeasuringSet& s, ViewState&, Preferences&,
+                                                   Canvas&) { s.appendMark(markAt(3, 0, 50, 60)); }},
+                      ChangeCase{"a mark moved", [](MeasuringSet& s, ViewState&, Preferences&,
+                                                    Canvas&) { s.Marks[40].X += 0.5f; }},
+                      ChangeCase{"a chromosome deleted",
+                                 [](MeasuringSet& s, ViewState&, Preferences&, Canvas&) {
+                                     for (Mark& mark : s.Marks)
+                                         if (mark.Chromosome == 2)
+                                             mark.Chromosome = 0;
+                                 }},
+                      ChangeCase{"euchromatin colour", [](MeasuringSet&, ViewState&, Preferences& p,
+                                                          Canvas&) { p.EuColor = 0x00445566; }},
+                      ChangeCase{"heterochromatin colour", [](MeasuringSet&, ViewState&, Preferences& p,
+                                                              Canvas&) { p.HetColor = 0x00665544; }},
+                      ChangeCase{"old tracing hidden",
+                                 [](MeasuringSet& s, ViewState& v, Preferences&, Canvas&) {
+                                     v.HideOldTracing = true;
+                                     s.ChromosomeNumber = 4;
+                                 }},
+                      ChangeCase{"another chromosome traced while old tracing is hidden",
+                                 [](MeasuringSet& s, ViewState& v, Preferences& p, Canvas& c) {
+                                     v.HideOldTracing = true;
+                                     int level = 2;
+                                     redrawImage(v, c, s, p, level, level);
+                                     s.ChromosomeNumber = 5;
+                                 }},
+                      ChangeCase{"the tracing copy", [](MeasuringSet&, ViewState& v, Preferences&,
+                                                        Canvas&) { v.TracingOnly = true; }},
+                      ChangeCase{"tracing drew since the repaint",
+                                 [](MeasuringSet&, ViewState&, Preferences&, Canvas& c) {
+                                     c.line({1, 2}, {30, 40}, colors::red, LineStyle::Solid);
+                                     c.circle({30, 40}, 1, colors::red);
+                                 }},
+                      ChangeCase{"the canvas emptied elsewhere",
+                                 [](MeasuringSet&, ViewState&, Preferences&, Canvas& c) { c.clear(true); }},
+                      ChangeCase{"the pen moved before a first line without its start",
+                                 [](MeasuringSet& s, ViewState& v, Preferences& p, Canvas& c) {
+                                     s.Marks.resize(1);
+                                     s.appendMark(markAt(1, 0, 70, 80));
+                                     int level = 2;
+                                     redrawImage(v, c, s, p, level, level);
+                                     v.LastMarkX = 5;
+                                     v.LastMarkY = 6;
+                                 }}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 } // namespace
 } // namespace kg
