@@ -347,6 +347,8 @@ struct OpenWindow {
         repaint(doc, window->services());
         picMain = window->findChild<QWidget*>(QStringLiteral("picMain"));
         picMain->installEventFilter(&counter);
+        for (const char* name : {"HScroll1", "VScroll1"})
+            window->findChild<QWidget*>(QString::fromLatin1(name))->installEventFilter(&scrollBarCounter);
         picMain->setFocus();
         drawPendingFrames();
     }
@@ -360,6 +362,7 @@ struct OpenWindow {
     bool exposed = false;
     QWidget* picMain = nullptr;
     PaintCounter counter;
+    PaintCounter scrollBarCounter;
 };
 
 // A zoom step in the program's window: the zoom key let go on the picture, to the last
@@ -374,6 +377,7 @@ void BM_WindowZoomStep(benchmark::State& state)
     ZoomLadder ladder;
     const std::int64_t paintsBefore = open.counter.paints;
     const std::int64_t pixelsBefore = open.counter.pixels;
+    const std::int64_t scrollBarPaintsBefore = open.scrollBarCounter.paints;
     for (auto _ : state) {
         ladder.step();
         QTest::keyRelease(open.picMain, ladder.zoomsIn() ? Qt::Key_Equal : Qt::Key_Minus);
@@ -383,6 +387,8 @@ void BM_WindowZoomStep(benchmark::State& state)
     state.counters["paints_per_step"] = static_cast<double>(open.counter.paints - paintsBefore) / steps;
     state.counters["painted_Mpx_per_step"] =
         static_cast<double>(open.counter.pixels - pixelsBefore) / steps / 1e6;
+    state.counters["scroll_bar_paints_per_step"] =
+        static_cast<double>(open.scrollBarCounter.paints - scrollBarPaintsBefore) / steps;
 }
 BENCHMARK(BM_WindowZoomStep)
     ->ArgName("marks")
