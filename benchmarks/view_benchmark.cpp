@@ -255,7 +255,7 @@ void BM_ZoomStep(benchmark::State& state)
 }
 BENCHMARK(BM_ZoomStep)
     ->ArgNames({"level", "marks"})
-    ->ArgsProduct({{6, 1, -6}, {20000, 200000}})
+    ->ArgsProduct({{6, 1, -6}, {0, 20000, 200000}})
     ->Unit(benchmark::kMillisecond);
 
 // The zoom ladder from 1:6 to 6:1 and back, one step after another.

@@ -285,7 +285,11 @@ void Canvas::drawText(QPainter& painter, std::size_t index) const
 
 void Canvas::drawOp(QImage& target, QPoint origin, int scale, std::size_t index) const
 {
-    const CanvasOp op = this->op(index);
+    drawPlaced(target, origin, scale, op(index), index);
+}
+
+void Canvas::drawPlaced(QImage& target, QPoint origin, int scale, const CanvasOp& op, std::size_t index) const
+{
     const auto device = [scale](PointF point) { return PointF{point.x * scale, point.y * scale}; };
     switch (op.kind) {
     case CanvasOp::Kind::Line:
@@ -346,8 +350,24 @@ void Canvas::drawOps(QImage& target, QPoint origin, int scale, const std::vector
     // is open only across a run of texts so the two never write at the same time.
     std::optional<QPainter> painter;
     for (const std::uint32_t i : ops) {
-        const std::optional<CanvasBox> bounds = viewBounds(i);
-        if (!bounds || !overlaps(scaled(*bounds, scale), left, top, right, bottom))
+        if (i < m_imageOps) {
+            // Placed once, for the test and the drawing alike: there may be very many.
+            CanvasOp op = m_ops[i];
+            op.from = placed(op.from);
+            op.to = placed(op.to);
+            if (!finite(op.from) || !finite(op.to))
+                continue;
+            const double reach = reachOf(op);
+            const CanvasBox bounds{std::min(op.from.x, op.to.x) - reach, std::min(op.from.y, op.to.y) - reach,
+                                   std::max(op.from.x, op.to.x) + reach,
+                                   std::max(op.from.y, op.to.y) + reach};
+            if (!overlaps(scaled(bounds, scale), left, top, right, bottom))
+                continue;
+            painter.reset();
+            drawPlaced(target, origin, scale, op, i);
+            continue;
+        }
+        if (!overlaps(scaled(m_viewBounds[i - m_imageOps], scale), left, top, right, bottom))
             continue;
         if (m_ops[i].kind != CanvasOp::Kind::Text) {
             painter.reset();

@@ -152,6 +152,8 @@ private:
     // `origin` at `scale`, in their order.
     void drawOps(QImage& target, QPoint origin, int scale, const std::vector<std::uint32_t>& ops) const;
     void drawOp(QImage& target, QPoint origin, int scale, std::size_t index) const;
+    // Operation `index` as `op` places it in view pixels.
+    void drawPlaced(QImage& target, QPoint origin, int scale, const CanvasOp& op, std::size_t index) const;
     void drawText(QPainter& painter, std::size_t index) const;
     // Tile (column, row) at m_tileScale, drawn over `background` when first asked for.
     const Tile& tileAt(int column, int row, const Background& background) const;
@@ -170,7 +172,8 @@ private:
     std::vector<PreparedText> m_texts; // in the order of their operations
     bool m_showsBitmap = true;
     // What painting keeps for the next time, so it changes under const.
-    mutable CanvasGrid m_imageGrid;
+    // Finer than a tile at the highest zoom, so a tile at the lowest one asks for little beyond itself.
+    mutable CanvasGrid m_imageGrid{64};
     mutable CanvasGrid m_viewGrid;
     mutable std::unordered_map<std::uint64_t, Tile> m_tiles;
     mutable int m_tileScale = 1;

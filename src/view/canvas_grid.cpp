@@ -8,10 +8,7 @@ namespace kg {
 
 namespace {
 
-// Cells are the canvas's tiles, or a power of two of them, laid on the same lines, so a
-// tile's operations are one cell's list, in order already. No more of them across than
-// keeps the grid a few megabytes.
-constexpr double smallestCell = 256;
+// No more cells across than keeps the grid a few megabytes.
 constexpr int mostCellsAcross = 512;
 // A box over more cells than this is checked on every query instead, so one long line
 // or a huge circle cannot fill the grid.
@@ -83,7 +80,7 @@ void CanvasGrid::build(const std::vector<CanvasBox>& boxes)
         bottom = std::max(bottom, box.bottom);
     }
     if (left <= right) {
-        m_cell = smallestCell;
+        m_cell = m_smallestCell;
         while (std::max(right - left, bottom - top) / m_cell >= mostCellsAcross - 1)
             m_cell *= 2;
         m_left = std::floor(left / m_cell) * m_cell;

@@ -15,12 +15,16 @@ struct CanvasBox {
 };
 
 // Which of a list of boxes may reach into an area, without visiting the others: a
-// uniform grid of cells 256 pixels or a power of two of that across, on lines at
-// multiples of their size, each listing the boxes that touch it. It is built in bulk from
+// uniform grid of cells `smallestCell` pixels or a power of two of that across, on lines
+// at multiples of their size, each listing the boxes that touch it. It is built in bulk from
 // the boxes there are; boxes added afterwards are held apart and checked one by one
 // until there are enough of them to build afresh, so tracing never waits for a rebuild.
 class CanvasGrid {
 public:
+    // Cells of the view's tiles' size lie on their lines, so a tile's boxes are one cell's
+    // list, in order already.
+    explicit CanvasGrid(double smallestCell = 256) : m_smallestCell(smallestCell) {}
+
     // Forgets every box.
     void clear();
 
@@ -39,6 +43,7 @@ private:
     // The cells a box covers; false when it lies outside the grid or covers too many.
     bool cellsOf(const CanvasBox& box, int& firstColumn, int& firstRow, int& lastColumn, int& lastRow) const;
 
+    double m_smallestCell;
     double m_left = 0;
     double m_top = 0;
     double m_cell = 1;
