@@ -282,7 +282,7 @@ private:
 // tiles it shows.
 void BM_ZoomLadder(benchmark::State& state)
 {
-    Scene& s = markedScene(static_cast<int>(state.range(0)), Notes::Spread);
+    Scene& s = markedScene(static_cast<int>(state.range(0)), static_cast<Notes>(state.range(1)));
     s.redraw(1);
     QImage target(viewport, QImage::Format_RGB32);
     ZoomLadder ladder;
@@ -294,7 +294,11 @@ void BM_ZoomLadder(benchmark::State& state)
         benchmark::DoNotOptimize(target.constBits());
     }
 }
-BENCHMARK(BM_ZoomLadder)->ArgName("marks")->Arg(0)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomLadder)
+    ->ArgNames({"marks", "notes"})
+    ->Args({0, static_cast<int>(Notes::None)})
+    ->ArgsProduct({{0, 20000, 200000}, {static_cast<int>(Notes::Spread)}})
+    ->Unit(benchmark::kMillisecond);
 
 // The image point the windows below keep at the top-left corner of their view.
 constexpr int keptPoint = 3000;
@@ -326,12 +330,12 @@ void drawPendingFrames()
 
 // The program's main window with the spread open, its view a full-HD area.
 struct OpenWindow {
-    explicit OpenWindow(int marks)
+    OpenWindow(int marks, Notes notes)
     {
         test::ScriptedDialogs firstRun;
         firstRun.answerMessage();
         createDefaultSettings(settings, nullptr, firstRun);
-        Scene& s = markedScene(marks, Notes::Spread);
+        Scene& s = markedScene(marks, notes);
         doc.view.Bitmap = s.view.Bitmap;
         doc.view.Levels = s.view.Levels;
         doc.view.Lookup = s.view.Lookup;
@@ -369,7 +373,7 @@ struct OpenWindow {
 // frame drawn.
 void BM_WindowZoomStep(benchmark::State& state)
 {
-    OpenWindow open(static_cast<int>(state.range(0)));
+    OpenWindow open(static_cast<int>(state.range(0)), static_cast<Notes>(state.range(1)));
     if (!open.exposed) {
         state.SkipWithError("the window was never shown");
         return;
@@ -390,11 +394,11 @@ void BM_WindowZoomStep(benchmark::State& state)
     state.counters["scroll_bar_paints_per_step"] =
         static_cast<double>(open.scrollBarCounter.paints - scrollBarPaintsBefore) / steps;
 }
+// An empty project, with no labels either, is what the minimal viewer shows.
 BENCHMARK(BM_WindowZoomStep)
-    ->ArgName("marks")
-    ->Arg(0)
-    ->Arg(20000)
-    ->Arg(200000)
+    ->ArgNames({"marks", "notes"})
+    ->Args({0, static_cast<int>(Notes::None)})
+    ->ArgsProduct({{0, 20000, 200000}, {static_cast<int>(Notes::Spread)}})
     ->Unit(benchmark::kMillisecond);
 
 // The reference: the least a Qt viewer of the image does, a widget that draws the visible

@@ -413,6 +413,26 @@ void Canvas::paint(QImage& target, QPoint origin, int scale) const
     drawOps(target, origin, scale, m_found);
 }
 
+void Canvas::paintAndKeep(QImage& target, QPoint origin, int scale, const Background& background) const
+{
+    background.paint(target, origin);
+    paint(target, origin, scale);
+    const QRect wanted(origin, target.size());
+    const std::size_t bytes = static_cast<std::size_t>(tileSide) * sizeof(QRgb);
+    for (int row = tileOf(wanted.top() + tileSide - 1); (row + 1) * tileSide - 1 <= wanted.bottom(); ++row) {
+        for (int column = tileOf(wanted.left() + tileSide - 1); (column + 1) * tileSide - 1 <= wanted.right();
+             ++column) {
+            Tile& tile = m_tiles[tileKey(column, row)];
+            tile.used = m_paints;
+            tile.pixels = QImage(tileSide, tileSide, QImage::Format_RGB32);
+            const QPoint at = QPoint(column * tileSide, row * tileSide) - origin;
+            for (int y = 0; y < tileSide; ++y)
+                std::memcpy(tile.pixels.scanLine(y),
+                            reinterpret_cast<const QRgb*>(target.constScanLine(at.y() + y)) + at.x(), bytes);
+        }
+    }
+}
+
 void Canvas::paintKept(QImage& target, QPoint origin, int scale, const Background& background) const
 {
     if (target.isNull())
@@ -425,6 +445,10 @@ void Canvas::paintKept(QImage& target, QPoint origin, int scale, const Backgroun
     }
     ++m_paints;
     const QRect wanted(origin, target.size());
+    if (m_tiles.empty()) {
+        paintAndKeep(target, origin, scale, background);
+        return;
+    }
     for (int row = tileOf(wanted.top()); row <= tileOf(wanted.bottom()); ++row) {
         for (int column = tileOf(wanted.left()); column <= tileOf(wanted.right()); ++column) {
             const QPoint tileOrigin(column * tileSide, row * tileSide);
