@@ -420,8 +420,8 @@ void Canvas::paintAndKeep(QImage& target, QPoint origin, int scale, const Backgr
     const QRect wanted(origin, target.size());
     const std::size_t bytes = static_cast<std::size_t>(tileSide) * sizeof(QRgb);
     for (int row = tileOf(wanted.top() + tileSide - 1); (row + 1) * tileSide - 1 <= wanted.bottom(); ++row) {
-        for (int column = tileOf(wanted.left() + tileSide - 1); (column + 1) * tileSide - 1 <= wanted.right();
-             ++column) {
+        for (int column = tileOf(wanted.left() + tileSide - 1);
+             (column + 1) * tileSide - 1 <= wanted.right() && m_tiles.size() < mostTiles; ++column) {
             Tile& tile = m_tiles[tileKey(column, row)];
             tile.used = m_paints;
             tile.pixels = QImage(tileSide, tileSide, QImage::Format_RGB32);

@@ -156,7 +156,7 @@ private:
     void drawPlaced(QImage& target, QPoint origin, int scale, const CanvasOp& op, std::size_t index) const;
     void drawText(QPainter& painter, std::size_t index) const;
     // With no tile kept: the whole of `target` drawn straight, which costs less than the
-    // tiles around it, and the tiles wholly inside it kept from it.
+    // tiles around it, and the tiles wholly inside it kept from it, as many as are kept at all.
     void paintAndKeep(QImage& target, QPoint origin, int scale, const Background& background) const;
     // Tile (column, row) at m_tileScale, drawn over `background` when first asked for.
     const Tile& tileAt(int column, int row, const Background& background) const;
