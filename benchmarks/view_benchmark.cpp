@@ -1,12 +1,23 @@
+#include "commands/repaint.h"
+#include "commands/user_profiles.h"
+#include "storage/qt_settings_store.h"
+#include "support/scripted_dialogs.h"
+#include "ui/image_view.h"
+#include "ui/main_window.h"
 #include "view/display_levels.h"
 #include "view/image_loading.h"
 #include "view/redraw_image.h"
 #include "view/view_renderer.h"
 #include "view/zoom.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstring>
@@ -244,8 +255,201 @@ void BM_ZoomStep(benchmark::State& state)
 }
 BENCHMARK(BM_ZoomStep)
     ->ArgNames({"level", "marks"})
-    ->ArgsProduct({{6, 1, -6}, {20000, 200000}})
+    ->ArgsProduct({{6, 1, -6}, {0, 20000, 200000}})
     ->Unit(benchmark::kMillisecond);
+
+// The zoom ladder from 1:6 to 6:1 and back, one step after another.
+class ZoomLadder {
+public:
+    // The level after this step, and the one before it.
+    std::pair<int, int> step()
+    {
+        const int before = m_level;
+        if ((m_up && m_level == highestZoomLevel) || (!m_up && m_level == -highestZoomLevel))
+            m_up = !m_up;
+        m_level = m_up ? zoomedIn(m_level) : zoomedOut(m_level);
+        return {m_level, before};
+    }
+    bool zoomsIn() const { return m_up; }
+
+private:
+    int m_level = 1;
+    bool m_up = true;
+};
+
+// One zoom step after another along the ladder, as the user waits for each: the display
+// list brought to the new zoom, then the first repaint of the viewport, which draws the
+// tiles it shows.
+void BM_ZoomLadder(benchmark::State& state)
+{
+    Scene& s = markedScene(static_cast<int>(state.range(0)), static_cast<Notes>(state.range(1)));
+    s.redraw(1);
+    QImage target(viewport, QImage::Format_RGB32);
+    ZoomLadder ladder;
+    for (auto _ : state) {
+        auto [level, before] = ladder.step();
+        s.view.ZoomLevel = level;
+        redrawImage(s.view, s.canvas, s.set, s.prefs, s.view.ZoomLevel, before);
+        renderView(target, s.centredOrigin(), s.view.Bitmap, s.view.Lookup, s.view.ZoomFactor, s.canvas);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_ZoomLadder)
+    ->ArgNames({"marks", "notes"})
+    ->Args({0, static_cast<int>(Notes::None)})
+    ->ArgsProduct({{0, 20000, 200000}, {static_cast<int>(Notes::Spread)}})
+    ->Unit(benchmark::kMillisecond);
+
+// The image point the windows below keep at the top-left corner of their view.
+constexpr int keptPoint = 3000;
+
+// Counts what picMain paints, to tell a second repaint from the one the step needs.
+class PaintCounter : public QObject {
+public:
+    std::int64_t paints = 0;
+    std::int64_t pixels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const QRect area = static_cast<QPaintEvent*>(event)->rect();
+            ++paints;
+            pixels += static_cast<std::int64_t>(area.width()) * area.height();
+        }
+        return false;
+    }
+};
+
+// Until nothing is left to paint: the last frame of the step is drawn.
+void drawPendingFrames()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// The program's main window with the spread open, its view a full-HD area.
+struct OpenWindow {
+    OpenWindow(int marks, Notes notes)
+    {
+        test::ScriptedDialogs firstRun;
+        firstRun.answerMessage();
+        createDefaultSettings(settings, nullptr, firstRun);
+        Scene& s = markedScene(marks, notes);
+        doc.view.Bitmap = s.view.Bitmap;
+        doc.view.Levels = s.view.Levels;
+        doc.view.Lookup = s.view.Lookup;
+        doc.set = s.set;
+        doc.project.ImageOpen = true;
+        window = std::make_unique<MainWindow>(doc, menus, status, settings);
+        window->resize(viewport + QSize(0, 60));
+        window->show();
+        exposed = QTest::qWaitForWindowExposed(window.get());
+        window->imageView().setPictureShown(true);
+        doc.view.ViewLeft = -keptPoint;
+        doc.view.ViewTop = -keptPoint;
+        repaint(doc, window->services());
+        picMain = window->findChild<QWidget*>(QStringLiteral("picMain"));
+        picMain->installEventFilter(&counter);
+        for (const char* name : {"HScroll1", "VScroll1"})
+            window->findChild<QWidget*>(QString::fromLatin1(name))->installEventFilter(&scrollBarCounter);
+        picMain->setFocus();
+        drawPendingFrames();
+    }
+
+    QTemporaryDir folder;
+    QtSettingsStore settings{folder.path()};
+    Document doc;
+    Menus menus;
+    StatusBar status;
+    std::unique_ptr<MainWindow> window;
+    bool exposed = false;
+    QWidget* picMain = nullptr;
+    PaintCounter counter;
+    PaintCounter scrollBarCounter;
+};
+
+// A zoom step in the program's window: the zoom key let go on the picture, to the last
+// frame drawn.
+void BM_WindowZoomStep(benchmark::State& state)
+{
+    OpenWindow open(static_cast<int>(state.range(0)), static_cast<Notes>(state.range(1)));
+    if (!open.exposed) {
+        state.SkipWithError("the window was never shown");
+        return;
+    }
+    ZoomLadder ladder;
+    const std::int64_t paintsBefore = open.counter.paints;
+    const std::int64_t pixelsBefore = open.counter.pixels;
+    const std::int64_t scrollBarPaintsBefore = open.scrollBarCounter.paints;
+    for (auto _ : state) {
+        ladder.step();
+        QTest::keyRelease(open.picMain, ladder.zoomsIn() ? Qt::Key_Equal : Qt::Key_Minus);
+        drawPendingFrames();
+    }
+    const auto steps = static_cast<double>(state.iterations());
+    state.counters["paints_per_step"] = static_cast<double>(open.counter.paints - paintsBefore) / steps;
+    state.counters["painted_Mpx_per_step"] =
+        static_cast<double>(open.counter.pixels - pixelsBefore) / steps / 1e6;
+    state.counters["scroll_bar_paints_per_step"] =
+        static_cast<double>(open.scrollBarCounter.paints - scrollBarPaintsBefore) / steps;
+}
+// An empty project, with no labels either, is what the minimal viewer shows.
+BENCHMARK(BM_WindowZoomStep)
+    ->ArgNames({"marks", "notes"})
+    ->Args({0, static_cast<int>(Notes::None)})
+    ->ArgsProduct({{0, 20000, 200000}, {static_cast<int>(Notes::Spread)}})
+    ->Unit(benchmark::kMillisecond);
+
+// The reference: the least a Qt viewer of the image does, a widget that draws the visible
+// part of the picture scaled to the zoom, without anything over it.
+class MinimalViewer : public QWidget {
+public:
+    explicit MinimalViewer(QImage picture) : m_picture(std::move(picture))
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void zoomTo(int level)
+    {
+        m_zoom = zoomFactorOf(level);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), Qt::white);
+        const QSizeF shown = QSizeF(m_picture.size()) * m_zoom;
+        const QPointF scroll(
+            std::clamp<double>(keptPoint * m_zoom, 0, std::max(0.0, shown.width() - width())),
+            std::clamp<double>(keptPoint * m_zoom, 0, std::max(0.0, shown.height() - height())));
+        const QRectF area = QRectF(event->rect()).intersected(QRectF(-scroll, shown));
+        painter.drawImage(area, m_picture, QRectF((area.topLeft() + scroll) / m_zoom, area.size() / m_zoom));
+    }
+
+private:
+    QImage m_picture;
+    double m_zoom = 1;
+};
+
+void BM_MinimalViewerZoomStep(benchmark::State& state)
+{
+    MinimalViewer viewer(indexedSpread().convertToFormat(QImage::Format_RGB32));
+    viewer.resize(viewport);
+    viewer.show();
+    if (!QTest::qWaitForWindowExposed(&viewer)) {
+        state.SkipWithError("the window was never shown");
+        return;
+    }
+    ZoomLadder ladder;
+    for (auto _ : state) {
+        viewer.zoomTo(ladder.step().first);
+        drawPendingFrames();
+    }
+}
+BENCHMARK(BM_MinimalViewerZoomStep)->Unit(benchmark::kMillisecond);
 
 // Rebuilding the display list from the journal, as every zoom step and undo does.
 void BM_RedrawImage(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace kg {
@@ -28,18 +29,38 @@ QColor qColorOf(Color color)
     return QColor(redOf(color), greenOf(color), blueOf(color));
 }
 
-void preparePainter(QPainter& painter, Color color)
+// The room along one side: what there is while it suffices, else twice as much (at least
+// what is needed, at most the largest side).
+int roomFor(int needed, int room)
 {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(qColorOf(color), 1));
-    painter.setBrush(Qt::NoBrush);
+    if (needed <= room)
+        return room;
+    return std::min(largestSide, std::max(needed, 2 * room));
 }
 
 } // namespace
 
-RetainedPicture::RetainedPicture() : m_image(initialWidth, initialHeight, QImage::Format_RGB32)
+RetainedPicture::RetainedPicture()
+    : m_room(initialWidth, initialHeight, QImage::Format_RGB32), m_extent(initialWidth, initialHeight)
 {
-    m_image.fill(Qt::white);
+    m_room.fill(Qt::white);
+}
+
+const QImage& RetainedPicture::image() const
+{
+    if (!m_imageCurrent) {
+        m_image = m_room.size() == m_extent ? m_room : m_room.copy(QRect(QPoint(0, 0), m_extent));
+        m_imageCurrent = true;
+    }
+    return m_image;
+}
+
+void RetainedPicture::prepare(QPainter& painter, Color color) const
+{
+    painter.setClipRect(QRect(QPoint(0, 0), m_extent));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(qColorOf(color), 1));
+    painter.setBrush(Qt::NoBrush);
 }
 
 void RetainedPicture::line(PointF from, PointF to, Color color)
@@ -50,8 +71,8 @@ void RetainedPicture::line(PointF from, PointF to, Color color)
     if (!a || !b)
         return;
     reach(std::max(a->x(), b->x()), std::max(a->y(), b->y()));
-    QPainter painter(&m_image);
-    preparePainter(painter, color);
+    QPainter painter(&m_room);
+    prepare(painter, color);
     painter.drawLine(*a, *b);
 }
 
@@ -63,8 +84,8 @@ void RetainedPicture::rectangle(PointF corner, PointF opposite, Color color)
     if (!a || !b)
         return;
     reach(std::max(a->x(), b->x()), std::max(a->y(), b->y()));
-    QPainter painter(&m_image);
-    preparePainter(painter, color);
+    QPainter painter(&m_room);
+    prepare(painter, color);
     // Four sides through the corners' own pixels, which a flat box also gets right.
     const QPoint outline[] = {*a, QPoint(b->x(), a->y()), *b, QPoint(a->x(), b->y()), *a};
     painter.drawPolyline(outline, 5);
@@ -88,8 +109,8 @@ void RetainedPicture::drawCircle(PointF centre, double radius, Color color, bool
         return;
     const int r = static_cast<int>(std::lround(std::min(std::abs(radius), farthest)));
     reach(c->x() + r, c->y() + r);
-    QPainter painter(&m_image);
-    preparePainter(painter, color);
+    QPainter painter(&m_room);
+    prepare(painter, color);
     if (filled)
         painter.setBrush(qColorOf(color));
     painter.drawEllipse(*c, r, r);
@@ -97,14 +118,27 @@ void RetainedPicture::drawCircle(PointF centre, double radius, Color color, bool
 
 void RetainedPicture::reach(int right, int bottom)
 {
-    const int width = std::clamp(right + 1, m_image.width(), largestSide);
-    const int height = std::clamp(bottom + 1, m_image.height(), largestSide);
-    if (width == m_image.width() && height == m_image.height())
+    m_imageCurrent = false;
+    const QSize extent(std::clamp(right + 1, m_extent.width(), largestSide),
+                       std::clamp(bottom + 1, m_extent.height(), largestSide));
+    m_extent = extent;
+    if (extent.width() <= m_room.width() && extent.height() <= m_room.height())
         return;
-    QImage grown(width, height, QImage::Format_RGB32);
-    grown.fill(Qt::white);
-    QPainter(&grown).drawImage(0, 0, m_image);
-    m_image = std::move(grown);
+    QImage grown(roomFor(extent.width(), m_room.width()), roomFor(extent.height(), m_room.height()),
+                 QImage::Format_RGB32);
+    // Each pixel written once: the old rows copied and made white beyond, the new ones white.
+    const int oldWidth = m_room.width();
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < grown.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(grown.scanLine(y));
+        int whiteFrom = 0;
+        if (y < m_room.height()) {
+            std::memcpy(row, m_room.constScanLine(y), static_cast<std::size_t>(oldWidth) * sizeof(QRgb));
+            whiteFrom = oldWidth;
+        }
+        std::fill(row + whiteFrom, row + grown.width(), white);
+    }
+    m_room = std::move(grown);
 }
 
 } // namespace kg

@@ -3,6 +3,9 @@
 #include "idiogram/idiogram_surface.h"
 
 #include <QImage>
+#include <QSize>
+
+class QPainter;
 
 namespace kg {
 
@@ -23,14 +26,22 @@ public:
     void circle(PointF centre, double radius, Color color) override;
     void filledCircle(PointF centre, double radius, Color color) override;
 
-    const QImage& image() const { return m_image; }
+    // The picture as far as the shapes reached, no larger.
+    const QImage& image() const;
 
 private:
     void drawCircle(PointF centre, double radius, Color color, bool filled);
     // Makes the picture hold the pixel (right, bottom).
     void reach(int right, int bottom);
+    // A painter on the picture, kept from drawing beyond its extent as a picture of that size would be.
+    void prepare(QPainter& painter, Color color) const;
 
-    QImage m_image;
+    // Drawn on ahead of its extent and grown to twice its size at a time, so drawing a wide
+    // idiogram shape by shape costs what the picture holds, not that times its shapes.
+    QImage m_room;
+    QSize m_extent;
+    mutable QImage m_image; // m_room cut to m_extent, once asked for
+    mutable bool m_imageCurrent = false;
     PointF m_pen;
 };
 

@@ -5,8 +5,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <optional>
 #include <stdexcept>
 
@@ -54,6 +56,18 @@ QRgb rgbOf(Color color)
 bool finite(PointF point)
 {
     return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+// How far an operation's pen reaches beyond its points, in view pixels.
+double reachOf(const CanvasOp& op)
+{
+    return op.kind == CanvasOp::Kind::Circle ? std::abs(op.radius) + penMargin : penMargin;
+}
+
+std::uint64_t newImageLayer()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 } // namespace
@@ -121,37 +135,127 @@ void Canvas::box(PointF topLeft, PointF bottomRight, Color color)
     add({CanvasOp::Kind::Box, topLeft, bottomRight, 0, color, LineStyle::Solid}, bounds);
 }
 
+void Canvas::imageLine(PointF from, PointF to, Color color, LineStyle style)
+{
+    if (!finite(from) || !finite(to))
+        return;
+    addImageOp(
+        {CanvasOp::Kind::Line, from, to, 0, color, style},
+        {std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y)});
+}
+
+void Canvas::imageCircle(PointF centre, double radius, Color color)
+{
+    if (!finite(centre) || !std::isfinite(radius))
+        return;
+    addImageOp({CanvasOp::Kind::Circle, centre, centre, radius, color, LineStyle::Solid},
+               {centre.x, centre.y, centre.x, centre.y});
+}
+
+void Canvas::addImageOp(const CanvasOp& op, const CanvasBox& bounds)
+{
+    if (m_imageOps != m_ops.size())
+        throw std::logic_error("image-pixel operations come before all others");
+    m_ops.push_back(op);
+    ++m_imageOps;
+    m_imageBounds.push_back(bounds);
+    m_imageReach = std::max(m_imageReach, reachOf(op));
+    m_imageLayer = 0;
+    drawIntoTiles();
+}
+
 void Canvas::add(const CanvasOp& op, const QRectF& bounds)
 {
     m_ops.push_back(op);
-    const CanvasBox box{bounds.left(), bounds.top(), bounds.right(), bounds.bottom()};
-    m_bounds.push_back(box);
+    m_viewBounds.push_back({bounds.left(), bounds.top(), bounds.right(), bounds.bottom()});
+    drawIntoTiles();
+}
+
+void Canvas::drawIntoTiles()
+{
     // The tiles kept take the operation on top of what they show.
-    const CanvasBox device = scaled(box, m_tileScale);
+    const std::size_t index = m_ops.size() - 1;
+    const std::optional<CanvasBox> bounds = viewBounds(index);
+    if (!bounds)
+        return;
+    const CanvasBox device = scaled(*bounds, m_tileScale);
     for (auto& [key, tile] : m_tiles) {
         const QPoint tileOrigin(static_cast<int>(static_cast<std::uint32_t>(key)) * tileSide,
                                 static_cast<int>(static_cast<std::uint32_t>(key >> 32)) * tileSide);
         if (!overlaps(device, tileOrigin.x(), tileOrigin.y(), tileOrigin.x() + tileSide,
                       tileOrigin.y() + tileSide))
             continue;
-        drawOp(tile.pixels, tileOrigin, m_tileScale, m_ops.size() - 1);
+        drawOp(tile.pixels, tileOrigin, m_tileScale, index);
     }
+}
+
+std::uint64_t Canvas::imageLayer() const
+{
+    if (m_imageLayer == 0)
+        m_imageLayer = newImageLayer();
+    return m_imageLayer;
+}
+
+CanvasOp Canvas::op(std::size_t index) const
+{
+    CanvasOp op = m_ops[index];
+    if (index < m_imageOps) {
+        op.from = placed(op.from);
+        op.to = placed(op.to);
+    }
+    return op;
+}
+
+std::vector<CanvasOp> Canvas::ops() const
+{
+    std::vector<CanvasOp> ops;
+    ops.reserve(m_ops.size());
+    for (std::size_t i = 0; i < m_ops.size(); ++i)
+        ops.push_back(op(i));
+    return ops;
+}
+
+std::optional<CanvasBox> Canvas::viewBounds(std::size_t index) const
+{
+    if (index >= m_imageOps)
+        return m_viewBounds[index - m_imageOps];
+    const CanvasBox& shape = m_imageBounds[index];
+    const PointF topLeft = placed({shape.left, shape.top});
+    const PointF bottomRight = placed({shape.right, shape.bottom});
+    // A position that the zoom takes beyond any number shows nowhere.
+    if (!finite(topLeft) || !finite(bottomRight))
+        return std::nullopt;
+    const double reach = reachOf(m_ops[index]);
+    return CanvasBox{topLeft.x - reach, topLeft.y - reach, bottomRight.x + reach, bottomRight.y + reach};
 }
 
 QRectF Canvas::bounds(std::size_t index) const
 {
-    const CanvasBox& b = m_bounds[index];
-    return QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom));
+    const std::optional<CanvasBox> b = viewBounds(index);
+    if (!b)
+        return {};
+    return QRectF(QPointF(b->left, b->top), QPointF(b->right, b->bottom));
+}
+
+void Canvas::setZoom(float zoomFactor, bool showsBitmap)
+{
+    m_ops.resize(m_imageOps);
+    m_viewBounds.clear();
+    m_texts.clear();
+    m_viewGrid.clear();
+    m_tiles.clear();
+    m_zoom = zoomFactor;
+    m_showsBitmap = showsBitmap;
 }
 
 void Canvas::clear(bool showsBitmap)
 {
-    m_ops.clear();
-    m_bounds.clear();
-    m_texts.clear();
-    m_showsBitmap = showsBitmap;
-    m_grid.clear();
-    m_tiles.clear();
+    m_imageOps = 0;
+    m_imageBounds.clear();
+    m_imageReach = 0;
+    m_imageGrid.clear();
+    m_imageLayer = 0;
+    setZoom(m_zoom, showsBitmap);
 }
 
 const Canvas::PreparedText& Canvas::preparedText(std::size_t op) const
@@ -181,7 +285,11 @@ void Canvas::drawText(QPainter& painter, std::size_t index) const
 
 void Canvas::drawOp(QImage& target, QPoint origin, int scale, std::size_t index) const
 {
-    const CanvasOp& op = m_ops[index];
+    drawPlaced(target, origin, scale, op(index), index);
+}
+
+void Canvas::drawPlaced(QImage& target, QPoint origin, int scale, const CanvasOp& op, std::size_t index) const
+{
     const auto device = [scale](PointF point) { return PointF{point.x * scale, point.y * scale}; };
     switch (op.kind) {
     case CanvasOp::Kind::Line:
@@ -203,8 +311,36 @@ void Canvas::drawOp(QImage& target, QPoint origin, int scale, std::size_t index)
     }
 }
 
-void Canvas::drawOps(QImage& target, QPoint origin, int scale, const std::vector<std::uint32_t>& ops,
-                     bool all) const
+void Canvas::find(const CanvasBox& area, int scale) const
+{
+    m_found.clear();
+    if (m_imageOps > 0 && m_zoom > 0) {
+        m_imageGrid.update(m_imageBounds);
+        // In image pixels, widened by as far as a pen reaches and what rounding to the zoom may move a point.
+        const double toImage = 1.0 / (scale * static_cast<double>(m_zoom));
+        const double margin = (m_imageReach + 1) / m_zoom + 1;
+        const CanvasBox imageArea{area.left * toImage - margin, area.top * toImage - margin,
+                                  area.right * toImage + margin, area.bottom * toImage + margin};
+        if (m_imageGrid.query(m_imageBounds, imageArea, m_found)) {
+            m_found.resize(m_imageOps);
+            std::iota(m_found.begin(), m_found.end(), std::uint32_t{0});
+        }
+    }
+    const std::size_t viewOps = m_ops.size() - m_imageOps;
+    if (viewOps == 0)
+        return;
+    m_viewGrid.update(m_viewBounds);
+    const auto first = static_cast<std::uint32_t>(m_imageOps);
+    if (m_viewGrid.query(m_viewBounds, scaled(area, 1.0 / scale), m_foundViewOps)) {
+        for (std::size_t i = 0; i < viewOps; ++i)
+            m_found.push_back(first + static_cast<std::uint32_t>(i));
+        return;
+    }
+    for (const std::uint32_t i : m_foundViewOps)
+        m_found.push_back(first + i);
+}
+
+void Canvas::drawOps(QImage& target, QPoint origin, int scale, const std::vector<std::uint32_t>& ops) const
 {
     const double left = origin.x();
     const double top = origin.y();
@@ -213,10 +349,25 @@ void Canvas::drawOps(QImage& target, QPoint origin, int scale, const std::vector
     // Text goes through a painter, lines and circles straight into the pixels; the painter
     // is open only across a run of texts so the two never write at the same time.
     std::optional<QPainter> painter;
-    const std::size_t count = all ? m_ops.size() : ops.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::size_t i = all ? k : ops[k];
-        if (!overlaps(scaled(m_bounds[i], scale), left, top, right, bottom))
+    for (const std::uint32_t i : ops) {
+        if (i < m_imageOps) {
+            // Placed once, for the test and the drawing alike: there may be very many.
+            CanvasOp op = m_ops[i];
+            op.from = placed(op.from);
+            op.to = placed(op.to);
+            if (!finite(op.from) || !finite(op.to))
+                continue;
+            const double reach = reachOf(op);
+            const CanvasBox bounds{std::min(op.from.x, op.to.x) - reach, std::min(op.from.y, op.to.y) - reach,
+                                   std::max(op.from.x, op.to.x) + reach,
+                                   std::max(op.from.y, op.to.y) + reach};
+            if (!overlaps(scaled(bounds, scale), left, top, right, bottom))
+                continue;
+            painter.reset();
+            drawPlaced(target, origin, scale, op, i);
+            continue;
+        }
+        if (!overlaps(scaled(m_viewBounds[i - m_imageOps], scale), left, top, right, bottom))
             continue;
         if (m_ops[i].kind != CanvasOp::Kind::Text) {
             painter.reset();
@@ -245,8 +396,8 @@ const Canvas::Tile& Canvas::tileAt(int column, int row, const Background& backgr
     // The tile's pixels, the last ones' centres included: within one cell of the grid.
     const CanvasBox device{static_cast<double>(tileOrigin.x()), static_cast<double>(tileOrigin.y()),
                            tileOrigin.x() + tileSide - 0.5, tileOrigin.y() + tileSide - 0.5};
-    const bool all = m_grid.query(m_bounds, scaled(device, 1.0 / m_tileScale), m_found);
-    drawOps(tile.pixels, tileOrigin, m_tileScale, m_found, all);
+    find(device, m_tileScale);
+    drawOps(tile.pixels, tileOrigin, m_tileScale, m_found);
     return tile;
 }
 
@@ -255,12 +406,31 @@ void Canvas::paint(QImage& target, QPoint origin, int scale) const
     if (target.isNull() || m_ops.empty())
         return;
     scale = std::max(1, scale);
-    m_grid.update(m_bounds);
     const CanvasBox device{static_cast<double>(origin.x()), static_cast<double>(origin.y()),
                            static_cast<double>(origin.x() + target.width()),
                            static_cast<double>(origin.y() + target.height())};
-    const bool all = m_grid.query(m_bounds, scaled(device, 1.0 / scale), m_found);
-    drawOps(target, origin, scale, m_found, all);
+    find(device, scale);
+    drawOps(target, origin, scale, m_found);
+}
+
+void Canvas::paintAndKeep(QImage& target, QPoint origin, int scale, const Background& background) const
+{
+    background.paint(target, origin);
+    paint(target, origin, scale);
+    const QRect wanted(origin, target.size());
+    const std::size_t bytes = static_cast<std::size_t>(tileSide) * sizeof(QRgb);
+    for (int row = tileOf(wanted.top() + tileSide - 1); (row + 1) * tileSide - 1 <= wanted.bottom(); ++row) {
+        for (int column = tileOf(wanted.left() + tileSide - 1);
+             (column + 1) * tileSide - 1 <= wanted.right() && m_tiles.size() < mostTiles; ++column) {
+            Tile& tile = m_tiles[tileKey(column, row)];
+            tile.used = m_paints;
+            tile.pixels = QImage(tileSide, tileSide, QImage::Format_RGB32);
+            const QPoint at = QPoint(column * tileSide, row * tileSide) - origin;
+            for (int y = 0; y < tileSide; ++y)
+                std::memcpy(tile.pixels.scanLine(y),
+                            reinterpret_cast<const QRgb*>(target.constScanLine(at.y() + y)) + at.x(), bytes);
+        }
+    }
 }
 
 void Canvas::paintKept(QImage& target, QPoint origin, int scale, const Background& background) const
@@ -268,7 +438,6 @@ void Canvas::paintKept(QImage& target, QPoint origin, int scale, const Backgroun
     if (target.isNull())
         return;
     scale = std::max(1, scale);
-    m_grid.update(m_bounds);
     if (scale != m_tileScale || background.key != m_tileBackground) {
         m_tiles.clear();
         m_tileScale = scale;
@@ -276,6 +445,10 @@ void Canvas::paintKept(QImage& target, QPoint origin, int scale, const Backgroun
     }
     ++m_paints;
     const QRect wanted(origin, target.size());
+    if (m_tiles.empty()) {
+        paintAndKeep(target, origin, scale, background);
+        return;
+    }
     for (int row = tileOf(wanted.top()); row <= tileOf(wanted.bottom()); ++row) {
         for (int column = tileOf(wanted.left()); column <= tileOf(wanted.right()); ++column) {
             const QPoint tileOrigin(column * tileSide, row * tileSide);

@@ -32,7 +32,7 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-// One drawing operation of the display list, in view pixels.
+// One drawing operation of the display list: in view pixels as op() gives it.
 struct CanvasOp {
     enum class Kind { Line, Circle, Text, Box };
     Kind kind = Kind::Line;
@@ -56,8 +56,12 @@ struct CanvasText {
 // bounds reach into the painted area, in the order they were added. An operation with a
 // position that is not a number is left out. Texts need a QGuiApplication.
 //
+// The marks are kept in image pixels, beneath everything else, and indexed by a grid in
+// image pixels, so a new zoom places them anew instead of having them drawn again; the
+// rest (texts, overlays, what tracing draws) is in view pixels at the zoom of the moment.
+//
 // What the screen shows is kept: the picture beneath and the operations over it, found
-// through a grid over their bounds, are drawn into tiles of the view, and a repaint
+// through the grids over their bounds, are drawn into tiles of the view, and a repaint
 // copies the tiles it needs. So a repaint costs what the screen shows, however many
 // marks and however large the texts; an operation added later is drawn into the tiles
 // kept.
@@ -71,15 +75,29 @@ public:
     // Filled: the pixels whose centres lie within the corners, the bottom-right one outside.
     void box(PointF topLeft, PointF bottomRight, Color color);
 
+    // Operations in image pixels, beneath all others and added before any of them: a point
+    // (x, y) shows at (x * zoom, y * zoom) worked out in single precision, as the marks'
+    // positions are, at the zoom of setZoom; a circle's radius stays in view pixels.
+    void imageLine(PointF from, PointF to, Color color, LineStyle style);
+    void imageCircle(PointF centre, double radius, Color color);
+    // From now on the image-pixel operations show at `zoomFactor`; every other operation,
+    // placed at the zoom before, is dropped. The bitmap is shown unless `showsBitmap` is false.
+    void setZoom(float zoomFactor, bool showsBitmap);
+    // Names the image-pixel operations held: another number, never seen before in this
+    // program, after each change of them.
+    std::uint64_t imageLayer() const;
+
     // Empties the list; the bitmap is shown beneath the next drawing unless `showsBitmap` is false.
     void clear(bool showsBitmap);
     bool showsBitmap() const { return m_showsBitmap; }
 
     std::size_t size() const { return m_ops.size(); }
-    const std::vector<CanvasOp>& ops() const { return m_ops; }
+    // Operation `index` as it shows now, in view pixels.
+    CanvasOp op(std::size_t index) const;
+    std::vector<CanvasOp> ops() const;
     // The text of operation `index`, which must be a Kind::Text.
     const CanvasText& textAt(std::size_t index) const;
-    // The area operation `index` can touch, pen width included.
+    // The area operation `index` can touch now, in view pixels, pen width included.
     QRectF bounds(std::size_t index) const;
 
     // Paints the operations that reach into `target` (32-bit RGB), whose pixel (0, 0)
@@ -116,28 +134,56 @@ private:
     };
 
     void add(const CanvasOp& op, const QRectF& bounds);
+    void addImageOp(const CanvasOp& op, const CanvasBox& bounds);
+    // Draws the new last operation into the tiles kept.
+    void drawIntoTiles();
     const PreparedText& preparedText(std::size_t op) const;
-    // Draws operations `ops` (every one when `all`) that reach into `target`, whose pixel
-    // (0, 0) shows device point `origin` at `scale`, in their order.
-    void drawOps(QImage& target, QPoint origin, int scale, const std::vector<std::uint32_t>& ops,
-                 bool all) const;
+    // An image-pixel point where it shows at the zoom.
+    PointF placed(PointF point) const
+    {
+        return {static_cast<float>(point.x) * m_zoom, static_cast<float>(point.y) * m_zoom};
+    }
+    // The view-pixel bounds of operation `index`, or nothing when it shows nowhere at this zoom.
+    std::optional<CanvasBox> viewBounds(std::size_t index) const;
+    // Into m_found, in their order: the operations that may reach into the device pixels
+    // `area` at `scale`.
+    void find(const CanvasBox& area, int scale) const;
+    // Draws operations `ops` that reach into `target`, whose pixel (0, 0) shows device point
+    // `origin` at `scale`, in their order.
+    void drawOps(QImage& target, QPoint origin, int scale, const std::vector<std::uint32_t>& ops) const;
     void drawOp(QImage& target, QPoint origin, int scale, std::size_t index) const;
+    // Operation `index` as `op` places it in view pixels.
+    void drawPlaced(QImage& target, QPoint origin, int scale, const CanvasOp& op, std::size_t index) const;
     void drawText(QPainter& painter, std::size_t index) const;
+    // With no tile kept: the whole of `target` drawn straight, which costs less than the
+    // tiles around it, and the tiles wholly inside it kept from it, as many as are kept at all.
+    void paintAndKeep(QImage& target, QPoint origin, int scale, const Background& background) const;
     // Tile (column, row) at m_tileScale, drawn over `background` when first asked for.
     const Tile& tileAt(int column, int row, const Background& background) const;
 
+    // The image-pixel operations first, the view-pixel ones after them.
     std::vector<CanvasOp> m_ops;
-    // Kept apart from the operations so that culling walks a small, dense array.
-    std::vector<CanvasBox> m_bounds;
+    std::size_t m_imageOps = 0;
+    float m_zoom = 1.0f;
+    mutable std::uint64_t m_imageLayer = 0; // 0 until asked for after a change
+    // Kept apart from the operations so that culling walks small, dense arrays: the image
+    // operations' shapes in image pixels (without what their pen reaches in view pixels),
+    // and the others' bounds in view pixels.
+    std::vector<CanvasBox> m_imageBounds;
+    double m_imageReach = 0; // the farthest any image operation's pen reaches, view pixels
+    std::vector<CanvasBox> m_viewBounds;
     std::vector<PreparedText> m_texts; // in the order of their operations
     bool m_showsBitmap = true;
     // What painting keeps for the next time, so it changes under const.
-    mutable CanvasGrid m_grid;
+    // Finer than a tile at the highest zoom, so a tile at the lowest one asks for little beyond itself.
+    mutable CanvasGrid m_imageGrid{64};
+    mutable CanvasGrid m_viewGrid;
     mutable std::unordered_map<std::uint64_t, Tile> m_tiles;
     mutable int m_tileScale = 1;
     mutable std::array<std::int64_t, 4> m_tileBackground{};
     mutable std::uint64_t m_paints = 0;
     mutable std::vector<std::uint32_t> m_found;
+    mutable std::vector<std::uint32_t> m_foundViewOps;
 };
 
 // The font a text style stands for. Point sizes become pixels as on a 96-dpi screen, so

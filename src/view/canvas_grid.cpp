@@ -1,16 +1,14 @@
 #include "view/canvas_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace kg {
 
 namespace {
 
-// Cells are the canvas's tiles, or a power of two of them, laid on the same lines, so a
-// tile's operations are one cell's list, in order already. No more of them across than
-// keeps the grid a few megabytes.
-constexpr double smallestCell = 256;
+// No more cells across than keeps the grid a few megabytes.
 constexpr int mostCellsAcross = 512;
 // A box over more cells than this is checked on every query instead, so one long line
 // or a huge circle cannot fill the grid.
@@ -82,7 +80,7 @@ void CanvasGrid::build(const std::vector<CanvasBox>& boxes)
         bottom = std::max(bottom, box.bottom);
     }
     if (left <= right) {
-        m_cell = smallestCell;
+        m_cell = m_smallestCell;
         while (std::max(right - left, bottom - top) / m_cell >= mostCellsAcross - 1)
             m_cell *= 2;
         m_left = std::floor(left / m_cell) * m_cell;
@@ -132,7 +130,8 @@ bool CanvasGrid::query(const std::vector<CanvasBox>& boxes, const CanvasBox& are
 {
     out.clear();
     int c0 = 0, r0 = 0, c1 = -1, r1 = -1;
-    if (cellsOf(area, c0, r0, c1, r1)) {
+    const bool inGrid = cellsOf(area, c0, r0, c1, r1);
+    if (inGrid) {
         std::size_t found = 0;
         for (int r = r0; r <= r1; ++r) {
             const std::size_t row = static_cast<std::size_t>(r) * static_cast<std::size_t>(m_columns);
@@ -141,18 +140,32 @@ bool CanvasGrid::query(const std::vector<CanvasBox>& boxes, const CanvasBox& are
         }
         if (found > m_built / 2)
             return true;
-        out.reserve(found + m_wide.size() + (m_count - m_built));
+    }
+    const bool oneList = !inGrid || (c0 == c1 && r0 == r1);
+    if (oneList && m_wide.empty()) {
+        // One cell's list is in order already.
+        if (inGrid) {
+            const std::size_t cell = static_cast<std::size_t>(r0) * static_cast<std::size_t>(m_columns) +
+                                     static_cast<std::size_t>(c0);
+            out.assign(m_entries.begin() + m_starts[cell], m_entries.begin() + m_starts[cell + 1]);
+        }
+    } else {
+        // Several lists, or the wide boxes: each box once and in order, through one bit per box.
+        m_seen.assign((m_built + 63) / 64, 0);
+        const auto see = [this](std::uint32_t box) { m_seen[box / 64] |= std::uint64_t{1} << (box % 64); };
         for (int r = r0; r <= r1; ++r) {
             const std::size_t row = static_cast<std::size_t>(r) * static_cast<std::size_t>(m_columns);
-            out.insert(out.end(), m_entries.begin() + m_starts[row + static_cast<std::size_t>(c0)],
-                       m_entries.begin() + m_starts[row + static_cast<std::size_t>(c1) + 1]);
+            for (std::uint32_t at = m_starts[row + static_cast<std::size_t>(c0)];
+                 at < m_starts[row + static_cast<std::size_t>(c1) + 1]; ++at)
+                see(m_entries[at]);
         }
-    }
-    out.insert(out.end(), m_wide.begin(), m_wide.end());
-    // One cell's list is in order already; several lists, or the wide boxes, need sorting.
-    if ((c1 - c0 + 1) * (r1 - r0 + 1) > 1 || !m_wide.empty()) {
-        std::sort(out.begin(), out.end());
-        out.erase(std::unique(out.begin(), out.end()), out.end());
+        for (const std::uint32_t box : m_wide)
+            see(box);
+        for (std::size_t word = 0; word < m_seen.size(); ++word) {
+            for (std::uint64_t bits = m_seen[word]; bits != 0; bits &= bits - 1)
+                out.push_back(
+                    static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
+        }
     }
     // Those added since the build come after every built one.
     for (std::size_t i = m_built; i < m_count && i < boxes.size(); ++i)

@@ -6,7 +6,7 @@
 
 namespace kg {
 
-// An axis-aligned box in view pixels, as the canvas keeps each operation's bounds.
+// An axis-aligned box in the canvas's pixels (image or view), as it keeps each operation's bounds.
 struct CanvasBox {
     double left;
     double top;
@@ -15,12 +15,16 @@ struct CanvasBox {
 };
 
 // Which of a list of boxes may reach into an area, without visiting the others: a
-// uniform grid of cells 256 pixels or a power of two of that across, on lines at
-// multiples of their size, each listing the boxes that touch it. It is built in bulk from
+// uniform grid of cells `smallestCell` pixels or a power of two of that across, on lines
+// at multiples of their size, each listing the boxes that touch it. It is built in bulk from
 // the boxes there are; boxes added afterwards are held apart and checked one by one
 // until there are enough of them to build afresh, so tracing never waits for a rebuild.
 class CanvasGrid {
 public:
+    // Cells of the view's tiles' size lie on their lines, so a tile's boxes are one cell's
+    // list, in order already.
+    explicit CanvasGrid(double smallestCell = 256) : m_smallestCell(smallestCell) {}
+
     // Forgets every box.
     void clear();
 
@@ -39,6 +43,7 @@ private:
     // The cells a box covers; false when it lies outside the grid or covers too many.
     bool cellsOf(const CanvasBox& box, int& firstColumn, int& firstRow, int& lastColumn, int& lastRow) const;
 
+    double m_smallestCell;
     double m_left = 0;
     double m_top = 0;
     double m_cell = 1;
@@ -49,6 +54,8 @@ private:
     std::vector<std::uint32_t> m_entries;
     // Boxes beyond the grid or spanning many cells: checked on every query.
     std::vector<std::uint32_t> m_wide;
+    // One bit per built box, for a query over several cells to list each box once, in order.
+    mutable std::vector<std::uint64_t> m_seen;
     std::size_t m_built = 0; // boxes [0, m_built) are in the grid
     std::size_t m_count = 0; // boxes known; those from m_built on are checked one by one
 };

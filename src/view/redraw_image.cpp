@@ -31,10 +31,9 @@ Color colorOf(const Mark& mark, const Preferences& prefs)
     return static_cast<Color>(mark.Color);
 }
 
+// The journal in image pixels, which the canvas places at each zoom.
 void paintMarks(ViewState& view, Canvas& canvas, const MeasuringSet& set, const Preferences& prefs)
 {
-    const float zoom = view.ZoomFactor;
-    const auto zoomed = [zoom](float x, float y) { return PointF{x * zoom, y * zoom}; };
     for (int i = 1; i <= set.markCount(); ++i) {
         const Mark& mark = set.Marks[static_cast<std::size_t>(i)];
         if (mark.Chromosome <= deletedChromosome)
@@ -42,27 +41,62 @@ void paintMarks(ViewState& view, Canvas& canvas, const MeasuringSet& set, const 
         if (view.HideOldTracing && mark.Chromosome != set.ChromosomeNumber)
             continue;
         const Color color = colorOf(mark, prefs);
-        const PointF at = zoomed(mark.X, mark.Y);
+        const PointF at{mark.X, mark.Y};
         if (mark.Code == codes::chromosomeStart) {
-            canvas.circle(at, 1, color);
+            canvas.imageCircle(at, 1, color);
             view.LastMarkX = mark.X;
             view.LastMarkY = mark.Y;
             continue;
         }
         if (!mark.NoLine) {
-            canvas.circle(at, 1, color);
+            canvas.imageCircle(at, 1, color);
             const LineStyle style = mark.Code == codes::skippedSegment ? LineStyle::Dotted : LineStyle::Solid;
-            canvas.line(zoomed(view.LastMarkX, view.LastMarkY), at, color, style);
+            canvas.imageLine({view.LastMarkX, view.LastMarkY}, at, color, style);
             view.LastMarkX = mark.X;
             view.LastMarkY = mark.Y;
         }
         if (mark.Code == codes::heterochromatinBegins || mark.Code == codes::euchromatinBegins)
-            canvas.circle(at, 3, colors::black);
+            canvas.imageCircle(at, 3, colors::black);
         else if (mark.Code == codes::centromere)
-            canvas.circle(at, 6, colors::red);
+            canvas.imageCircle(at, 6, colors::red);
         else if (mark.Code >= 1 && mark.Code <= limits::maxPointTypes)
-            canvas.circle(at, 3, pointTypeColor(mark.Code));
+            canvas.imageCircle(at, 3, pointTypeColor(mark.Code));
     }
+}
+
+bool sameReplay(const MarkReplay& replayed, const Canvas& canvas, const ViewState& view,
+                const MeasuringSet& set, const Preferences& prefs)
+{
+    return replayed.layer == canvas.imageLayer() && replayed.hideOldTracing == view.HideOldTracing &&
+           replayed.chromosomeNumber == set.ChromosomeNumber && replayed.euColor == prefs.EuColor &&
+           replayed.hetColor == prefs.HetColor && replayed.lastMarkXBefore == view.LastMarkX &&
+           replayed.lastMarkYBefore == view.LastMarkY && replayed.marks == set.Marks;
+}
+
+// The marks on the canvas as the journal has them: those drawn before when nothing they
+// come from has changed, else drawn afresh.
+void replayMarks(ViewState& view, Canvas& canvas, const MeasuringSet& set, const Preferences& prefs)
+{
+    MarkReplay& replayed = view.Replayed;
+    if (sameReplay(replayed, canvas, view, set, prefs)) {
+        canvas.setZoom(view.ZoomFactor, !view.TracingOnly);
+        view.LastMarkX = replayed.lastMarkX;
+        view.LastMarkY = replayed.lastMarkY;
+        return;
+    }
+    canvas.clear(!view.TracingOnly);
+    canvas.setZoom(view.ZoomFactor, !view.TracingOnly);
+    replayed.lastMarkXBefore = view.LastMarkX;
+    replayed.lastMarkYBefore = view.LastMarkY;
+    paintMarks(view, canvas, set, prefs);
+    replayed.layer = canvas.imageLayer();
+    replayed.marks = set.Marks;
+    replayed.chromosomeNumber = set.ChromosomeNumber;
+    replayed.hideOldTracing = view.HideOldTracing;
+    replayed.euColor = prefs.EuColor;
+    replayed.hetColor = prefs.HetColor;
+    replayed.lastMarkX = view.LastMarkX;
+    replayed.lastMarkY = view.LastMarkY;
 }
 
 void paintTextNotes(ViewState& view, Canvas& canvas, const MeasuringSet& set)
@@ -90,10 +124,9 @@ void paintAtZoom(ViewState& view, Canvas& canvas, MeasuringSet& set, const Prefe
         throw std::length_error("picture too large at this zoom");
     view.ViewLeft = static_cast<int>(std::lround(before.viewLeft * zoom));
     view.ViewTop = static_cast<int>(std::lround(before.viewTop * zoom));
-    canvas.clear(!view.TracingOnly);
     set.LastX = static_cast<float>(static_cast<double>(before.lastX) * zoom);
     set.LastY = static_cast<float>(static_cast<double>(before.lastY) * zoom);
-    paintMarks(view, canvas, set, prefs);
+    replayMarks(view, canvas, set, prefs);
     if (!view.HideOldText)
         paintTextNotes(view, canvas, set);
     if (view.TracingOnly)

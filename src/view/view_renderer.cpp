@@ -67,46 +67,77 @@ std::optional<Layout> layoutOf(const QImage& bitmap)
     }
 }
 
+// A stretch of target columns that all show image column `column`.
+struct ColumnRun {
+    int start;
+    int length;
+    int column;
+};
+
 // Writes target pixels [begin, end) of one row from image row `in`.
 struct RowPainter {
     Layout layout;
     const std::vector<int>& columns;
+    // When the zoom magnifies: the columns as stretches, so each image pixel is read once.
+    const std::vector<ColumnRun>* runs = nullptr;
     std::array<QRgb, 256> table8{};
     const QRgb* grey16 = nullptr;
     const std::array<std::uint8_t, 256>* levels = nullptr; // colour images whose levels are not as stored
+
+    template <typename ColourOf> void paintRow(QRgb* out, int begin, int end, ColourOf colourOf) const
+    {
+        if (runs) {
+            for (const ColumnRun& run : *runs)
+                std::fill_n(out + run.start, run.length, colourOf(run.column));
+            return;
+        }
+        for (int x = begin; x < end; ++x)
+            out[x] = colourOf(columns[static_cast<std::size_t>(x)]);
+    }
 
     void paint(QRgb* out, const uchar* in, int begin, int end) const
     {
         switch (layout) {
         case Layout::Table8:
-            for (int x = begin; x < end; ++x)
-                out[x] = table8[in[columns[static_cast<std::size_t>(x)]]];
+            paintRow(out, begin, end, [&](int column) { return table8[in[column]]; });
             break;
         case Layout::Grey16: {
             const auto* values = reinterpret_cast<const std::uint16_t*>(in);
-            for (int x = begin; x < end; ++x)
-                out[x] = grey16[values[columns[static_cast<std::size_t>(x)]]];
+            paintRow(out, begin, end, [&](int column) { return grey16[values[column]]; });
             break;
         }
         case Layout::Colour32: {
             const auto* colours = reinterpret_cast<const QRgb*>(in);
             if (!levels) {
-                for (int x = begin; x < end; ++x)
-                    out[x] = colours[columns[static_cast<std::size_t>(x)]] | opaque;
+                paintRow(out, begin, end, [&](int column) { return colours[column] | opaque; });
                 break;
             }
             const std::array<std::uint8_t, 256>& level = *levels;
-            for (int x = begin; x < end; ++x) {
-                const QRgb colour = colours[columns[static_cast<std::size_t>(x)]];
-                out[x] = qRgb(level[static_cast<std::size_t>(qRed(colour))],
-                              level[static_cast<std::size_t>(qGreen(colour))],
-                              level[static_cast<std::size_t>(qBlue(colour))]);
-            }
+            paintRow(out, begin, end, [&](int column) {
+                const QRgb colour = colours[column];
+                return qRgb(level[static_cast<std::size_t>(qRed(colour))],
+                            level[static_cast<std::size_t>(qGreen(colour))],
+                            level[static_cast<std::size_t>(qBlue(colour))]);
+            });
             break;
         }
         }
     }
 };
+
+std::vector<ColumnRun> runsOf(const std::vector<int>& columns, int begin, int end)
+{
+    std::vector<ColumnRun> runs;
+    for (int x = begin; x < end;) {
+        const int column = columns[static_cast<std::size_t>(x)];
+        int next = x + 1;
+        while (next < end && columns[static_cast<std::size_t>(next)] == column)
+            ++next;
+        runs.push_back({x, next - x, column});
+        x = next;
+    }
+    return runs;
+}
 
 void paintBitmap(QImage& target, QPoint origin, const QImage& bitmap, const DisplayLookup& display,
                  ZoomScale scale)
@@ -132,7 +163,9 @@ void paintBitmap(QImage& target, QPoint origin, const QImage& bitmap, const Disp
     const int end =
         static_cast<int>(std::find_if_not(columns.begin() + begin, columns.end(), shown) - columns.begin());
 
-    RowPainter painter{*layout, columns};
+    const std::vector<ColumnRun> runs =
+        scale.up > scale.down ? runsOf(columns, begin, end) : std::vector<ColumnRun>{};
+    RowPainter painter{*layout, columns, scale.up > scale.down ? &runs : nullptr};
     if (*layout == Layout::Table8)
         painter.table8 = colourTableOf(bitmap, display);
     else if (*layout == Layout::Grey16)

@@ -5,6 +5,7 @@
 #include "view/display_levels.h"
 #include "view/display_overlays.h"
 #include "view/image_file_facts.h"
+#include "view/mark_replay.h"
 
 #include <QImage>
 #include <optional>
@@ -29,6 +30,8 @@ struct ViewState {
     // Image-pixel position of the last joined mark the repaint drew.
     float LastMarkX = 0;
     float LastMarkY = 0;
+    // What the marks on the canvas were drawn from.
+    MarkReplay Replayed;
 
     bool HideOldTracing = false;
     bool HideOldText = false;

@@ -88,7 +88,7 @@ TEST_F(TextAnnotations, AnArmedClickAtTwoToOneKeepsTheTextAtItsImagePoint)
     confirmText(doc, services, QStringLiteral("p arm"));
 
     ASSERT_EQ(canvas.size(), 1u);
-    EXPECT_EQ(canvas.ops()[0].from, (PointF{102, 44}));
+    EXPECT_EQ(canvas.op(0).from, (PointF{102, 44}));
     EXPECT_EQ(canvas.textAt(0).text, "p arm");
     const TextStyle drawn{"Serif", 24, true, true, true, true, 0x00030201};
     EXPECT_EQ(canvas.textAt(0).style, drawn);

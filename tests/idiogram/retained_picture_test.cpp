@@ -151,6 +151,43 @@ TEST(RetainedPicture, GrowsToHoldAShapeBeyondItKeepingWhatIsDrawn)
     EXPECT_EQ(colorAt(image, image.width() - 1, image.height() - 1), white);
 }
 
+// Shapes that take the picture past its edges bit by bit, right and down, with circles and
+// outlines that end on the edge of the moment and shapes partly off its top-left corner.
+void drawGrowingPicture(RetainedPicture& picture)
+{
+    for (int i = 0; i < 300; ++i) {
+        const double x = 600 + 7.5 * i;
+        const Color colour = static_cast<Color>(0x00102030 + i * 0x00010203);
+        picture.rectangle({x, 10}, {x + 2, 40 + 2.0 * i}, colour);
+        picture.circle({x + 1, 300}, 3, colour);
+        picture.filledCircle({x + 6, 520.0 + i}, 5, colour);
+        picture.line({x - 20, -5}, {x + 4.5, 560.5 + i}, colour);
+    }
+    picture.circle({-2, -2}, 6, ink);
+    picture.rectangle({-10, 100}, {20, 120}, ink);
+}
+
+TEST(RetainedPicture, GrowingStepByStepDrawsWhatAPictureOfTheFinalSizeDraws)
+{
+    RetainedPicture grown;
+    drawGrowingPicture(grown);
+    const QImage& picture = grown.image();
+
+    // The same shapes on a picture that had its final size before the first of them: a
+    // white stroke to its last pixel changes no pixel but its size.
+    RetainedPicture laidOut;
+    laidOut.line({0, 0}, {picture.width() - 1.0, picture.height() - 1.0}, 0x00FFFFFF);
+    drawGrowingPicture(laidOut);
+    const QImage& expected = laidOut.image();
+
+    ASSERT_EQ(picture.size(), expected.size());
+    EXPECT_EQ(picture.size(), QSize(2855, 861)) << "as far as the shapes reach";
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ASSERT_EQ(colorAt(picture, x, y), colorAt(expected, x, y)) << x << "," << y;
+    }
+}
+
 TEST(RetainedPicture, ShapesFarOffOrUndefinedNeitherBreakNorBloatThePicture)
 {
     RetainedPicture picture;

@@ -59,7 +59,7 @@ QImage reference(const Canvas& canvas)
     Canvas copy;
     copy.clear(canvas.showsBitmap());
     for (std::size_t i = 0; i < canvas.size(); ++i) {
-        const CanvasOp& op = canvas.ops()[i];
+        const CanvasOp op = canvas.op(i);
         switch (op.kind) {
         case CanvasOp::Kind::Line:
             copy.line(op.from, op.to, op.color, op.style);

@@ -54,7 +54,7 @@ protected:
     {
         std::vector<std::size_t> found;
         for (std::size_t i = 0; i < canvas.size(); ++i)
-            if (canvas.ops()[i].kind == kind)
+            if (canvas.op(i).kind == kind)
                 found.push_back(i);
         return found;
     }
@@ -100,8 +100,8 @@ TEST_F(ViewOverlays, LabelsFollowTheStartsAtEveryZoomAndKeepTheirScreenSize)
         EXPECT_EQ(first.box, colors::white);
         EXPECT_EQ(first.style.color, colors::black);
         const double height = QFontMetricsF(fontOf(first.style)).height();
-        EXPECT_EQ(canvas.ops()[texts[0]].from, (PointF{10 * zoom + 4, 20 * zoom - 4 - height})) << level;
-        EXPECT_EQ(canvas.ops()[texts[1]].from, (PointF{60 * zoom + 4, 30 * zoom - 4 - height})) << level;
+        EXPECT_EQ(canvas.op(texts[0]).from, (PointF{10 * zoom + 4, 20 * zoom - 4 - height})) << level;
+        EXPECT_EQ(canvas.op(texts[1]).from, (PointF{60 * zoom + 4, 30 * zoom - 4 - height})) << level;
         EXPECT_EQ(canvas.textAt(texts[1]).text, "2: 20.0 px");
     }
 
@@ -131,8 +131,8 @@ TEST_F(ViewOverlays, TheScaleBarIsItsImageLengthLongAtEveryZoomInItsCorner)
         const double zoom = view.ZoomFactor;
         const std::vector<std::size_t> boxes = opsOf(CanvasOp::Kind::Box);
         ASSERT_EQ(boxes.size(), 2u) << level;
-        const CanvasOp& backing = canvas.ops()[boxes[0]];
-        const CanvasOp& bar = canvas.ops()[boxes[1]];
+        const CanvasOp backing = canvas.op(boxes[0]);
+        const CanvasOp bar = canvas.op(boxes[1]);
         EXPECT_EQ(backing.color, colors::black) << "white on black";
         EXPECT_EQ(bar.color, colors::white);
         EXPECT_DOUBLE_EQ(bar.to.x - bar.from.x, 50 * zoom) << level;
@@ -143,12 +143,12 @@ TEST_F(ViewOverlays, TheScaleBarIsItsImageLengthLongAtEveryZoomInItsCorner)
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(canvas.textAt(texts[0]).text, "5 \u00b5m");
         EXPECT_EQ(canvas.textAt(texts[0]).style.pointSize, 9) << level;
-        EXPECT_LT(canvas.ops()[texts[0]].from.y, bar.from.y) << "above the bar";
+        EXPECT_LT(canvas.op(texts[0]).from.y, bar.from.y) << "above the bar";
     }
 
     // At 2:1 the bar covers exactly 100 view pixels of its row.
     redraw(2);
-    const CanvasOp& bar = canvas.ops()[opsOf(CanvasOp::Kind::Box)[1]];
+    const CanvasOp bar = canvas.op(opsOf(CanvasOp::Kind::Box)[1]);
     QImage picture(200, 160, QImage::Format_RGB32);
     picture.fill(qRgb(128, 128, 128));
     canvas.paint(picture, {0, 0});
@@ -165,9 +165,9 @@ TEST_F(ViewOverlays, TheScaleBarIsItsImageLengthLongAtEveryZoomInItsCorner)
     redraw(1);
     const std::vector<std::size_t> boxes = opsOf(CanvasOp::Kind::Box);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(canvas.ops()[boxes[0]].color, colors::white) << "dark blue on white";
-    EXPECT_EQ(canvas.ops()[boxes[1]].from.x, 12);
-    EXPECT_GT(canvas.ops()[boxes[1]].from.y, 12) << "below its label";
+    EXPECT_EQ(canvas.op(boxes[0]).color, colors::white) << "dark blue on white";
+    EXPECT_EQ(canvas.op(boxes[1]).from.x, 12);
+    EXPECT_GT(canvas.op(boxes[1]).from.y, 12) << "below its label";
 
     view.Overlays.ScaleBar.shown = false;
     redraw(1);

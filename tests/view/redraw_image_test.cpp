@@ -147,8 +147,8 @@ TEST_F(RedrawImageTest, TextNotesAtTheirZoomedPlaceAndSizeUnlessHidden)
 
     redraw(-3);
     ASSERT_EQ(canvas.size(), 2u);
-    EXPECT_EQ(canvas.ops()[0].kind, CanvasOp::Kind::Text);
-    EXPECT_FLOAT_EQ(static_cast<float>(canvas.ops()[0].from.x), 10.0f / 3);
+    EXPECT_EQ(canvas.op(0).kind, CanvasOp::Kind::Text);
+    EXPECT_FLOAT_EQ(static_cast<float>(canvas.op(0).from.x), 10.0f / 3);
     EXPECT_EQ(canvas.textAt(0).text, "p arm");
     EXPECT_EQ(canvas.textAt(0).style, (TextStyle{"DejaVu Sans", 4, true, false, false, false, 0x000000FF}));
     EXPECT_EQ(canvas.textAt(1).style, (TextStyle{"DejaVu Sans", 3, false, true, true, true, 0x000000FF}));
