@@ -21,7 +21,7 @@ struct ArmPairingParameters {
     // Two arms run on as one chromosome when their courses meet within this angle (radians), and
     // the chosen pairing deviates this much less than any other.
     double straightest = 1.2;
-    double clearlyStraighter = 0.6;
+    double clearlyStraighter = 0.7;
 };
 
 // Which arms of a junction are one chromosome running through it: those whose courses, their

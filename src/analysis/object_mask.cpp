@@ -22,6 +22,24 @@ double largestDistance(BytePlane& inside)
 
 } // namespace
 
+double medialWidth(const ObjectMask& object, const BytePlane& skeleton)
+{
+    cv::Mat distance;
+    cv::distanceTransform(matOf(object.inside), distance, cv::DIST_L2, cv::DIST_MASK_PRECISE, CV_32F);
+    std::vector<float> along;
+    for (int y = 0; y < skeleton.height; ++y) {
+        const float* row = distance.ptr<float>(y);
+        for (int x = 0; x < skeleton.width; ++x) {
+            if (skeleton.at(x, y) != 0)
+                along.push_back(row[x]);
+        }
+    }
+    if (along.empty())
+        return 2 * object.halfWidth;
+    std::ranges::nth_element(along, along.begin() + static_cast<std::ptrdiff_t>(along.size() / 2));
+    return 2.0 * along[along.size() / 2];
+}
+
 ObjectMask solidMask(const ImageObject& object, int imageWidth)
 {
     // Wide enough for the closing below, whose radius is under a third of the object's extent.

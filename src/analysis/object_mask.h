@@ -10,13 +10,17 @@ namespace kg {
 struct ObjectMask {
     int left = 0; // the image position of the crop's first pixel
     int top = 0;
-    BytePlane inside;            // 1 inside, 0 outside
-    std::vector<float> distance; // from each crop pixel inside to the nearest outside, in pixels
-    double halfWidth = 0;        // the largest distance
+    BytePlane inside;     // 1 inside, 0 outside
+    double halfWidth = 0; // the largest distance from inside to outside
     int area = 0;
 };
 
 // `imageWidth` turns the object's pixel indices into positions.
 ObjectMask solidMask(const ImageObject& object, int imageWidth);
+
+// The object's own width along its medial line (`skeleton`, a thinned copy of `inside`): twice
+// the median distance to its outline there. Unlike twice the largest, it is not widened where
+// chromosomes cross or a chromosome swells.
+double medialWidth(const ObjectMask& object, const BytePlane& skeleton);
 
 } // namespace kg

@@ -166,8 +166,10 @@ std::vector<Polyline> splitAtContact(const Polyline& axis, double split, const O
 }
 
 // The proposals along one medial path of the object: one, or two where chromosomes touch tip to tip.
+// A corner is looked for over `medialWidth`, the object's width along its medial line: twice its
+// largest half-width, taken where the object swells or two chromosomes meet, spans too much of a small one.
 std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& signal, double width,
-                                     const AxisParameters& parameters)
+                                     double medialWidth, const AxisParameters& parameters)
 {
     const Polyline medial = smoothed(resampled(path, 1.0), std::max(1.0, parameters.smoothing * width));
     const Polyline axis = resampled(axisToTips(medial, signal, width, parameters.tips), 1.0);
@@ -175,7 +177,7 @@ std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& s
     const WidthProfile profile = widthProfile(axis, signal, width);
     std::optional<double> split = neckAt(profile, length, typicalWidthOf(profile, length, width), parameters);
     if (!split)
-        split = cornerAt(axis, length, width, parameters);
+        split = cornerAt(axis, length, medialWidth, parameters);
     std::vector<Polyline> pieces{axis};
     if (split)
         pieces = splitAtContact(axis, *split, signal, width, parameters);
@@ -221,16 +223,17 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
     std::optional<Polyline> stem;
     double width = 2 * object.halfWidth;
     // Where chromosomes cross, the object is wider than either: its branches are measured
-    // against the spread's width, and a short arm of a small X still counts.
-    const double branchWidth = std::min(width, typicalWidth);
+    // against the width along its medial line, no wider than the spread's, so that a short arm
+    // of a small X still counts.
+    const double branchWidth = std::min({width, typicalWidth, medialWidth(object, skeleton)});
     if (path.longestSpur > parameters.longestSpur * branchWidth) {
-        JunctionPaths paths = crossingPaths(skeleton, object.left, object.top, typicalWidth,
+        JunctionPaths paths = crossingPaths(skeleton, object.left, object.top, branchWidth,
                                             parameters.crossingBranch * branchWidth, parameters.pairing);
         // Four arms beyond pairing are an X whose chromosomes no one could tell apart here.
         if (paths.through.empty() && paths.arms == 4)
             return {};
         if (!paths.through.empty()) {
-            width = typicalWidth;
+            width = branchWidth;
             axes = std::move(paths.through);
             stem = std::move(paths.stem);
         }
@@ -241,7 +244,7 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
         axes.push_back(path.points);
     std::vector<Proposal> proposals;
     for (const Polyline& axis : axes) {
-        for (Proposal& proposal : proposalsAlong(axis, signal, width, parameters))
+        for (Proposal& proposal : proposalsAlong(axis, signal, width, branchWidth, parameters))
             proposals.push_back(std::move(proposal));
     }
     if (stem && !axes.empty()) {

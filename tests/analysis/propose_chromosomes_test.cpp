@@ -96,6 +96,28 @@ TEST(ProposeChromosomes, TwoChromosomesCrossingAsAnXGiveTwoAxesStraightThroughTh
     }
 }
 
+TEST(ProposeChromosomes, SmallChromosomesCrossingInASpreadOfWideOnesGiveTwoAxes)
+{
+    // The spread's typical width is the wide ones'; the X's arms are measured against its own.
+    const DrawnChromosome first{{70, 208}, 35, 0, 40, 6, 0.4};
+    const DrawnChromosome second{{72, 228}, -35, 0, 36, 6, 0.3};
+    std::vector<DrawnChromosome> chromosomes{first, second};
+    for (int k = 0; k < 4; ++k)
+        chromosomes.push_back({{200.0 + 60 * k, 80}, 90, 0, 240, 18, 0.4});
+    const ProposalResult result = proposeChromosomes(drawnSpread(480, 360, chromosomes), {});
+    for (const DrawnChromosome& c : {first, second}) {
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return std::min(distance(p.axis.front(), c.axisPoint(0)),
+                            distance(p.axis.back(), c.axisPoint(0))) < 3;
+        });
+        ASSERT_NE(on, result.proposals.end());
+        EXPECT_NEAR(on->length, c.length, 0.05 * c.length);
+        EXPECT_LT(
+            std::min(distance(on->axis.front(), c.axisPoint(1)), distance(on->axis.back(), c.axisPoint(1))),
+            3);
+    }
+}
+
 TEST(ProposeChromosomes, TwoBentChromosomesCrossingWhereTheyBendGiveAxesThatRunOnThroughTheOverlap)
 {
     // Each bends so much that the wrong pairing of the X's arms turns less in all than the right one.
