@@ -59,9 +59,9 @@ bool finite(PointF point)
 }
 
 // How far an operation's pen reaches beyond its points, in view pixels.
-double reachOf(const CanvasOp& op)
+double reachOf(CanvasOp::Kind kind, double radius)
 {
-    return op.kind == CanvasOp::Kind::Circle ? std::abs(op.radius) + penMargin : penMargin;
+    return kind == CanvasOp::Kind::Circle ? std::abs(radius) + penMargin : penMargin;
 }
 
 std::uint64_t newImageLayer()
@@ -108,8 +108,7 @@ void Canvas::text(PointF topLeft, const std::string& text, const TextStyle& styl
 {
     if (!finite(topLeft) || !std::isfinite(style.pointSize))
         return;
-    PreparedText prepared{
-        m_ops.size(), {text, style, box}, QString::fromStdString(text), fontOf(style), {}, {}};
+    PreparedText prepared{size(), {text, style, box}, QString::fromStdString(text), fontOf(style), {}, {}};
     const QFontMetricsF metrics(prepared.font);
     prepared.baseline = QPointF(topLeft.x, topLeft.y + metrics.ascent());
     // Italic overhang and the ink of some glyphs reach past the advance box.
@@ -154,12 +153,13 @@ void Canvas::imageCircle(PointF centre, double radius, Color color)
 
 void Canvas::addImageOp(const CanvasOp& op, const CanvasBox& bounds)
 {
-    if (m_imageOps != m_ops.size())
+    if (!m_ops.empty())
         throw std::logic_error("image-pixel operations come before all others");
-    m_ops.push_back(op);
-    ++m_imageOps;
+    m_imageOps.push_back({static_cast<float>(op.from.x), static_cast<float>(op.from.y),
+                          static_cast<float>(op.to.x), static_cast<float>(op.to.y), op.radius, op.color,
+                          op.kind, op.style == LineStyle::Dotted});
     m_imageBounds.push_back(bounds);
-    m_imageReach = std::max(m_imageReach, reachOf(op));
+    m_imageReach = std::max(m_imageReach, reachOf(op.kind, op.radius));
     m_imageLayer = 0;
     drawIntoTiles();
 }
@@ -174,7 +174,7 @@ void Canvas::add(const CanvasOp& op, const QRectF& bounds)
 void Canvas::drawIntoTiles()
 {
     // The tiles kept take the operation on top of what they show.
-    const std::size_t index = m_ops.size() - 1;
+    const std::size_t index = size() - 1;
     const std::optional<CanvasBox> bounds = viewBounds(index);
     if (!bounds)
         return;
@@ -198,34 +198,31 @@ std::uint64_t Canvas::imageLayer() const
 
 CanvasOp Canvas::op(std::size_t index) const
 {
-    CanvasOp op = m_ops[index];
-    if (index < m_imageOps) {
-        op.from = placed(op.from);
-        op.to = placed(op.to);
-    }
-    return op;
+    if (index < m_imageOps.size())
+        return placedOp(m_imageOps[index]);
+    return m_ops[index - m_imageOps.size()];
 }
 
 std::vector<CanvasOp> Canvas::ops() const
 {
     std::vector<CanvasOp> ops;
-    ops.reserve(m_ops.size());
-    for (std::size_t i = 0; i < m_ops.size(); ++i)
+    ops.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i)
         ops.push_back(op(i));
     return ops;
 }
 
 std::optional<CanvasBox> Canvas::viewBounds(std::size_t index) const
 {
-    if (index >= m_imageOps)
-        return m_viewBounds[index - m_imageOps];
+    if (index >= m_imageOps.size())
+        return m_viewBounds[index - m_imageOps.size()];
     const CanvasBox& shape = m_imageBounds[index];
     const PointF topLeft = placed({shape.left, shape.top});
     const PointF bottomRight = placed({shape.right, shape.bottom});
     // A position that the zoom takes beyond any number shows nowhere.
     if (!finite(topLeft) || !finite(bottomRight))
         return std::nullopt;
-    const double reach = reachOf(m_ops[index]);
+    const double reach = reachOf(m_imageOps[index].kind, m_imageOps[index].radius);
     return CanvasBox{topLeft.x - reach, topLeft.y - reach, bottomRight.x + reach, bottomRight.y + reach};
 }
 
@@ -239,7 +236,7 @@ QRectF Canvas::bounds(std::size_t index) const
 
 void Canvas::setZoom(float zoomFactor, bool showsBitmap)
 {
-    m_ops.resize(m_imageOps);
+    m_ops.clear();
     m_viewBounds.clear();
     m_texts.clear();
     m_viewGrid.clear();
@@ -250,7 +247,7 @@ void Canvas::setZoom(float zoomFactor, bool showsBitmap)
 
 void Canvas::clear(bool showsBitmap)
 {
-    m_imageOps = 0;
+    m_imageOps.clear();
     m_imageBounds.clear();
     m_imageReach = 0;
     m_imageGrid.clear();
@@ -279,27 +276,29 @@ void Canvas::drawText(QPainter& painter, std::size_t index) const
     if (text.box)
         painter.fillRect(*text.box, QColor::fromRgb(rgbOf(*text.text.box)));
     painter.setFont(text.font);
-    painter.setPen(QColor::fromRgb(rgbOf(m_ops[index].color)));
+    painter.setPen(QColor::fromRgb(rgbOf(m_ops[index - m_imageOps.size()].color)));
     painter.drawText(text.baseline, text.shown);
 }
 
 void Canvas::drawOp(QImage& target, QPoint origin, int scale, std::size_t index) const
 {
-    drawPlaced(target, origin, scale, op(index), index);
+    PixelRaster raster(target, origin);
+    drawPlaced(target, raster, origin, scale, op(index), index);
 }
 
-void Canvas::drawPlaced(QImage& target, QPoint origin, int scale, const CanvasOp& op, std::size_t index) const
+void Canvas::drawPlaced(QImage& target, PixelRaster& raster, QPoint origin, int scale, const CanvasOp& op,
+                        std::size_t index) const
 {
     const auto device = [scale](PointF point) { return PointF{point.x * scale, point.y * scale}; };
     switch (op.kind) {
     case CanvasOp::Kind::Line:
-        rasterLine(target, origin, device(op.from), device(op.to), rgbOf(op.color), op.style);
+        raster.line(device(op.from), device(op.to), rgbOf(op.color), op.style);
         break;
     case CanvasOp::Kind::Circle:
-        rasterCircle(target, origin, device(op.from), op.radius * scale, rgbOf(op.color));
+        raster.circle(device(op.from), op.radius * scale, rgbOf(op.color));
         break;
     case CanvasOp::Kind::Box:
-        rasterBox(target, origin, device(op.from), device(op.to), rgbOf(op.color));
+        raster.box(device(op.from), device(op.to), rgbOf(op.color));
         break;
     case CanvasOp::Kind::Text: {
         QPainter painter(&target);
@@ -314,7 +313,7 @@ void Canvas::drawPlaced(QImage& target, QPoint origin, int scale, const CanvasOp
 void Canvas::find(const CanvasBox& area, int scale) const
 {
     m_found.clear();
-    if (m_imageOps > 0 && m_zoom > 0) {
+    if (!m_imageOps.empty() && m_zoom > 0) {
         m_imageGrid.update(m_imageBounds);
         // In image pixels, widened by as far as a pen reaches and what rounding to the zoom may move a point.
         const double toImage = 1.0 / (scale * static_cast<double>(m_zoom));
@@ -322,15 +321,15 @@ void Canvas::find(const CanvasBox& area, int scale) const
         const CanvasBox imageArea{area.left * toImage - margin, area.top * toImage - margin,
                                   area.right * toImage + margin, area.bottom * toImage + margin};
         if (m_imageGrid.query(m_imageBounds, imageArea, m_found)) {
-            m_found.resize(m_imageOps);
+            m_found.resize(m_imageOps.size());
             std::iota(m_found.begin(), m_found.end(), std::uint32_t{0});
         }
     }
-    const std::size_t viewOps = m_ops.size() - m_imageOps;
+    const std::size_t viewOps = m_ops.size();
     if (viewOps == 0)
         return;
     m_viewGrid.update(m_viewBounds);
-    const auto first = static_cast<std::uint32_t>(m_imageOps);
+    const auto first = static_cast<std::uint32_t>(m_imageOps.size());
     if (m_viewGrid.query(m_viewBounds, scaled(area, 1.0 / scale), m_foundViewOps)) {
         for (std::size_t i = 0; i < viewOps; ++i)
             m_found.push_back(first + static_cast<std::uint32_t>(i));
@@ -349,29 +348,28 @@ void Canvas::drawOps(QImage& target, QPoint origin, int scale, const std::vector
     // Text goes through a painter, lines and circles straight into the pixels; the painter
     // is open only across a run of texts so the two never write at the same time.
     std::optional<QPainter> painter;
+    PixelRaster raster(target, origin);
     for (const std::uint32_t i : ops) {
-        if (i < m_imageOps) {
+        if (i < m_imageOps.size()) {
             // Placed once, for the test and the drawing alike: there may be very many.
-            CanvasOp op = m_ops[i];
-            op.from = placed(op.from);
-            op.to = placed(op.to);
+            const CanvasOp op = placedOp(m_imageOps[i]);
             if (!finite(op.from) || !finite(op.to))
                 continue;
-            const double reach = reachOf(op);
+            const double reach = reachOf(op.kind, op.radius);
             const CanvasBox bounds{std::min(op.from.x, op.to.x) - reach, std::min(op.from.y, op.to.y) - reach,
                                    std::max(op.from.x, op.to.x) + reach,
                                    std::max(op.from.y, op.to.y) + reach};
             if (!overlaps(scaled(bounds, scale), left, top, right, bottom))
                 continue;
             painter.reset();
-            drawPlaced(target, origin, scale, op, i);
+            drawPlaced(target, raster, origin, scale, op, i);
             continue;
         }
-        if (!overlaps(scaled(m_viewBounds[i - m_imageOps], scale), left, top, right, bottom))
+        if (!overlaps(scaled(m_viewBounds[i - m_imageOps.size()], scale), left, top, right, bottom))
             continue;
-        if (m_ops[i].kind != CanvasOp::Kind::Text) {
+        if (m_ops[i - m_imageOps.size()].kind != CanvasOp::Kind::Text) {
             painter.reset();
-            drawOp(target, origin, scale, i);
+            drawPlaced(target, raster, origin, scale, m_ops[i - m_imageOps.size()], i);
             continue;
         }
         if (!painter) {
@@ -403,7 +401,7 @@ const Canvas::Tile& Canvas::tileAt(int column, int row, const Background& backgr
 
 void Canvas::paint(QImage& target, QPoint origin, int scale) const
 {
-    if (target.isNull() || m_ops.empty())
+    if (target.isNull() || size() == 0)
         return;
     scale = std::max(1, scale);
     const CanvasBox device{static_cast<double>(origin.x()), static_cast<double>(origin.y()),

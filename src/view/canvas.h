@@ -21,6 +21,8 @@ class QPainter;
 
 namespace kg {
 
+class PixelRaster;
+
 struct TextStyle {
     std::string fontName; // empty: the application's default face
     double pointSize = 8;
@@ -34,7 +36,7 @@ struct TextStyle {
 
 // One drawing operation of the display list: in view pixels as op() gives it.
 struct CanvasOp {
-    enum class Kind { Line, Circle, Text, Box };
+    enum class Kind : std::uint8_t { Line, Circle, Text, Box };
     Kind kind = Kind::Line;
     PointF from; // a circle's centre, a text's or a box's top-left corner
     PointF to;   // a line's end, a box's bottom-right corner
@@ -91,7 +93,7 @@ public:
     void clear(bool showsBitmap);
     bool showsBitmap() const { return m_showsBitmap; }
 
-    std::size_t size() const { return m_ops.size(); }
+    std::size_t size() const { return m_imageOps.size() + m_ops.size(); }
     // Operation `index` as it shows now, in view pixels.
     CanvasOp op(std::size_t index) const;
     std::vector<CanvasOp> ops() const;
@@ -133,6 +135,20 @@ private:
         std::optional<QRectF> box;
     };
 
+    // An image-pixel operation as drawing reads it, in a little over half a CanvasOp: every
+    // repaint of a zoomed-out view walks very many of them. Its points are kept in single
+    // precision, as placing them works.
+    struct ImageOp {
+        float fromX;
+        float fromY;
+        float toX;
+        float toY;
+        double radius;
+        Color color;
+        CanvasOp::Kind kind;
+        bool dotted;
+    };
+
     void add(const CanvasOp& op, const QRectF& bounds);
     void addImageOp(const CanvasOp& op, const CanvasBox& bounds);
     // Draws the new last operation into the tiles kept.
@@ -143,6 +159,16 @@ private:
     {
         return {static_cast<float>(point.x) * m_zoom, static_cast<float>(point.y) * m_zoom};
     }
+    // An image-pixel operation where it shows at the zoom, as placed() has it.
+    CanvasOp placedOp(const ImageOp& op) const
+    {
+        return {op.kind,
+                {op.fromX * m_zoom, op.fromY * m_zoom},
+                {op.toX * m_zoom, op.toY * m_zoom},
+                op.radius,
+                op.color,
+                op.dotted ? LineStyle::Dotted : LineStyle::Solid};
+    }
     // The view-pixel bounds of operation `index`, or nothing when it shows nowhere at this zoom.
     std::optional<CanvasBox> viewBounds(std::size_t index) const;
     // Into m_found, in their order: the operations that may reach into the device pixels
@@ -152,8 +178,10 @@ private:
     // `origin` at `scale`, in their order.
     void drawOps(QImage& target, QPoint origin, int scale, const std::vector<std::uint32_t>& ops) const;
     void drawOp(QImage& target, QPoint origin, int scale, std::size_t index) const;
-    // Operation `index` as `op` places it in view pixels.
-    void drawPlaced(QImage& target, QPoint origin, int scale, const CanvasOp& op, std::size_t index) const;
+    // Operation `index` as `op` places it in view pixels; lines, circles and boxes through
+    // `raster`, which writes into `target`.
+    void drawPlaced(QImage& target, PixelRaster& raster, QPoint origin, int scale, const CanvasOp& op,
+                    std::size_t index) const;
     void drawText(QPainter& painter, std::size_t index) const;
     // With no tile kept: the whole of `target` drawn straight, which costs less than the
     // tiles around it, and the tiles wholly inside it kept from it, as many as are kept at all.
@@ -161,9 +189,10 @@ private:
     // Tile (column, row) at m_tileScale, drawn over `background` when first asked for.
     const Tile& tileAt(int column, int row, const Background& background) const;
 
-    // The image-pixel operations first, the view-pixel ones after them.
+    // Operation i < m_imageOps.size() is image-pixel operation i, the others view-pixel
+    // operation i - m_imageOps.size().
+    std::vector<ImageOp> m_imageOps;
     std::vector<CanvasOp> m_ops;
-    std::size_t m_imageOps = 0;
     float m_zoom = 1.0f;
     mutable std::uint64_t m_imageLayer = 0; // 0 until asked for after a change
     // Kept apart from the operations so that culling walks small, dense arrays: the image

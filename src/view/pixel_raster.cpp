@@ -35,42 +35,17 @@ std::int64_t roundedQuotient(std::int64_t n, std::int64_t d)
     return twice % (2 * d) < 0 ? q - 1 : q;
 }
 
-class Plotter {
-public:
-    Plotter(QImage& target, QPoint origin, QRgb color)
-        : m_bits(target.bits()), m_bytesPerLine(target.bytesPerLine()), m_left(origin.x()), m_top(origin.y()),
-          m_right(m_left + target.width() - 1), m_bottom(m_top + target.height() - 1),
-          m_color(color | 0xFF000000)
-    {
-    }
-
-    std::int64_t left() const { return m_left; }
-    std::int64_t right() const { return m_right; }
-    std::int64_t top() const { return m_top; }
-    std::int64_t bottom() const { return m_bottom; }
-
-    void plot(std::int64_t x, std::int64_t y)
-    {
-        if (x < m_left || x > m_right || y < m_top || y > m_bottom)
-            return;
-        reinterpret_cast<QRgb*>(m_bits + (y - m_top) * m_bytesPerLine)[x - m_left] = m_color;
-    }
-
-private:
-    uchar* m_bits;
-    std::int64_t m_bytesPerLine;
-    std::int64_t m_left;
-    std::int64_t m_top;
-    std::int64_t m_right;
-    std::int64_t m_bottom;
-    QRgb m_color;
-};
-
 } // namespace
 
-void rasterLine(QImage& target, QPoint origin, PointF from, PointF to, QRgb color, LineStyle style)
+PixelRaster::PixelRaster(QImage& target, QPoint origin)
+    : m_bits(target.bits()), m_bytesPerLine(target.bytesPerLine()), m_left(origin.x()), m_top(origin.y()),
+      m_right(m_left + target.width() - 1), m_bottom(m_top + target.height() - 1)
 {
-    Plotter plotter(target, origin, color);
+}
+
+void PixelRaster::line(PointF from, PointF to, QRgb color, LineStyle style)
+{
+    color |= 0xFF000000;
     const std::int64_t x0 = pixelOf(from.x);
     const std::int64_t y0 = pixelOf(from.y);
     const std::int64_t dx = pixelOf(to.x) - x0;
@@ -80,8 +55,8 @@ void rasterLine(QImage& target, QPoint origin, PointF from, PointF to, QRgb colo
     const std::int64_t major0 = alongX ? x0 : y0;
     const int direction = (alongX ? dx : dy) < 0 ? -1 : 1;
     // Only the steps whose major coordinate lies in the painted area are walked.
-    const std::int64_t low = alongX ? plotter.left() : plotter.top();
-    const std::int64_t high = alongX ? plotter.right() : plotter.bottom();
+    const std::int64_t low = alongX ? m_left : m_top;
+    const std::int64_t high = alongX ? m_right : m_bottom;
     std::int64_t first = direction > 0 ? low - major0 : major0 - high;
     std::int64_t last = direction > 0 ? high - major0 : major0 - low;
     first = std::max<std::int64_t>(first, 0);
@@ -92,15 +67,15 @@ void rasterLine(QImage& target, QPoint origin, PointF from, PointF to, QRgb colo
         const std::int64_t minor = steps == 0 ? 0 : roundedQuotient(k * (alongX ? dy : dx), steps);
         const std::int64_t major = major0 + direction * k;
         if (alongX)
-            plotter.plot(major, y0 + minor);
+            plot(major, y0 + minor, color);
         else
-            plotter.plot(x0 + minor, major);
+            plot(x0 + minor, major, color);
     }
 }
 
-void rasterCircle(QImage& target, QPoint origin, PointF centre, double radius, QRgb color)
+void PixelRaster::circle(PointF centre, double radius, QRgb color)
 {
-    Plotter plotter(target, origin, color);
+    color |= 0xFF000000;
     const std::int64_t cx = pixelOf(centre.x);
     const std::int64_t cy = pixelOf(centre.y);
     // Midpoint circle: one octant walked, mirrored into the other seven.
@@ -109,10 +84,10 @@ void rasterCircle(QImage& target, QPoint origin, PointF centre, double radius, Q
     std::int64_t decision = 1 - y;
     while (x <= y) {
         for (const auto& [px, py] : {std::pair{x, y}, std::pair{y, x}}) {
-            plotter.plot(cx + px, cy + py);
-            plotter.plot(cx - px, cy + py);
-            plotter.plot(cx + px, cy - py);
-            plotter.plot(cx - px, cy - py);
+            plot(cx + px, cy + py, color);
+            plot(cx - px, cy + py, color);
+            plot(cx + px, cy - py, color);
+            plot(cx - px, cy - py, color);
         }
         ++x;
         if (decision < 0) {
@@ -124,17 +99,17 @@ void rasterCircle(QImage& target, QPoint origin, PointF centre, double radius, Q
     }
 }
 
-void rasterBox(QImage& target, QPoint origin, PointF topLeft, PointF bottomRight, QRgb color)
+void PixelRaster::box(PointF topLeft, PointF bottomRight, QRgb color)
 {
-    Plotter plotter(target, origin, color);
+    color |= 0xFF000000;
     // Pixel p stands for the point p, as the rounding of lines and circles has it.
-    const std::int64_t left = std::max(clamped(std::ceil(topLeft.x)), plotter.left());
-    const std::int64_t right = std::min(clamped(std::ceil(bottomRight.x)) - 1, plotter.right());
-    const std::int64_t top = std::max(clamped(std::ceil(topLeft.y)), plotter.top());
-    const std::int64_t bottom = std::min(clamped(std::ceil(bottomRight.y)) - 1, plotter.bottom());
+    const std::int64_t left = std::max(clamped(std::ceil(topLeft.x)), m_left);
+    const std::int64_t right = std::min(clamped(std::ceil(bottomRight.x)) - 1, m_right);
+    const std::int64_t top = std::max(clamped(std::ceil(topLeft.y)), m_top);
+    const std::int64_t bottom = std::min(clamped(std::ceil(bottomRight.y)) - 1, m_bottom);
     for (std::int64_t y = top; y <= bottom; ++y)
         for (std::int64_t x = left; x <= right; ++x)
-            plotter.plot(x, y);
+            plot(x, y, color);
 }
 
 } // namespace kg
