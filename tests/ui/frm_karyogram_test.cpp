@@ -1,6 +1,6 @@
 #include "ui/frm_karyogram.h"
 
-#include "profiled_store.h"
+#include "shown_main_window.h"
 #include "support/scripted_dialogs.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
@@ -32,22 +32,14 @@ TEST(FrmKaryogramWindow, ShowsTheOpenProjectAndFollowsItsControls)
     picture.setDotsPerMeterY(10000);
     const std::string bitmapPath = folder.filePath("cell01.bmp").toStdString();
     ASSERT_TRUE(picture.save(QString::fromStdString(bitmapPath), "BMP"));
-    Document doc;
-    Menus menus;
-    StatusBar status;
-    test::ScriptedDialogs dialogs;
-    test::ProfiledStore settings;
-    MainWindow window{doc, menus, status, settings.store, dialogs.asPrompts()};
-    window.resize(800, 600);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto trigger = [&](const char* name) { window.menuBinder().action(name)->trigger(); };
+    test::ShownMainWindow program;
+    ASSERT_TRUE(program.show(800, 600));
 
-    EXPECT_FALSE(window.menuBinder().action("mnuKaryogram")->isVisible());
-    dialogs.answerOpenFile(bitmapPath).answerInitialSettings("set A", 1000);
-    trigger("mnuNewProject");
-    EXPECT_TRUE(window.menuBinder().action("mnuKaryogram")->isVisible());
-    QWidget* view = window.imageView().findChild<QWidget*>("picMain");
+    EXPECT_FALSE(program.window.menuBinder().action("mnuKaryogram")->isVisible());
+    program.dialogs.answerOpenFile(bitmapPath).answerInitialSettings("set A", 1000);
+    program.trigger("mnuNewProject");
+    EXPECT_TRUE(program.window.menuBinder().action("mnuKaryogram")->isVisible());
+    QWidget* view = program.window.imageView().findChild<QWidget*>("picMain");
     const auto trace = [&](int x) {
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(x, 20));
         QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(x, 50));
@@ -57,8 +49,8 @@ TEST(FrmKaryogramWindow, ShowsTheOpenProjectAndFollowsItsControls)
     trace(30);
     trace(80);
 
-    trigger("mnuKaryogram");
-    auto* form = window.findChild<FrmKaryogram*>("frmKaryogram");
+    program.trigger("mnuKaryogram");
+    auto* form = program.window.findChild<FrmKaryogram*>("frmKaryogram");
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
     auto* shown = form->findChild<QWidget*>("picKaryogram");
@@ -80,7 +72,7 @@ TEST(FrmKaryogramWindow, ShowsTheOpenProjectAndFollowsItsControls)
     const QImage before = shown->grab().toImage();
     trace(130);
     EXPECT_NE(shown->grab().toImage(), before);
-    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(program.dialogs.allAnswered());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ui/frm_karyotype_idiogram.h"
 
-#include "profiled_store.h"
+#include "shown_main_window.h"
 #include "support/scripted_dialogs.h"
 #include "ui/figure_preview.h"
 #include "ui/frm_karyotype.h"
@@ -126,18 +126,11 @@ TEST(KaryotypeIdiogramWindow, OpensFromTheKaryotypeWindowAndFollowsTheOpenProjec
     picture.setDotsPerMeterY(10000);
     const std::string bitmapPath = folder.filePath("cell01.bmp").toStdString();
     ASSERT_TRUE(picture.save(QString::fromStdString(bitmapPath), "BMP"));
-    Document doc;
-    Menus menus;
-    StatusBar status;
-    test::ScriptedDialogs dialogs;
-    test::ProfiledStore settings;
-    MainWindow window{doc, menus, status, settings.store, dialogs.asPrompts()};
-    window.resize(800, 600);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    dialogs.answerOpenFile(bitmapPath).answerInitialSettings("set A", 1000);
-    window.menuBinder().action("mnuNewProject")->trigger();
-    QWidget* view = window.imageView().findChild<QWidget*>("picMain");
+    test::ShownMainWindow program;
+    ASSERT_TRUE(program.show(800, 600));
+    program.dialogs.answerOpenFile(bitmapPath).answerInitialSettings("set A", 1000);
+    program.trigger("mnuNewProject");
+    QWidget* view = program.window.imageView().findChild<QWidget*>("picMain");
     const auto trace = [view](int x) {
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(x, 10));
         QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, QPoint(x, 30));
@@ -145,12 +138,12 @@ TEST(KaryotypeIdiogramWindow, OpensFromTheKaryotypeWindowAndFollowsTheOpenProjec
         QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(x, 60));
     };
     trace(10);
-    window.menuBinder().action("mnuKaryotype")->trigger();
-    auto* karyotype = window.findChild<FrmKaryotype*>("frmKaryotype");
+    program.window.menuBinder().action("mnuKaryotype")->trigger();
+    auto* karyotype = program.window.findChild<FrmKaryotype*>("frmKaryotype");
     ASSERT_NE(karyotype, nullptr);
     karyotype->findChild<QSpinBox*>("spnPloidy")->setValue(1);
     karyotype->findChild<QPushButton*>("cmdIdiogram")->click();
-    auto* idiogram = window.findChild<FrmKaryotypeIdiogram*>("frmKaryotypeIdiogram");
+    auto* idiogram = program.window.findChild<FrmKaryotypeIdiogram*>("frmKaryotypeIdiogram");
     ASSERT_NE(idiogram, nullptr);
     EXPECT_TRUE(idiogram->isVisible());
     auto* preview = idiogram->findChild<FigurePreview*>("picFigure");
@@ -161,7 +154,7 @@ TEST(KaryotypeIdiogramWindow, OpensFromTheKaryotypeWindowAndFollowsTheOpenProjec
     // A second chromosome, a second group: the figure shows it while it shows.
     trace(80);
     EXPECT_NE(preview->grab().toImage(), one);
-    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(program.dialogs.allAnswered());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ui/frm_karyotype.h"
 
-#include "profiled_store.h"
+#include "shown_main_window.h"
 #include "support/scripted_dialogs.h"
 #include "support/user_locale.h"
 #include "ui/image_view.h"
@@ -203,30 +203,22 @@ TEST(KaryotypeWindow, FollowsTheOpenProjectWhileItIsShowing)
     picture.setDotsPerMeterY(10000);
     const std::string bitmapPath = folder.filePath("cell01.bmp").toStdString();
     ASSERT_TRUE(picture.save(QString::fromStdString(bitmapPath), "BMP"));
-    Document doc;
-    Menus menus;
-    StatusBar status;
-    test::ScriptedDialogs dialogs;
-    test::ProfiledStore settings;
-    MainWindow window{doc, menus, status, settings.store, dialogs.asPrompts()};
-    window.resize(800, 600);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto trigger = [&](const char* name) { window.menuBinder().action(name)->trigger(); };
+    test::ShownMainWindow program;
+    ASSERT_TRUE(program.show(800, 600));
 
-    EXPECT_FALSE(window.menuBinder().action("mnuKaryotype")->isVisible());
-    dialogs.answerOpenFile(bitmapPath).answerInitialSettings("set A", 1000);
-    trigger("mnuNewProject");
-    EXPECT_TRUE(window.menuBinder().action("mnuKaryotype")->isVisible());
-    trigger("mnuKaryotype");
-    auto* form = window.findChild<FrmKaryotype*>("frmKaryotype");
+    EXPECT_FALSE(program.window.menuBinder().action("mnuKaryotype")->isVisible());
+    program.dialogs.answerOpenFile(bitmapPath).answerInitialSettings("set A", 1000);
+    program.trigger("mnuNewProject");
+    EXPECT_TRUE(program.window.menuBinder().action("mnuKaryotype")->isVisible());
+    program.trigger("mnuKaryotype");
+    auto* form = program.window.findChild<FrmKaryotype*>("frmKaryotype");
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
     auto* excluded = form->findChild<QLabel*>("lblExcluded");
     EXPECT_TRUE(excluded->isHidden());
 
     // A chromosome traced without a centromere is finished: the window lists it at once.
-    QWidget* view = window.imageView().findChild<QWidget*>("picMain");
+    QWidget* view = program.window.imageView().findChild<QWidget*>("picMain");
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(10, 40));
     QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(10, 40));
@@ -238,9 +230,9 @@ TEST(KaryotypeWindow, FollowsTheOpenProjectWhileItIsShowing)
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(60, 40));
     QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(60, 40));
     EXPECT_EQ(excluded->text(), "Excluded (no centromere): 1");
-    trigger("mnuKaryotype");
+    program.trigger("mnuKaryotype");
     EXPECT_EQ(excluded->text(), "Excluded (no centromere): 1, 2");
-    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(program.dialogs.allAnswered());
 }
 
 } // namespace

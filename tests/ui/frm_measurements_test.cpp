@@ -1,7 +1,7 @@
 #include "ui/frm_measurements.h"
 
-#include "profiled_store.h"
 #include "reports/measurement_text.h"
+#include "shown_main_window.h"
 #include "support/scripted_dialogs.h"
 #include "ui/image_view.h"
 #include "ui/main_window.h"
@@ -30,27 +30,19 @@ TEST(MeasurementsWindow, FollowsTracingCopiesItsRowsAndNamesTheChromosomeToDelet
     picture.fill(200);
     const std::string bitmapPath = folder.filePath("cell01.bmp").toStdString();
     ASSERT_TRUE(picture.save(QString::fromStdString(bitmapPath), "BMP"));
-    Document doc;
-    Menus menus;
-    StatusBar status;
-    test::ScriptedDialogs dialogs;
-    test::ProfiledStore settings;
-    MainWindow window{doc, menus, status, settings.store, dialogs.asPrompts()};
-    window.resize(900, 600);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto trigger = [&](const char* name) { window.menuBinder().action(name)->trigger(); };
-    dialogs.answerOpenFile(bitmapPath).answerInitialSettings("set A", 1000);
-    trigger("mnuNewProject");
-    trigger("mnuMeasurements");
-    auto* form = window.findChild<FrmMeasurements*>("frmMeasurements");
+    test::ShownMainWindow program;
+    ASSERT_TRUE(program.show(900, 600));
+    program.dialogs.answerOpenFile(bitmapPath).answerInitialSettings("set A", 1000);
+    program.trigger("mnuNewProject");
+    program.trigger("mnuMeasurements");
+    auto* form = program.window.findChild<FrmMeasurements*>("frmMeasurements");
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
     auto* table = form->findChild<QTableWidget*>("tblMeasurements");
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_TRUE(table->horizontalHeaderItem(2)->text().startsWith("Length\n("));
 
-    QWidget* view = window.imageView().findChild<QWidget*>("picMain");
+    QWidget* view = program.window.imageView().findChild<QWidget*>("picMain");
     const auto traceDown = [&](int x, int length) {
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(x, 10));
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(x, 10 + length));
@@ -69,21 +61,21 @@ TEST(MeasurementsWindow, FollowsTracingCopiesItsRowsAndNamesTheChromosomeToDelet
                       table->visualRect(table->model()->index(2, 0)).center());
     table->setFocus();
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-    const MeasurementTable rows = measurementTable(doc.set);
+    const MeasurementTable rows = measurementTable(program.doc.set);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), measurementsTabText(rows, {2, 0}));
-    EXPECT_EQ(doc.set.current().CentromereMarked, 0) << "Ctrl+C over the table marks no centromere";
+    EXPECT_EQ(program.doc.set.current().CentromereMarked, 0) << "Ctrl+C over the table marks no centromere";
 
     // The current row, chromosome 1, is deleted without asking for its number.
     EXPECT_EQ(table->item(table->currentRow(), 0)->text(), "1");
-    dialogs.answerMessage(MessageAnswer::Yes);
-    trigger("mnuDeleteChromosome");
+    program.dialogs.answerMessage(MessageAnswer::Yes);
+    program.trigger("mnuDeleteChromosome");
     ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(doc.set.Chromosomes[1].TotalLength, 90);
-    EXPECT_TRUE(window.menuBinder().action("mnuUndoDelete")->isEnabled());
-    trigger("mnuUndoDelete");
+    EXPECT_EQ(program.doc.set.Chromosomes[1].TotalLength, 90);
+    EXPECT_TRUE(program.window.menuBinder().action("mnuUndoDelete")->isEnabled());
+    program.trigger("mnuUndoDelete");
     EXPECT_EQ(table->rowCount(), 3);
-    EXPECT_FALSE(window.menuBinder().action("mnuUndoDelete")->isEnabled());
-    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_FALSE(program.window.menuBinder().action("mnuUndoDelete")->isEnabled());
+    EXPECT_TRUE(program.dialogs.allAnswered());
 }
 
 } // namespace
