@@ -23,6 +23,26 @@ double distance(PointF a, PointF b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+// The proposal whose middle lies within a width of the drawn chromosome's middle; none when none does.
+const Proposal* proposalThroughTheMiddleOf(const ProposalResult& result, const DrawnChromosome& c)
+{
+    const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+        return distance(pointAlong(p.axis, p.length / 2), c.axisPoint(0.5)) < c.width;
+    });
+    return on == result.proposals.end() ? nullptr : &*on;
+}
+
+// The proposal with either end within `reach` of the drawn chromosome's point `along` its axis.
+const Proposal* proposalEndingAt(const ProposalResult& result, const DrawnChromosome& c, double along,
+                                 double reach)
+{
+    const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+        return std::min(distance(p.axis.front(), c.axisPoint(along)),
+                        distance(p.axis.back(), c.axisPoint(along))) < reach;
+    });
+    return on == result.proposals.end() ? nullptr : &*on;
+}
+
 struct DrawnCase {
     const char* name;
     DrawnChromosome chromosome;
@@ -84,11 +104,8 @@ TEST(ProposeChromosomes, TwoChromosomesCrossingAsAnXGiveTwoAxesStraightThroughTh
     const ProposalResult result = proposeChromosomes(drawnSpread(480, 400, {first, second}), {});
     ASSERT_EQ(result.proposals.size(), 2u);
     for (const DrawnChromosome& c : {first, second}) {
-        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
-            return std::min(distance(p.axis.front(), c.axisPoint(0)),
-                            distance(p.axis.back(), c.axisPoint(0))) < 4;
-        });
-        ASSERT_NE(on, result.proposals.end());
+        const Proposal* on = proposalEndingAt(result, c, 0, 4);
+        ASSERT_NE(on, nullptr);
         EXPECT_NEAR(on->length, c.length, 0.02 * c.length);
         EXPECT_LT(
             std::min(distance(on->axis.front(), c.axisPoint(1)), distance(on->axis.back(), c.axisPoint(1))),
@@ -106,11 +123,8 @@ TEST(ProposeChromosomes, SmallChromosomesCrossingInASpreadOfWideOnesGiveTwoAxes)
         chromosomes.push_back({{200.0 + 60 * k, 80}, 90, 0, 240, 18, 0.4});
     const ProposalResult result = proposeChromosomes(drawnSpread(480, 360, chromosomes), {});
     for (const DrawnChromosome& c : {first, second}) {
-        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
-            return std::min(distance(p.axis.front(), c.axisPoint(0)),
-                            distance(p.axis.back(), c.axisPoint(0))) < 3;
-        });
-        ASSERT_NE(on, result.proposals.end());
+        const Proposal* on = proposalEndingAt(result, c, 0, 3);
+        ASSERT_NE(on, nullptr);
         EXPECT_NEAR(on->length, c.length, 0.05 * c.length);
         EXPECT_LT(
             std::min(distance(on->axis.front(), c.axisPoint(1)), distance(on->axis.back(), c.axisPoint(1))),
@@ -127,11 +141,8 @@ TEST(ProposeChromosomes, TwoBentChromosomesCrossingWhereTheyBendGiveAxesThatRunO
     const ProposalResult result = proposeChromosomes(drawnSpread(520, 440, {first, second}), {});
     ASSERT_EQ(result.proposals.size(), 2u);
     for (const DrawnChromosome& c : {first, second}) {
-        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
-            return std::min(distance(p.axis.front(), c.axisPoint(0)),
-                            distance(p.axis.back(), c.axisPoint(0))) < 0.3 * c.width;
-        });
-        ASSERT_NE(on, result.proposals.end());
+        const Proposal* on = proposalEndingAt(result, c, 0, 0.3 * c.width);
+        ASSERT_NE(on, nullptr);
         EXPECT_NEAR(on->length, c.length, 0.02 * c.length);
         for (const double along : {0.3, 0.4, 0.5, 0.6, 0.7})
             EXPECT_LT(distanceTo(on->axis, c.axisPoint(along)), 0.2 * c.width) << along;
@@ -149,10 +160,8 @@ TEST(ProposeChromosomes, TwoChromosomesTouchingTipToTipNearlyInALineAreSplitAtTh
     const ProposalResult result = proposeChromosomes(drawnSpread(480, 400, {first, second}), {});
     ASSERT_EQ(result.proposals.size(), 2u);
     for (const DrawnChromosome& c : {first, second}) {
-        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
-            return distance(pointAlong(p.axis, p.length / 2), c.axisPoint(0.5)) < c.width;
-        });
-        ASSERT_NE(on, result.proposals.end());
+        const Proposal* on = proposalThroughTheMiddleOf(result, c);
+        ASSERT_NE(on, nullptr);
         EXPECT_NEAR(on->length, c.length, 0.05 * c.length);
     }
 }
@@ -165,11 +174,8 @@ TEST(ProposeChromosomes, AChromosomeTouchingAnothersSideAsATIsSplitFromIt)
     const ProposalResult result = proposeChromosomes(drawnSpread(480, 400, {side, stem}), {});
     ASSERT_EQ(result.proposals.size(), 2u);
     for (const DrawnChromosome& c : {side, stem}) {
-        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
-            return std::min(distance(p.axis.front(), c.axisPoint(1)),
-                            distance(p.axis.back(), c.axisPoint(1))) < 4;
-        });
-        ASSERT_NE(on, result.proposals.end());
+        const Proposal* on = proposalEndingAt(result, c, 1, 4);
+        ASSERT_NE(on, nullptr);
         EXPECT_NEAR(on->length, c.length, 0.05 * c.length);
     }
 }
@@ -182,10 +188,8 @@ TEST(ProposeChromosomes, TwoChromosomesTouchingTipToTipAtAnAngleAreSplitAtTheCor
     const ProposalResult result = proposeChromosomes(drawnSpread(480, 400, {first, second}), {});
     ASSERT_EQ(result.proposals.size(), 2u);
     for (const DrawnChromosome& c : {first, second}) {
-        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
-            return distance(pointAlong(p.axis, p.length / 2), c.axisPoint(0.5)) < c.width;
-        });
-        ASSERT_NE(on, result.proposals.end());
+        const Proposal* on = proposalThroughTheMiddleOf(result, c);
+        ASSERT_NE(on, nullptr);
         // The smoothed axis rounds the corner, so where it splits lies a few pixels inside it.
         EXPECT_NEAR(on->length, c.length, 0.1 * c.length);
     }
@@ -203,10 +207,8 @@ TEST(ProposeChromosomes, TwoChromosomesTouchingTipToTipAtASharpAngleKeepTheirLen
     const ProposalResult result = proposeChromosomes(drawnSpread(560, 440, {first, second}), {});
     ASSERT_EQ(result.proposals.size(), 2u);
     for (const DrawnChromosome& c : {first, second}) {
-        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
-            return distance(pointAlong(p.axis, p.length / 2), c.axisPoint(0.5)) < c.width;
-        });
-        ASSERT_NE(on, result.proposals.end());
+        const Proposal* on = proposalThroughTheMiddleOf(result, c);
+        ASSERT_NE(on, nullptr);
         EXPECT_NEAR(on->length, c.length, 0.05 * c.length);
     }
 }
