@@ -6,7 +6,10 @@
 #include "view/zoom.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <type_traits>
+#include <vector>
 
 namespace kg {
 
@@ -64,13 +67,22 @@ void paintMarks(ViewState& view, Canvas& canvas, const MeasuringSet& set, const 
     }
 }
 
+// Byte for byte, which costs far less than comparing each field of very many marks: equal
+// bytes are equal marks, and padding that differs only costs a replay.
+bool sameMarks(const std::vector<Mark>& a, const std::vector<Mark>& b)
+{
+    static_assert(std::is_trivially_copyable_v<Mark>);
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Mark)) == 0);
+}
+
 bool sameReplay(const MarkReplay& replayed, const Canvas& canvas, const ViewState& view,
                 const MeasuringSet& set, const Preferences& prefs)
 {
     return replayed.layer == canvas.imageLayer() && replayed.hideOldTracing == view.HideOldTracing &&
            replayed.chromosomeNumber == set.ChromosomeNumber && replayed.euColor == prefs.EuColor &&
            replayed.hetColor == prefs.HetColor && replayed.lastMarkXBefore == view.LastMarkX &&
-           replayed.lastMarkYBefore == view.LastMarkY && replayed.marks == set.Marks;
+           replayed.lastMarkYBefore == view.LastMarkY && sameMarks(replayed.marks, set.Marks);
 }
 
 // The marks on the canvas as the journal has them: those drawn before when nothing they
