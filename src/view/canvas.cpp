@@ -1,7 +1,7 @@
 #include "view/canvas.h"
 
+#include "view/parallel_bands.h"
 #include "view/pixel_raster.h"
-#include "view/row_bands.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -240,7 +240,7 @@ void Canvas::setZoom(float zoomFactor, bool showsBitmap)
     m_viewBounds.clear();
     m_texts.clear();
     m_viewGrid.clear();
-    m_tiles.clear();
+    dropTiles();
     m_zoom = zoomFactor;
     m_showsBitmap = showsBitmap;
 }
@@ -415,7 +415,7 @@ void Canvas::paintOver(QImage& target, QPoint origin, int scale, const Backgroun
     // draws every operation that reaches into it, in order, so they join without a seam.
     uchar* const bits = target.bits();
     const qsizetype bytesPerLine = target.bytesPerLine();
-    forRowBands(target.height(), target.width(), [&](int band, int firstRow, int lastRow) {
+    forBands(target.height(), target.width(), [&](int band, int firstRow, int lastRow) {
         QImage rows(bits + firstRow * bytesPerLine, target.width(), lastRow - firstRow, bytesPerLine,
                     QImage::Format_RGB32);
         const QPoint rowsOrigin = origin + QPoint(0, firstRow);
@@ -437,7 +437,7 @@ const Canvas::Tile& Canvas::tileAt(int column, int row, const Background& backgr
     tile.used = m_paints;
     if (!added)
         return tile;
-    tile.pixels = QImage(tileSide, tileSide, QImage::Format_RGB32);
+    tile.pixels = spareTile();
     paintOver(tile.pixels, QPoint(column * tileSide, row * tileSide), m_tileScale, &background);
     return tile;
 }
@@ -452,20 +452,50 @@ void Canvas::paint(QImage& target, QPoint origin, int scale) const
 void Canvas::paintAndKeep(QImage& target, QPoint origin, int scale, const Background& background) const
 {
     paintOver(target, origin, scale, &background);
+    // The whole tiles inside, copied a band of rows at a time as they were drawn.
+    struct Kept {
+        uchar* bits;
+        QPoint at; // the tile's top-left corner in `target`
+    };
+    std::vector<Kept> kept;
     const QRect wanted(origin, target.size());
-    const std::size_t bytes = static_cast<std::size_t>(tileSide) * sizeof(QRgb);
     for (int row = tileOf(wanted.top() + tileSide - 1); (row + 1) * tileSide - 1 <= wanted.bottom(); ++row) {
         for (int column = tileOf(wanted.left() + tileSide - 1);
              (column + 1) * tileSide - 1 <= wanted.right() && m_tiles.size() < mostTiles; ++column) {
             Tile& tile = m_tiles[tileKey(column, row)];
             tile.used = m_paints;
-            tile.pixels = QImage(tileSide, tileSide, QImage::Format_RGB32);
-            const QPoint at = QPoint(column * tileSide, row * tileSide) - origin;
-            for (int y = 0; y < tileSide; ++y)
-                std::memcpy(tile.pixels.scanLine(y),
-                            reinterpret_cast<const QRgb*>(target.constScanLine(at.y() + y)) + at.x(), bytes);
+            tile.pixels = spareTile();
+            kept.push_back({tile.pixels.bits(), QPoint(column * tileSide, row * tileSide) - origin});
         }
     }
+    const uchar* const from = target.constBits();
+    const qsizetype bytesPerLine = target.bytesPerLine();
+    const std::size_t tileRow = static_cast<std::size_t>(tileSide) * sizeof(QRgb);
+    forBands(target.height(), target.width(), [&](int, int firstRow, int lastRow) {
+        for (const Kept& tile : kept) {
+            for (int y = std::max(firstRow, tile.at.y()); y < std::min(lastRow, tile.at.y() + tileSide); ++y)
+                std::memcpy(tile.bits + static_cast<std::size_t>(y - tile.at.y()) * tileRow,
+                            from + y * bytesPerLine + static_cast<qsizetype>(tile.at.x()) * 4, tileRow);
+        }
+    });
+}
+
+void Canvas::dropTiles() const
+{
+    for (auto& [key, tile] : m_tiles) {
+        if (m_spareTiles.size() < mostTiles)
+            m_spareTiles.push_back(std::move(tile.pixels));
+    }
+    m_tiles.clear();
+}
+
+QImage Canvas::spareTile() const
+{
+    if (m_spareTiles.empty())
+        return QImage(tileSide, tileSide, QImage::Format_RGB32);
+    QImage tile = std::move(m_spareTiles.back());
+    m_spareTiles.pop_back();
+    return tile;
 }
 
 void Canvas::paintKept(QImage& target, QPoint origin, int scale, const Background& background) const
@@ -474,7 +504,7 @@ void Canvas::paintKept(QImage& target, QPoint origin, int scale, const Backgroun
         return;
     scale = std::max(1, scale);
     if (scale != m_tileScale || background.key != m_tileBackground) {
-        m_tiles.clear();
+        dropTiles();
         m_tileScale = scale;
         m_tileBackground = background.key;
     }
@@ -505,6 +535,7 @@ void Canvas::paintKept(QImage& target, QPoint origin, int scale, const Backgroun
                              [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
         if (oldest->second.used == m_paints)
             break;
+        m_spareTiles.push_back(std::move(oldest->second.pixels));
         m_tiles.erase(oldest);
     }
 }

@@ -2,7 +2,7 @@
 
 #include "platform/surface.h"
 #include "view/canvas_grid.h"
-#include "view/row_bands.h"
+#include "view/parallel_bands.h"
 #include "view/text_layouts.h"
 
 #include <QFont>
@@ -196,6 +196,10 @@ private:
     // With no tile kept: the whole of `target` drawn straight, which costs less than the
     // tiles around it, and the tiles wholly inside it kept from it, as many as are kept at all.
     void paintAndKeep(QImage& target, QPoint origin, int scale, const Background& background) const;
+    // The tiles go, their pixels kept for those that come next, as many as are kept at all.
+    void dropTiles() const;
+    // 256 x 256 device pixels to draw a tile into.
+    QImage spareTile() const;
     // Tile (column, row) at m_tileScale, drawn over `background` when first asked for.
     const Tile& tileAt(int column, int row, const Background& background) const;
 
@@ -219,11 +223,12 @@ private:
     mutable CanvasGrid m_imageGrid{64};
     mutable CanvasGrid m_viewGrid;
     mutable std::unordered_map<std::uint64_t, Tile> m_tiles;
+    mutable std::vector<QImage> m_spareTiles;
     mutable int m_tileScale = 1;
     mutable std::array<std::int64_t, 4> m_tileBackground{};
     mutable std::uint64_t m_paints = 0;
     mutable std::vector<std::uint32_t> m_found;
-    mutable std::array<std::vector<std::uint32_t>, mostRowBands> m_bandFound;
+    mutable std::array<std::vector<std::uint32_t>, mostBands> m_bandFound;
 };
 
 // The font a text style stands for. Point sizes become pixels as on a 96-dpi screen, so

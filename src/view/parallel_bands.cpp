@@ -1,4 +1,4 @@
-#include "view/row_bands.h"
+#include "view/parallel_bands.h"
 
 #include <QSemaphore>
 #include <QThreadPool>
@@ -10,15 +10,15 @@ namespace kg {
 
 namespace {
 
-// A band small enough to cost less than handing it to a thread is drawn with its neighbour.
-constexpr std::int64_t fewestPixelsPerBand = 256 * 1024;
+// A band that costs less than handing it to a thread is done with its neighbour.
+constexpr std::int64_t leastCostPerBand = 256 * 1024;
 
 // Apart from the application's pool, so that long work there never holds up a repaint.
 QThreadPool& bandThreads()
 {
     static QThreadPool threads;
     static const bool sized = [] {
-        threads.setMaxThreadCount(mostRowBands - 1);
+        threads.setMaxThreadCount(mostBands - 1);
         return true;
     }();
     static_cast<void>(sized);
@@ -27,24 +27,24 @@ QThreadPool& bandThreads()
 
 } // namespace
 
-void forRowBands(int rows, std::int64_t pixelsPerRow,
-                 const std::function<void(int band, int first, int last)>& work)
+void forBands(int count, std::int64_t costEach,
+              const std::function<void(int band, int first, int last)>& work)
 {
-    const std::int64_t pixels =
-        static_cast<std::int64_t>(std::max(rows, 0)) * std::max<std::int64_t>(pixelsPerRow, 0);
+    const std::int64_t cost =
+        static_cast<std::int64_t>(std::max(count, 0)) * std::max<std::int64_t>(costEach, 0);
     const int bands = static_cast<int>(
-        std::clamp<std::int64_t>(pixels / fewestPixelsPerBand, 1, std::min(mostRowBands, std::max(rows, 1))));
+        std::clamp<std::int64_t>(cost / leastCostPerBand, 1, std::min(mostBands, std::max(count, 1))));
     if (bands == 1) {
-        work(0, 0, rows);
+        work(0, 0, count);
         return;
     }
-    const auto firstRow = [rows, bands](int band) {
-        return static_cast<int>(static_cast<std::int64_t>(rows) * band / bands);
+    const auto first = [count, bands](int band) {
+        return static_cast<int>(static_cast<std::int64_t>(count) * band / bands);
     };
     std::vector<std::exception_ptr> failures(static_cast<std::size_t>(bands));
     const auto run = [&](int band) {
         try {
-            work(band, firstRow(band), firstRow(band + 1));
+            work(band, first(band), first(band + 1));
         } catch (...) {
             failures[static_cast<std::size_t>(band)] = std::current_exception();
         }
@@ -52,7 +52,7 @@ void forRowBands(int rows, std::int64_t pixelsPerRow,
     QSemaphore done;
     int started = 0;
     for (int band = 1; band < bands; ++band) {
-        // A band no thread is free for is drawn here rather than waited for.
+        // A band no thread is free for is done here rather than waited for.
         if (bandThreads().tryStart([&run, &done, band] {
                 run(band);
                 done.release();
