@@ -3,8 +3,10 @@
 #include <QSemaphore>
 #include <QThreadPool>
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <exception>
-#include <vector>
+#include <memory>
 
 namespace kg {
 
@@ -38,32 +40,45 @@ void forBands(int count, std::int64_t costEach,
         work(0, 0, count);
         return;
     }
-    const auto first = [count, bands](int band) {
-        return static_cast<int>(static_cast<std::int64_t>(count) * band / bands);
+    // Each band goes to whoever claims it first: the calling thread takes those no thread has
+    // started on once its own is done, so a busy machine costs no more than doing all here,
+    // and it waits only for bands under way elsewhere. A thread that starts late finds its
+    // band taken and touches nothing but this shared state.
+    struct Shared {
+        std::array<std::atomic<bool>, mostBands> claimed{};
+        std::array<std::exception_ptr, mostBands> failures{};
+        QSemaphore finished;
     };
-    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(bands));
-    const auto run = [&](int band) {
+    const auto shared = std::make_shared<Shared>();
+    const auto run = [count, bands, &work](Shared& state, int band) {
+        const auto first = [count, bands](int b) {
+            return static_cast<int>(static_cast<std::int64_t>(count) * b / bands);
+        };
         try {
             work(band, first(band), first(band + 1));
         } catch (...) {
-            failures[static_cast<std::size_t>(band)] = std::current_exception();
+            state.failures[static_cast<std::size_t>(band)] = std::current_exception();
         }
     };
-    QSemaphore done;
-    int started = 0;
     for (int band = 1; band < bands; ++band) {
-        // A band no thread is free for is done here rather than waited for.
-        if (bandThreads().tryStart([&run, &done, band] {
-                run(band);
-                done.release();
-            }))
-            ++started;
-        else
-            run(band);
+        bandThreads().tryStart([shared, run, band] {
+            if (shared->claimed[static_cast<std::size_t>(band)].exchange(true))
+                return;
+            run(*shared, band);
+            shared->finished.release();
+        });
     }
-    run(0);
-    done.acquire(started);
-    for (const std::exception_ptr& failure : failures) {
+    shared->claimed[0] = true;
+    run(*shared, 0);
+    int doneHere = 1;
+    for (int band = 1; band < bands; ++band) {
+        if (!shared->claimed[static_cast<std::size_t>(band)].exchange(true)) {
+            run(*shared, band);
+            ++doneHere;
+        }
+    }
+    shared->finished.acquire(bands - doneHere);
+    for (const std::exception_ptr& failure : shared->failures) {
         if (failure)
             std::rethrow_exception(failure);
     }
