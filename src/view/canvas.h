@@ -68,7 +68,9 @@ struct CanvasText {
 // through the grids over their bounds, are drawn into tiles of the view, and a repaint
 // copies the tiles it needs. So a repaint costs what the screen shows, however many
 // marks and however large the texts; an operation added later is drawn into the tiles
-// kept.
+// kept. A large area is drawn in bands of rows at once, each with the picture beneath and
+// the marks that reach into it; the rest follows over the whole, so every pixel sees the
+// same operations in the same order. One thread at a time paints a canvas.
 class Canvas : public Surface {
 public:
     void line(PointF from, PointF to, Color color, LineStyle style) override;
