@@ -1,8 +1,8 @@
 #include "view/canvas.h"
 
+#include "view/parallel_bands.h"
 #include "view/pixel_raster.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <atomic>
@@ -108,14 +108,14 @@ void Canvas::text(PointF topLeft, const std::string& text, const TextStyle& styl
 {
     if (!finite(topLeft) || !std::isfinite(style.pointSize))
         return;
-    PreparedText prepared{size(), {text, style, box}, QString::fromStdString(text), fontOf(style), {}, {}};
-    const QFontMetricsF metrics(prepared.font);
-    prepared.baseline = QPointF(topLeft.x, topLeft.y + metrics.ascent());
+    const TextLayout& layout = m_textLayouts.layoutOf(text, style);
+    PreparedText prepared{size(), {text, style, box}, layout.shown, layout.font, {}, {}};
+    prepared.baseline = QPointF(topLeft.x, topLeft.y + layout.ascent);
     // Italic overhang and the ink of some glyphs reach past the advance box.
-    const double slack = metrics.height() / 2 + penMargin;
-    const QRectF line(topLeft.x, topLeft.y, metrics.horizontalAdvance(prepared.shown), metrics.height());
-    QRectF bounds = line.united(metrics.boundingRect(prepared.shown).translated(prepared.baseline))
-                        .adjusted(-slack, -slack, slack, slack);
+    const double slack = layout.line.height() / 2 + penMargin;
+    const QRectF line(QPointF(topLeft.x, topLeft.y), layout.line);
+    QRectF bounds =
+        line.united(layout.ink.translated(prepared.baseline)).adjusted(-slack, -slack, slack, slack);
     if (box) {
         prepared.box = line.adjusted(-boxMarginX, -boxMarginY, boxMarginX, boxMarginY);
         bounds = bounds.united(*prepared.box);
@@ -240,7 +240,7 @@ void Canvas::setZoom(float zoomFactor, bool showsBitmap)
     m_viewBounds.clear();
     m_texts.clear();
     m_viewGrid.clear();
-    m_tiles.clear();
+    dropTiles();
     m_zoom = zoomFactor;
     m_showsBitmap = showsBitmap;
 }
@@ -310,36 +310,72 @@ void Canvas::drawPlaced(QImage& target, PixelRaster& raster, QPoint origin, int 
     }
 }
 
-void Canvas::find(const CanvasBox& area, int scale) const
+void Canvas::updateGrids() const
 {
-    m_found.clear();
-    if (!m_imageOps.empty() && m_zoom > 0) {
+    if (!m_imageOps.empty())
         m_imageGrid.update(m_imageBounds);
-        // In image pixels, widened by as far as a pen reaches and what rounding to the zoom may move a point.
-        const double toImage = 1.0 / (scale * static_cast<double>(m_zoom));
-        const double margin = (m_imageReach + 1) / m_zoom + 1;
-        const CanvasBox imageArea{area.left * toImage - margin, area.top * toImage - margin,
-                                  area.right * toImage + margin, area.bottom * toImage + margin};
-        if (m_imageGrid.query(m_imageBounds, imageArea, m_found)) {
-            m_found.resize(m_imageOps.size());
-            std::iota(m_found.begin(), m_found.end(), std::uint32_t{0});
-        }
-    }
-    const std::size_t viewOps = m_ops.size();
-    if (viewOps == 0)
-        return;
-    m_viewGrid.update(m_viewBounds);
-    const auto first = static_cast<std::uint32_t>(m_imageOps.size());
-    if (m_viewGrid.query(m_viewBounds, scaled(area, 1.0 / scale), m_foundViewOps)) {
-        for (std::size_t i = 0; i < viewOps; ++i)
-            m_found.push_back(first + static_cast<std::uint32_t>(i));
-        return;
-    }
-    for (const std::uint32_t i : m_foundViewOps)
-        m_found.push_back(first + i);
+    if (!m_ops.empty())
+        m_viewGrid.update(m_viewBounds);
 }
 
-void Canvas::drawOps(QImage& target, QPoint origin, int scale, const std::vector<std::uint32_t>& ops) const
+bool Canvas::findImageOps(const CanvasBox& area, int scale, std::vector<std::uint32_t>& found) const
+{
+    found.clear();
+    if (m_imageOps.empty() || !(m_zoom > 0))
+        return false;
+    // In image pixels, widened by as far as a pen reaches and what rounding to the zoom may move a point.
+    const double toImage = 1.0 / (scale * static_cast<double>(m_zoom));
+    const double margin = (m_imageReach + 1) / m_zoom + 1;
+    const CanvasBox imageArea{area.left * toImage - margin, area.top * toImage - margin,
+                              area.right * toImage + margin, area.bottom * toImage + margin};
+    return m_imageGrid.query(m_imageBounds, imageArea, found);
+}
+
+void Canvas::findViewOps(const CanvasBox& area, int scale, std::vector<std::uint32_t>& found) const
+{
+    found.clear();
+    if (m_ops.empty())
+        return;
+    if (m_viewGrid.query(m_viewBounds, scaled(area, 1.0 / scale), found)) {
+        found.resize(m_ops.size());
+        std::iota(found.begin(), found.end(), std::uint32_t{0});
+    }
+}
+
+void Canvas::drawImageOps(QImage& target, QPoint origin, int scale, const std::vector<std::uint32_t>& found,
+                          bool all) const
+{
+    PixelRaster raster(target, origin);
+    // There may be very many, most of them a few pixels: placed as placedOp() has it and
+    // handed straight to the raster, which leaves out those beyond the target.
+    const auto draw = [&](const ImageOp& op) {
+        const float fromX = op.fromX * m_zoom;
+        const float fromY = op.fromY * m_zoom;
+        if (!std::isfinite(fromX) || !std::isfinite(fromY))
+            return;
+        const PointF from{static_cast<double>(fromX) * scale, static_cast<double>(fromY) * scale};
+        if (op.kind == CanvasOp::Kind::Circle) {
+            raster.circle(from, op.radius * scale, rgbOf(op.color));
+            return;
+        }
+        const float toX = op.toX * m_zoom;
+        const float toY = op.toY * m_zoom;
+        if (!std::isfinite(toX) || !std::isfinite(toY))
+            return;
+        raster.line(from, {static_cast<double>(toX) * scale, static_cast<double>(toY) * scale},
+                    rgbOf(op.color), op.dotted ? LineStyle::Dotted : LineStyle::Solid);
+    };
+    if (all) {
+        for (const ImageOp& op : m_imageOps)
+            draw(op);
+        return;
+    }
+    for (const std::uint32_t i : found)
+        draw(m_imageOps[i]);
+}
+
+void Canvas::drawViewOps(QImage& target, QPoint origin, int scale,
+                         const std::vector<std::uint32_t>& found) const
 {
     const double left = origin.x();
     const double top = origin.y();
@@ -349,27 +385,13 @@ void Canvas::drawOps(QImage& target, QPoint origin, int scale, const std::vector
     // is open only across a run of texts so the two never write at the same time.
     std::optional<QPainter> painter;
     PixelRaster raster(target, origin);
-    for (const std::uint32_t i : ops) {
-        if (i < m_imageOps.size()) {
-            // Placed once, for the test and the drawing alike: there may be very many.
-            const CanvasOp op = placedOp(m_imageOps[i]);
-            if (!finite(op.from) || !finite(op.to))
-                continue;
-            const double reach = reachOf(op.kind, op.radius);
-            const CanvasBox bounds{std::min(op.from.x, op.to.x) - reach, std::min(op.from.y, op.to.y) - reach,
-                                   std::max(op.from.x, op.to.x) + reach,
-                                   std::max(op.from.y, op.to.y) + reach};
-            if (!overlaps(scaled(bounds, scale), left, top, right, bottom))
-                continue;
-            painter.reset();
-            drawPlaced(target, raster, origin, scale, op, i);
+    const std::size_t first = m_imageOps.size();
+    for (const std::uint32_t i : found) {
+        if (!overlaps(scaled(m_viewBounds[i], scale), left, top, right, bottom))
             continue;
-        }
-        if (!overlaps(scaled(m_viewBounds[i - m_imageOps.size()], scale), left, top, right, bottom))
-            continue;
-        if (m_ops[i - m_imageOps.size()].kind != CanvasOp::Kind::Text) {
+        if (m_ops[i].kind != CanvasOp::Kind::Text) {
             painter.reset();
-            drawPlaced(target, raster, origin, scale, m_ops[i - m_imageOps.size()], i);
+            drawPlaced(target, raster, origin, scale, m_ops[i], first + i);
             continue;
         }
         if (!painter) {
@@ -377,8 +399,35 @@ void Canvas::drawOps(QImage& target, QPoint origin, int scale, const std::vector
             painter->translate(-origin);
             painter->scale(scale, scale);
         }
-        drawText(*painter, i);
+        drawText(*painter, first + i);
     }
+}
+
+void Canvas::paintOver(QImage& target, QPoint origin, int scale, const Background* background) const
+{
+    updateGrids();
+    const auto area = [](QPoint at, QSize size) {
+        return CanvasBox{static_cast<double>(at.x()), static_cast<double>(at.y()),
+                         static_cast<double>(at.x() + size.width()),
+                         static_cast<double>(at.y() + size.height())};
+    };
+    // The picture beneath and the image-pixel operations in bands of rows at once: each band
+    // draws every operation that reaches into it, in order, so they join without a seam.
+    uchar* const bits = target.bits();
+    const qsizetype bytesPerLine = target.bytesPerLine();
+    forBands(target.height(), target.width(), [&](int band, int firstRow, int lastRow) {
+        QImage rows(bits + firstRow * bytesPerLine, target.width(), lastRow - firstRow, bytesPerLine,
+                    QImage::Format_RGB32);
+        const QPoint rowsOrigin = origin + QPoint(0, firstRow);
+        if (background)
+            background->paint(rows, rowsOrigin);
+        std::vector<std::uint32_t>& found = m_bandFound[static_cast<std::size_t>(band)];
+        const bool all = findImageOps(area(rowsOrigin, rows.size()), scale, found);
+        drawImageOps(rows, rowsOrigin, scale, found, all);
+    });
+    // The rest over them, in order, on the whole: texts are laid out across bands.
+    findViewOps(area(origin, target.size()), scale, m_found);
+    drawViewOps(target, origin, scale, m_found);
 }
 
 const Canvas::Tile& Canvas::tileAt(int column, int row, const Background& background) const
@@ -388,14 +437,8 @@ const Canvas::Tile& Canvas::tileAt(int column, int row, const Background& backgr
     tile.used = m_paints;
     if (!added)
         return tile;
-    const QPoint tileOrigin(column * tileSide, row * tileSide);
-    tile.pixels = QImage(tileSide, tileSide, QImage::Format_RGB32);
-    background.paint(tile.pixels, tileOrigin);
-    // The tile's pixels, the last ones' centres included: within one cell of the grid.
-    const CanvasBox device{static_cast<double>(tileOrigin.x()), static_cast<double>(tileOrigin.y()),
-                           tileOrigin.x() + tileSide - 0.5, tileOrigin.y() + tileSide - 0.5};
-    find(device, m_tileScale);
-    drawOps(tile.pixels, tileOrigin, m_tileScale, m_found);
+    tile.pixels = spareTile();
+    paintOver(tile.pixels, QPoint(column * tileSide, row * tileSide), m_tileScale, &background);
     return tile;
 }
 
@@ -403,32 +446,56 @@ void Canvas::paint(QImage& target, QPoint origin, int scale) const
 {
     if (target.isNull() || size() == 0)
         return;
-    scale = std::max(1, scale);
-    const CanvasBox device{static_cast<double>(origin.x()), static_cast<double>(origin.y()),
-                           static_cast<double>(origin.x() + target.width()),
-                           static_cast<double>(origin.y() + target.height())};
-    find(device, scale);
-    drawOps(target, origin, scale, m_found);
+    paintOver(target, origin, std::max(1, scale), nullptr);
 }
 
 void Canvas::paintAndKeep(QImage& target, QPoint origin, int scale, const Background& background) const
 {
-    background.paint(target, origin);
-    paint(target, origin, scale);
+    paintOver(target, origin, scale, &background);
+    // The whole tiles inside, copied a band of rows at a time as they were drawn.
+    struct Kept {
+        uchar* bits;
+        QPoint at; // the tile's top-left corner in `target`
+    };
+    std::vector<Kept> kept;
     const QRect wanted(origin, target.size());
-    const std::size_t bytes = static_cast<std::size_t>(tileSide) * sizeof(QRgb);
     for (int row = tileOf(wanted.top() + tileSide - 1); (row + 1) * tileSide - 1 <= wanted.bottom(); ++row) {
         for (int column = tileOf(wanted.left() + tileSide - 1);
              (column + 1) * tileSide - 1 <= wanted.right() && m_tiles.size() < mostTiles; ++column) {
             Tile& tile = m_tiles[tileKey(column, row)];
             tile.used = m_paints;
-            tile.pixels = QImage(tileSide, tileSide, QImage::Format_RGB32);
-            const QPoint at = QPoint(column * tileSide, row * tileSide) - origin;
-            for (int y = 0; y < tileSide; ++y)
-                std::memcpy(tile.pixels.scanLine(y),
-                            reinterpret_cast<const QRgb*>(target.constScanLine(at.y() + y)) + at.x(), bytes);
+            tile.pixels = spareTile();
+            kept.push_back({tile.pixels.bits(), QPoint(column * tileSide, row * tileSide) - origin});
         }
     }
+    const uchar* const from = target.constBits();
+    const qsizetype bytesPerLine = target.bytesPerLine();
+    const std::size_t tileRow = static_cast<std::size_t>(tileSide) * sizeof(QRgb);
+    forBands(target.height(), target.width(), [&](int, int firstRow, int lastRow) {
+        for (const Kept& tile : kept) {
+            for (int y = std::max(firstRow, tile.at.y()); y < std::min(lastRow, tile.at.y() + tileSide); ++y)
+                std::memcpy(tile.bits + static_cast<std::size_t>(y - tile.at.y()) * tileRow,
+                            from + y * bytesPerLine + static_cast<qsizetype>(tile.at.x()) * 4, tileRow);
+        }
+    });
+}
+
+void Canvas::dropTiles() const
+{
+    for (auto& [key, tile] : m_tiles) {
+        if (m_spareTiles.size() < mostTiles)
+            m_spareTiles.push_back(std::move(tile.pixels));
+    }
+    m_tiles.clear();
+}
+
+QImage Canvas::spareTile() const
+{
+    if (m_spareTiles.empty())
+        return QImage(tileSide, tileSide, QImage::Format_RGB32);
+    QImage tile = std::move(m_spareTiles.back());
+    m_spareTiles.pop_back();
+    return tile;
 }
 
 void Canvas::paintKept(QImage& target, QPoint origin, int scale, const Background& background) const
@@ -437,7 +504,7 @@ void Canvas::paintKept(QImage& target, QPoint origin, int scale, const Backgroun
         return;
     scale = std::max(1, scale);
     if (scale != m_tileScale || background.key != m_tileBackground) {
-        m_tiles.clear();
+        dropTiles();
         m_tileScale = scale;
         m_tileBackground = background.key;
     }
@@ -468,6 +535,7 @@ void Canvas::paintKept(QImage& target, QPoint origin, int scale, const Backgroun
                              [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
         if (oldest->second.used == m_paints)
             break;
+        m_spareTiles.push_back(std::move(oldest->second.pixels));
         m_tiles.erase(oldest);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/surface.h"
 #include "view/canvas_grid.h"
+#include "view/parallel_bands.h"
+#include "view/text_layouts.h"
 
 #include <QFont>
 #include <QImage>
@@ -66,7 +68,9 @@ struct CanvasText {
 // through the grids over their bounds, are drawn into tiles of the view, and a repaint
 // copies the tiles it needs. So a repaint costs what the screen shows, however many
 // marks and however large the texts; an operation added later is drawn into the tiles
-// kept.
+// kept. A large area is drawn in bands of rows at once, each with the picture beneath and
+// the marks that reach into it; the rest follows over the whole, so every pixel sees the
+// same operations in the same order. One thread at a time paints a canvas.
 class Canvas : public Surface {
 public:
     void line(PointF from, PointF to, Color color, LineStyle style) override;
@@ -171,12 +175,20 @@ private:
     }
     // The view-pixel bounds of operation `index`, or nothing when it shows nowhere at this zoom.
     std::optional<CanvasBox> viewBounds(std::size_t index) const;
-    // Into m_found, in their order: the operations that may reach into the device pixels
-    // `area` at `scale`.
-    void find(const CanvasBox& area, int scale) const;
-    // Draws operations `ops` that reach into `target`, whose pixel (0, 0) shows device point
-    // `origin` at `scale`, in their order.
-    void drawOps(QImage& target, QPoint origin, int scale, const std::vector<std::uint32_t>& ops) const;
+    // Brings the grids up to the operations added since; before finding, and not while
+    // several threads find.
+    void updateGrids() const;
+    // Into `found`, in their order: the image-pixel operations, or the others, that may reach
+    // into the device pixels `area` at `scale`. True for "all of them", with `found` empty.
+    bool findImageOps(const CanvasBox& area, int scale, std::vector<std::uint32_t>& found) const;
+    void findViewOps(const CanvasBox& area, int scale, std::vector<std::uint32_t>& found) const;
+    // Draws the image-pixel operations `found` (or all of them), or the others, that reach
+    // into `target`, whose pixel (0, 0) shows device point `origin` at `scale`, in their order.
+    void drawImageOps(QImage& target, QPoint origin, int scale, const std::vector<std::uint32_t>& found,
+                      bool all) const;
+    void drawViewOps(QImage& target, QPoint origin, int scale, const std::vector<std::uint32_t>& found) const;
+    // What `background` paints, if given, and every operation over it, into the whole of `target`.
+    void paintOver(QImage& target, QPoint origin, int scale, const Background* background) const;
     void drawOp(QImage& target, QPoint origin, int scale, std::size_t index) const;
     // Operation `index` as `op` places it in view pixels; lines, circles and boxes through
     // `raster`, which writes into `target`.
@@ -186,6 +198,10 @@ private:
     // With no tile kept: the whole of `target` drawn straight, which costs less than the
     // tiles around it, and the tiles wholly inside it kept from it, as many as are kept at all.
     void paintAndKeep(QImage& target, QPoint origin, int scale, const Background& background) const;
+    // The tiles go, their pixels kept for those that come next, as many as are kept at all.
+    void dropTiles() const;
+    // 256 x 256 device pixels to draw a tile into.
+    QImage spareTile() const;
     // Tile (column, row) at m_tileScale, drawn over `background` when first asked for.
     const Tile& tileAt(int column, int row, const Background& background) const;
 
@@ -202,17 +218,19 @@ private:
     double m_imageReach = 0; // the farthest any image operation's pen reaches, view pixels
     std::vector<CanvasBox> m_viewBounds;
     std::vector<PreparedText> m_texts; // in the order of their operations
+    TextLayouts m_textLayouts;         // kept across zooms and clears
     bool m_showsBitmap = true;
     // What painting keeps for the next time, so it changes under const.
     // Finer than a tile at the highest zoom, so a tile at the lowest one asks for little beyond itself.
     mutable CanvasGrid m_imageGrid{64};
     mutable CanvasGrid m_viewGrid;
     mutable std::unordered_map<std::uint64_t, Tile> m_tiles;
+    mutable std::vector<QImage> m_spareTiles;
     mutable int m_tileScale = 1;
     mutable std::array<std::int64_t, 4> m_tileBackground{};
     mutable std::uint64_t m_paints = 0;
     mutable std::vector<std::uint32_t> m_found;
-    mutable std::vector<std::uint32_t> m_foundViewOps;
+    mutable std::array<std::vector<std::uint32_t>, mostBands> m_bandFound;
 };
 
 // The font a text style stands for. Point sizes become pixels as on a 96-dpi screen, so

@@ -151,8 +151,8 @@ bool CanvasGrid::query(const std::vector<CanvasBox>& boxes, const CanvasBox& are
         }
     } else {
         // Several lists, or the wide boxes: each box once and in order, through one bit per box.
-        m_seen.assign((m_built + 63) / 64, 0);
-        const auto see = [this](std::uint32_t box) { m_seen[box / 64] |= std::uint64_t{1} << (box % 64); };
+        std::vector<std::uint64_t> seen((m_built + 63) / 64, 0);
+        const auto see = [&seen](std::uint32_t box) { seen[box / 64] |= std::uint64_t{1} << (box % 64); };
         for (int r = r0; r <= r1; ++r) {
             const std::size_t row = static_cast<std::size_t>(r) * static_cast<std::size_t>(m_columns);
             for (std::uint32_t at = m_starts[row + static_cast<std::size_t>(c0)];
@@ -161,8 +161,8 @@ bool CanvasGrid::query(const std::vector<CanvasBox>& boxes, const CanvasBox& are
         }
         for (const std::uint32_t box : m_wide)
             see(box);
-        for (std::size_t word = 0; word < m_seen.size(); ++word) {
-            for (std::uint64_t bits = m_seen[word]; bits != 0; bits &= bits - 1)
+        for (std::size_t word = 0; word < seen.size(); ++word) {
+            for (std::uint64_t bits = seen[word]; bits != 0; bits &= bits - 1)
                 out.push_back(
                     static_cast<std::uint32_t>(word * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
         }

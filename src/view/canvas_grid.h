@@ -34,7 +34,8 @@ public:
 
     // The indices, ascending and each once, of every box that may reach into `area`:
     // all that do, and perhaps some that do not. Empty `out` with a true result means
-    // "most of them": the caller is better off walking every box.
+    // "most of them": the caller is better off walking every box. Several threads may
+    // query at once.
     bool query(const std::vector<CanvasBox>& boxes, const CanvasBox& area,
                std::vector<std::uint32_t>& out) const;
 
@@ -54,8 +55,6 @@ private:
     std::vector<std::uint32_t> m_entries;
     // Boxes beyond the grid or spanning many cells: checked on every query.
     std::vector<std::uint32_t> m_wide;
-    // One bit per built box, for a query over several cells to list each box once, in order.
-    mutable std::vector<std::uint64_t> m_seen;
     std::size_t m_built = 0; // boxes [0, m_built) are in the grid
     std::size_t m_count = 0; // boxes known; those from m_built on are checked one by one
 };

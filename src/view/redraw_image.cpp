@@ -2,11 +2,17 @@
 
 #include "model/palette.h"
 #include "view/length_labels.h"
+#include "view/parallel_bands.h"
 #include "view/scale_bar.h"
 #include "view/zoom.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <type_traits>
+#include <vector>
 
 namespace kg {
 
@@ -64,13 +70,31 @@ void paintMarks(ViewState& view, Canvas& canvas, const MeasuringSet& set, const 
     }
 }
 
+// Byte for byte, a few stretches at once, which costs far less than comparing each field of
+// very many marks: equal bytes are equal marks, and padding that differs only costs a replay.
+bool sameMarks(const std::vector<Mark>& a, const std::vector<Mark>& b)
+{
+    static_assert(std::is_trivially_copyable_v<Mark>);
+    if (a.size() != b.size())
+        return false;
+    if (a.empty())
+        return true;
+    std::array<bool, mostBands> differs{};
+    forBands(static_cast<int>(a.size()), sizeof(Mark) / 4, [&](int band, int first, int last) {
+        differs[static_cast<std::size_t>(band)] =
+            std::memcmp(a.data() + first, b.data() + first,
+                        static_cast<std::size_t>(last - first) * sizeof(Mark)) != 0;
+    });
+    return std::none_of(differs.begin(), differs.end(), [](bool d) { return d; });
+}
+
 bool sameReplay(const MarkReplay& replayed, const Canvas& canvas, const ViewState& view,
                 const MeasuringSet& set, const Preferences& prefs)
 {
     return replayed.layer == canvas.imageLayer() && replayed.hideOldTracing == view.HideOldTracing &&
            replayed.chromosomeNumber == set.ChromosomeNumber && replayed.euColor == prefs.EuColor &&
            replayed.hetColor == prefs.HetColor && replayed.lastMarkXBefore == view.LastMarkX &&
-           replayed.lastMarkYBefore == view.LastMarkY && replayed.marks == set.Marks;
+           replayed.lastMarkYBefore == view.LastMarkY && sameMarks(replayed.marks, set.Marks);
 }
 
 // The marks on the canvas as the journal has them: those drawn before when nothing they

@@ -111,6 +111,45 @@ TEST(Canvas, KeptTilesShowWhatDrawingEveryOperationInOrderShows)
     expectAreas("after a rebuild");
 }
 
+// A large area is drawn in bands of rows at once, the picture beneath, the image-pixel
+// operations and the tiles kept from it alike; small pieces are drawn whole, one at a time.
+TEST(Canvas, AnAreaDrawnInBandsShowsWhatItsPiecesShowDrawnOneByOne)
+{
+    std::mt19937 random(9);
+    std::uniform_real_distribution<double> anywhere(-20, 1100);
+    std::uniform_real_distribution<double> step(-6, 6);
+    Canvas canvas;
+    for (int chromosome = 0; chromosome < 300; ++chromosome) {
+        PointF at{anywhere(random), anywhere(random) * 0.7};
+        const Color colour = chromosome % 3 == 0 ? colors::red : rgb(0, 160, 255);
+        canvas.imageCircle(at, 1, colour);
+        for (int i = 0; i < 40; ++i) {
+            const PointF next{at.x + step(random), at.y + step(random)};
+            canvas.imageCircle(next, i == 20 ? 6 : 1, i == 20 ? colors::black : colour);
+            canvas.imageLine(at, next, colour, i % 9 == 0 ? LineStyle::Dotted : LineStyle::Solid);
+            at = next;
+        }
+    }
+    canvas.setZoom(1.5f, true);
+    TextStyle style;
+    style.pointSize = 20;
+    canvas.text({700, 600}, "q arm", style);
+
+    const QRect whole(-20, -10, 1700, 1200);
+    const QImage drawn = painted(canvas, whole);
+    for (int y = whole.top(); y <= whole.bottom(); y += 300) {
+        for (int x = whole.left(); x <= whole.right(); x += 425) {
+            const QRect area(x, y, 425, 300);
+            QImage piece(area.size(), QImage::Format_RGB32);
+            background(piece, area.topLeft());
+            canvas.paint(piece, area.topLeft());
+            expectSame(piece, drawn.copy(area.translated(-whole.topLeft())), "a piece drawn alone");
+        }
+    }
+    const QRect again(233, 101, 900, 650);
+    expectSame(painted(canvas, again), drawn.copy(again.translated(-whole.topLeft())), "from the tiles kept");
+}
+
 TEST(Canvas, ClearingOrAnotherBackgroundDropsWhatWasKept)
 {
     Canvas canvas;
