@@ -149,6 +149,41 @@ TEST(ProposeChromosomes, TwoBentChromosomesCrossingWhereTheyBendGiveAxesThatRunO
     }
 }
 
+TEST(ProposeChromosomes, ChromosomesCrossingAsAnXKeepTheirOwnWidthAndCentromere)
+{
+    // Near the overlap the other chromosome lies across each axis beyond a gap: it widens neither,
+    // so the overlap's stretch makes no constriction of the rest, nor a narrow cap of a tip.
+    struct Cross {
+        double length, width, crossingAt, angle; // the angle between the two, degrees
+    };
+    for (const Cross& cross : {Cross{50, 8, 0.5, 60}, Cross{64, 6, 0.5, 40}}) {
+        const DrawnChromosome first{{120, 150}, 25, 0, cross.length, cross.width, 0.3};
+        const PointF middle = first.axisPoint(cross.crossingAt);
+        const double heading = 25 - cross.angle;
+        const double half = 0.475 * cross.length;
+        const DrawnChromosome second{{middle.x - half * std::cos(heading * std::numbers::pi / 180),
+                                      middle.y - half * std::sin(heading * std::numbers::pi / 180)},
+                                     heading,
+                                     0,
+                                     0.95 * cross.length,
+                                     cross.width,
+                                     0.35};
+        const ProposalResult result = proposeChromosomes(drawnSpread(400, 320, {first, second}), {});
+        ASSERT_EQ(result.proposals.size(), 2u) << cross.length;
+        for (const DrawnChromosome& c : {first, second}) {
+            const Proposal* on = proposalEndingAt(result, c, 0, 0.5 * c.width);
+            ASSERT_NE(on, nullptr) << cross.length;
+            EXPECT_LT(distance(on->axis.front(), c.axisPoint(0)), 0.5 * c.width) << cross.length;
+            EXPECT_LT(distance(on->axis.back(), c.axisPoint(1)), 0.5 * c.width) << cross.length;
+            EXPECT_NEAR(on->length, c.length, 0.02 * c.length) << cross.length;
+            EXPECT_NEAR(on->width, c.width, 0.15 * c.width) << cross.length;
+            ASSERT_TRUE(on->centromere.has_value()) << cross.length;
+            EXPECT_NEAR(on->centromereAt, c.centromere * c.length, std::max(3.0, 0.05 * c.length))
+                << cross.length;
+        }
+    }
+}
+
 TEST(ProposeChromosomes, TwoChromosomesTouchingTipToTipNearlyInALineAreSplitAtTheContact)
 {
     // Their rounded tips overlap by a quarter width: a neck about as narrow as a centromere, but
