@@ -149,6 +149,22 @@ TEST(ProposeChromosomes, TwoBentChromosomesCrossingWhereTheyBendGiveAxesThatRunO
     }
 }
 
+TEST(ProposeChromosomes, AChromosomeOutOfFocusEndsAtItsTipsNotBeyond)
+{
+    // Blur spreads the tips' rise over a longer way: the level a tip halves is looked for far
+    // enough inside it.
+    struct Focus {
+        double sigma, width;
+    };
+    for (const Focus& focus : {Focus{2.0, 10}, Focus{2.5, 14}}) {
+        const DrawnChromosome c{{100, 150}, 20, 0, 6 * focus.width, focus.width, 0.4};
+        const ProposalResult result =
+            proposeChromosomes(test::blurred(drawnSpread(300, 300, {c}), focus.sigma), {});
+        ASSERT_EQ(result.proposals.size(), 1u) << focus.sigma;
+        EXPECT_NEAR(result.proposals.front().length, c.length, std::max(1.5, 0.02 * c.length)) << focus.sigma;
+    }
+}
+
 TEST(ProposeChromosomes, ChromosomesCrossingAsAnXKeepTheirOwnWidthAndCentromere)
 {
     // Near the overlap the other chromosome lies across each axis beyond a gap: it widens neither,
