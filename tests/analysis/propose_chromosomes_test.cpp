@@ -165,6 +165,25 @@ TEST(ProposeChromosomes, AChromosomeOutOfFocusEndsAtItsTipsNotBeyond)
     }
 }
 
+TEST(ProposeChromosomes, AChromosomeCrossingAnotherNearItsTipIsProposedWithItsShortArm)
+{
+    // Its tip lies a width and a half beyond the other's axis: the arm left beyond the overlap is
+    // short, but an arm of an X all the same, not the end of a T's stem.
+    const DrawnChromosome first{{100, 200}, 0, 0, 220, 16, 0.4};
+    const PointF middle = first.axisPoint(0.5);
+    const DrawnChromosome second{{middle.x, middle.y + 160 - 1.4 * 16}, -90, 0, 160, 16, 0.35};
+    const ProposalResult result = proposeChromosomes(drawnSpread(480, 420, {first, second}), {});
+    ASSERT_EQ(result.proposals.size(), 2u);
+    for (const DrawnChromosome& c : {first, second}) {
+        const Proposal* on = proposalEndingAt(result, c, 0, 0.3 * c.width);
+        ASSERT_NE(on, nullptr);
+        EXPECT_NEAR(on->length, c.length, 0.02 * c.length);
+        EXPECT_LT(
+            std::min(distance(on->axis.front(), c.axisPoint(1)), distance(on->axis.back(), c.axisPoint(1))),
+            0.3 * c.width);
+    }
+}
+
 TEST(ProposeChromosomes, ChromosomesCrossingAsAnXKeepTheirOwnWidthAndCentromere)
 {
     // Near the overlap the other chromosome lies across each axis beyond a gap: it widens neither,
