@@ -2,6 +2,7 @@
 #include "analysis/proposal.h"
 #include "drawn_spread.h"
 #include "model/measuring_set.h"
+#include "spread_drawing.h"
 #include "storage/project_file.h"
 #include "view/image_loading.h"
 
@@ -181,6 +182,25 @@ TEST(ProposeChromosomes, AChromosomeCrossingAnotherNearItsTipIsProposedWithItsSh
         EXPECT_LT(
             std::min(distance(on->axis.front(), c.axisPoint(1)), distance(on->axis.back(), c.axisPoint(1))),
             0.3 * c.width);
+    }
+}
+
+TEST(ProposeChromosomes, AnXWhosePairingIsOnlyNarrowlyTheStraightestGivesBothAxes)
+{
+    // Two chromosomes of this generated fluorescence spread cross others where both pairings of
+    // the arms run on fairly straight; the right one deviates three quarters as much as the other.
+    const spread::GeneratedSpread generated = spread::generateSpread(13010, "fluorescence");
+    const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
+    for (const std::size_t index : {12u, 23u}) {
+        const spread::TrueChromosome& truth = generated.chromosomes[index];
+        Polyline axis;
+        for (const spread::AxisPoint point : truth.axis)
+            axis.push_back({point.x, point.y});
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return axisDistance(p.axis, axis) < truth.width / 4;
+        });
+        ASSERT_NE(on, result.proposals.end()) << index;
+        EXPECT_NEAR(on->length, truth.length, 0.02 * truth.length) << index;
     }
 }
 
