@@ -19,9 +19,9 @@ struct ArmPairingParameters {
     double tightestBend = 0.6;
     double shortestBendChord = 1;
     // Two arms run on as one chromosome when their courses meet within this angle (radians), and
-    // the chosen pairing deviates this much less than any other.
+    // the chosen pairing deviates at most this share of any other's deviation.
     double straightest = 1.2;
-    double clearlyStraighter = 0.7;
+    double clearlyStraighter = 0.8;
 };
 
 // Which arms of a junction are one chromosome running through it: those whose courses, their

@@ -61,7 +61,8 @@ Polyline wayToTip(const EndCourse& course, const ObjectSignal& signal, double wi
     std::size_t outside = 0;
     while (outside + 1 < values.size() && values[outside] > parameters.faint * strongest)
         ++outside;
-    const auto inside = static_cast<std::size_t>(std::max(3.0, parameters.tipLevel * width) / step);
+    const double shortest = parameters.edgeSpread > 0 ? parameters.spreadLevel * parameters.edgeSpread : 3.0;
+    const auto inside = static_cast<std::size_t>(std::max(shortest, parameters.tipLevel * width) / step);
     const double level = *std::max_element(
         values.begin() + static_cast<std::ptrdiff_t>(outside > inside ? outside - inside : 0),
         values.begin() + static_cast<std::ptrdiff_t>(outside) + 1);

@@ -19,6 +19,11 @@ struct TipParameters {
     double tipLevel = 0.15;
     // A signal below this share of the strongest on the way lies past the object.
     double faint = 0.2;
+    // How far the image's blur spreads the object's outline (pixels, measured on each object; 0 when
+    // not known), and how many of those the stretch inside the tip spans at least: a blurred tip
+    // rises to its level over a longer way.
+    double edgeSpread = 0;
+    double spreadLevel = 1.65;
 };
 
 // The smoothed medial axis trimmed at both ends and continued along each end's

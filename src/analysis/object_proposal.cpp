@@ -1,5 +1,6 @@
 #include "analysis/object_proposal.h"
 
+#include "analysis/edge_spread.h"
 #include "analysis/skeleton_path.h"
 #include "analysis/thinning.h"
 #include "analysis/width_profile.h"
@@ -211,7 +212,7 @@ std::optional<Proposal> stemProposal(const Polyline& stem, const Polyline& side,
 } // namespace
 
 std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& flattened, int background,
-                                   double typicalWidth, const AxisParameters& parameters)
+                                   double typicalWidth, const AxisParameters& given)
 {
     BytePlane skeleton = object.inside;
     thin(skeleton);
@@ -219,6 +220,11 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
     if (path.points.size() < 2)
         return {};
     const ObjectSignal signal(flattened, object, background);
+    // The tips are found against how far this object's outline is blurred.
+    AxisParameters parameters = given;
+    parameters.tips.edgeSpread =
+        edgeSpread(smoothed(resampled(path.points, 1.0), given.smoothing * 2 * object.halfWidth), signal,
+                   2 * object.halfWidth);
     std::vector<Polyline> axes;
     std::optional<Polyline> stem;
     double width = 2 * object.halfWidth;

@@ -18,8 +18,9 @@ struct AxisParameters {
     // A skeleton branch longer than this share of the width means chromosomes touch or cross
     // here, which one axis cannot describe.
     double longestSpur = 0.8;
-    // An X's four arms are each at least this long, in widths.
-    double crossingBranch = 0.8;
+    // An X's four arms are each at least this long, in widths: a chromosome crossing another a
+    // width and a half from its tip still leaves an arm that long beyond the other's outline.
+    double crossingBranch = 0.6;
     ArmPairingParameters pairing;
     // Where a tip touches another chromosome's side, it ends this many widths off the other's axis.
     double touchingReach = 0.25;

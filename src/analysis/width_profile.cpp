@@ -2,18 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kg {
 
 namespace {
 
 constexpr double across = 0.25;
+// How far across is looked, and the widest dip below half the peak that is still the groove
+// between the chromatids, in widths.
+constexpr double reachAcross = 1.2;
+constexpr double widestGroove = 0.25;
 
-// The width of the section through `centre` along `normal`, from the outside inwards on each side.
-double sectionWidth(PointF centre, PointF normal, const ObjectSignal& signal, double reach,
+// The width of the section through `centre` along `normal`.
+double sectionWidth(PointF centre, PointF normal, const ObjectSignal& signal, double width,
                     std::vector<double>& values)
 {
-    const int half = static_cast<int>(std::ceil(reach / across));
+    const int half = static_cast<int>(std::ceil(reachAcross * width / across));
     values.resize(static_cast<std::size_t>(2 * half + 1));
     double peak = 0;
     for (int k = -half; k <= half; ++k) {
@@ -25,17 +30,29 @@ double sectionWidth(PointF centre, PointF normal, const ObjectSignal& signal, do
     if (peak <= 0)
         return 0;
     const double level = peak / 2;
-    auto crossing = [&](int from, int by) {
-        for (int i = from; i != half; i += by) {
-            const double outer = values[static_cast<std::size_t>(i)];
-            const double inner = values[static_cast<std::size_t>(i + by)];
-            if (inner >= level)
-                return ((i - half) + by * (level - outer) / std::max(inner - outer, 1e-9)) * across;
+    // From the axis outwards, to where the signal falls below half its peak for longer than a groove
+    // between the chromatids is wide: a chromosome crossing or lying beyond a gap is not this one.
+    const int groove = static_cast<int>(std::ceil(widestGroove * width / across));
+    auto edge = [&](int by) {
+        bool reached = false;
+        std::optional<double> below;
+        int run = 0;
+        for (int i = half; i != half + by * half; i += by) {
+            const double inner = values[static_cast<std::size_t>(i)];
+            const double outer = values[static_cast<std::size_t>(i + by)];
+            if (inner >= level) {
+                reached = true;
+                below.reset();
+                run = 0;
+            }
+            if (reached && inner >= level && outer < level)
+                below = ((i - half) + by * (inner - level) / std::max(inner - outer, 1e-9)) * across;
+            if (below && ++run > groove)
+                return *below;
         }
-        return 0.0;
+        return below ? *below : reached ? by * half * across : 0.0;
     };
-    const int last = 2 * half;
-    return crossing(last, -1) - crossing(0, 1);
+    return edge(1) - edge(-1);
 }
 
 } // namespace
@@ -44,7 +61,6 @@ WidthProfile widthProfile(const Polyline& axis, const ObjectSignal& signal, doub
 {
     WidthProfile profile;
     const double length = arcLength(axis);
-    const double reach = 1.2 * width;
     const double chord = std::max(1.0, width / 4);
     std::vector<double> values;
     for (double along = 0; along <= length; along += step) {
@@ -55,7 +71,7 @@ WidthProfile widthProfile(const Polyline& axis, const ObjectSignal& signal, doub
             continue;
         const PointF normal{-(after.y - before.y) / size, (after.x - before.x) / size};
         profile.along.push_back(along);
-        profile.width.push_back(sectionWidth(pointAlong(axis, along), normal, signal, reach, values));
+        profile.width.push_back(sectionWidth(pointAlong(axis, along), normal, signal, width, values));
     }
     return profile;
 }

@@ -7,9 +7,10 @@
 
 namespace kg {
 
-// The chromosome's width along its axis, measured across it at each place between the outermost
-// points where the signal reaches half its local peak: a pale band or the groove between the
-// chromatids then narrows nothing.
+// The chromosome's width along its axis, measured across it at each place between the points on
+// either side where the signal, outwards from the axis, falls below half its local peak for longer
+// than the groove between the chromatids: a pale band or the groove then narrows nothing, and a
+// chromosome crossing or lying beyond a gap widens nothing.
 struct WidthProfile {
     std::vector<double> along; // arc positions from the axis's first point
     std::vector<double> width;

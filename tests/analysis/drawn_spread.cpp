@@ -109,4 +109,43 @@ QImage drawnSpread(int width, int height, const std::vector<DrawnChromosome>& ch
     return image;
 }
 
+QImage blurred(const QImage& grey, double sigma)
+{
+    const int reach = static_cast<int>(std::ceil(3 * sigma));
+    std::vector<double> weights;
+    for (int k = -reach; k <= reach; ++k)
+        weights.push_back(std::exp(-0.5 * square(k / sigma)));
+    const int width = grey.width();
+    const int height = grey.height();
+    std::vector<double> picture(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture[static_cast<std::size_t>(y) * width + x] = grey.constScanLine(y)[x];
+    // One pass along the rows, one down the columns; the edge pixels stand in beyond the edges.
+    for (const bool alongRows : {true, false}) {
+        std::vector<double> result(picture.size());
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                double sum = 0;
+                double total = 0;
+                for (int k = -reach; k <= reach; ++k) {
+                    const int sx = alongRows ? std::clamp(x + k, 0, width - 1) : x;
+                    const int sy = alongRows ? y : std::clamp(y + k, 0, height - 1);
+                    sum += weights[static_cast<std::size_t>(k + reach)] *
+                           picture[static_cast<std::size_t>(sy) * width + sx];
+                    total += weights[static_cast<std::size_t>(k + reach)];
+                }
+                result[static_cast<std::size_t>(y) * width + x] = sum / total;
+            }
+        }
+        picture = std::move(result);
+    }
+    QImage image(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.scanLine(y)[x] = static_cast<uchar>(
+                std::clamp(std::lround(picture[static_cast<std::size_t>(y) * width + x]), 0L, 255L));
+    return image;
+}
+
 } // namespace kg::test

@@ -31,4 +31,7 @@ struct DrawnNucleus {
 QImage drawnSpread(int width, int height, const std::vector<DrawnChromosome>& chromosomes,
                    const std::vector<DrawnNucleus>& nuclei = {}, bool fluorescence = false);
 
+// The picture blurred by a Gaussian of `sigma` pixels, as a lens out of focus gives it.
+QImage blurred(const QImage& grey, double sigma);
+
 } // namespace kg::test

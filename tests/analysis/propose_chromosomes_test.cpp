@@ -2,6 +2,7 @@
 #include "analysis/proposal.h"
 #include "drawn_spread.h"
 #include "model/measuring_set.h"
+#include "spread_drawing.h"
 #include "storage/project_file.h"
 #include "view/image_loading.h"
 
@@ -146,6 +147,95 @@ TEST(ProposeChromosomes, TwoBentChromosomesCrossingWhereTheyBendGiveAxesThatRunO
         EXPECT_NEAR(on->length, c.length, 0.02 * c.length);
         for (const double along : {0.3, 0.4, 0.5, 0.6, 0.7})
             EXPECT_LT(distanceTo(on->axis, c.axisPoint(along)), 0.2 * c.width) << along;
+    }
+}
+
+TEST(ProposeChromosomes, AChromosomeOutOfFocusEndsAtItsTipsNotBeyond)
+{
+    // Blur spreads the tips' rise over a longer way: the level a tip halves is looked for far
+    // enough inside it.
+    struct Focus {
+        double sigma, width;
+    };
+    for (const Focus& focus : {Focus{2.0, 10}, Focus{2.5, 14}}) {
+        const DrawnChromosome c{{100, 150}, 20, 0, 6 * focus.width, focus.width, 0.4};
+        const ProposalResult result =
+            proposeChromosomes(test::blurred(drawnSpread(300, 300, {c}), focus.sigma), {});
+        ASSERT_EQ(result.proposals.size(), 1u) << focus.sigma;
+        EXPECT_NEAR(result.proposals.front().length, c.length, std::max(1.5, 0.02 * c.length)) << focus.sigma;
+    }
+}
+
+TEST(ProposeChromosomes, AChromosomeCrossingAnotherNearItsTipIsProposedWithItsShortArm)
+{
+    // Its tip lies a width and a half beyond the other's axis: the arm left beyond the overlap is
+    // short, but an arm of an X all the same, not the end of a T's stem.
+    const DrawnChromosome first{{100, 200}, 0, 0, 220, 16, 0.4};
+    const PointF middle = first.axisPoint(0.5);
+    const DrawnChromosome second{{middle.x, middle.y + 160 - 1.4 * 16}, -90, 0, 160, 16, 0.35};
+    const ProposalResult result = proposeChromosomes(drawnSpread(480, 420, {first, second}), {});
+    ASSERT_EQ(result.proposals.size(), 2u);
+    for (const DrawnChromosome& c : {first, second}) {
+        const Proposal* on = proposalEndingAt(result, c, 0, 0.3 * c.width);
+        ASSERT_NE(on, nullptr);
+        EXPECT_NEAR(on->length, c.length, 0.02 * c.length);
+        EXPECT_LT(
+            std::min(distance(on->axis.front(), c.axisPoint(1)), distance(on->axis.back(), c.axisPoint(1))),
+            0.3 * c.width);
+    }
+}
+
+TEST(ProposeChromosomes, AnXWhosePairingIsOnlyNarrowlyTheStraightestGivesBothAxes)
+{
+    // Two chromosomes of this generated fluorescence spread cross others where both pairings of
+    // the arms run on fairly straight; the right one deviates three quarters as much as the other.
+    const spread::GeneratedSpread generated = spread::generateSpread(13010, "fluorescence");
+    const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
+    for (const std::size_t index : {12u, 23u}) {
+        const spread::TrueChromosome& truth = generated.chromosomes[index];
+        Polyline axis;
+        for (const spread::AxisPoint point : truth.axis)
+            axis.push_back({point.x, point.y});
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return axisDistance(p.axis, axis) < truth.width / 4;
+        });
+        ASSERT_NE(on, result.proposals.end()) << index;
+        EXPECT_NEAR(on->length, truth.length, 0.02 * truth.length) << index;
+    }
+}
+
+TEST(ProposeChromosomes, ChromosomesCrossingAsAnXKeepTheirOwnWidthAndCentromere)
+{
+    // Near the overlap the other chromosome lies across each axis beyond a gap: it widens neither,
+    // so the overlap's stretch makes no constriction of the rest, nor a narrow cap of a tip.
+    struct Cross {
+        double length, width, crossingAt, angle; // the angle between the two, degrees
+    };
+    for (const Cross& cross : {Cross{50, 8, 0.5, 60}, Cross{64, 6, 0.5, 40}}) {
+        const DrawnChromosome first{{120, 150}, 25, 0, cross.length, cross.width, 0.3};
+        const PointF middle = first.axisPoint(cross.crossingAt);
+        const double heading = 25 - cross.angle;
+        const double half = 0.475 * cross.length;
+        const DrawnChromosome second{{middle.x - half * std::cos(heading * std::numbers::pi / 180),
+                                      middle.y - half * std::sin(heading * std::numbers::pi / 180)},
+                                     heading,
+                                     0,
+                                     0.95 * cross.length,
+                                     cross.width,
+                                     0.35};
+        const ProposalResult result = proposeChromosomes(drawnSpread(400, 320, {first, second}), {});
+        ASSERT_EQ(result.proposals.size(), 2u) << cross.length;
+        for (const DrawnChromosome& c : {first, second}) {
+            const Proposal* on = proposalEndingAt(result, c, 0, 0.5 * c.width);
+            ASSERT_NE(on, nullptr) << cross.length;
+            EXPECT_LT(distance(on->axis.front(), c.axisPoint(0)), 0.5 * c.width) << cross.length;
+            EXPECT_LT(distance(on->axis.back(), c.axisPoint(1)), 0.5 * c.width) << cross.length;
+            EXPECT_NEAR(on->length, c.length, 0.02 * c.length) << cross.length;
+            EXPECT_NEAR(on->width, c.width, 0.15 * c.width) << cross.length;
+            ASSERT_TRUE(on->centromere.has_value()) << cross.length;
+            EXPECT_NEAR(on->centromereAt, c.centromere * c.length, std::max(3.0, 0.05 * c.length))
+                << cross.length;
+        }
     }
 }
 
