@@ -36,6 +36,11 @@ struct AxisParameters {
     // much (radians) over a width either side, and this many times more than its median turn.
     double cornerTurn = 0.6;
     double cornerContrast = 3;
+    // So is a gentler one, turning by `stepTurn`, where the width steps down by `stepDrop`
+    // widths within `stepSide` widths on one side: a rounded cap ending against the other's side.
+    double stepTurn = 0.35;
+    double stepDrop = 0.3;
+    double stepSide = 0.4;
     // Where chromosomes touch tip to tip, each is cut back this many widths from the contact,
     // continued to where its signal meets the other's, and on by how much rounded tips overlap.
     double contactBack = 0.75;
