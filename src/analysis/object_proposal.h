@@ -22,7 +22,7 @@ struct AxisParameters {
     double crossingBranch = 0.8;
     ArmPairingParameters pairing;
     // Where a tip touches another chromosome's side, it ends this many widths off the other's axis.
-    double touchingReach = 0.25;
+    double touchingReach = 0.15;
     // The shortest chromosome, in its widths: stubbier blobs are debris.
     double shortest = 1.9;
     // A neck narrower than this share of the width is where two chromosomes touch tip to tip;

@@ -215,19 +215,23 @@ TEST(ProposeChromosomes, TwoChromosomesTouchingTipToTipAtASharpAngleKeepTheirLen
     }
 }
 
-// Pairs of generated spreads touching tip to tip at a gentle corner where both bend: the axis
-// turns there little more than along them, but one's rounded cap ends against the other's side, so
-// the width steps down as steeply as a cap ends.
+// Touching pairs of generated spreads, each cut out of its spread with its neighbourhood.
 struct GeneratedPair {
     unsigned long long seed;
     const char* condition;
     int first;
     int second;
+    double tolerance; // of each one's length
 };
+
+std::string pairName(const ::testing::TestParamInfo<GeneratedPair>& info)
+{
+    return "seed" + std::to_string(info.param.seed) + "_" + std::to_string(info.param.first);
+}
 
 class ProposeGeneratedTouchingPair : public ::testing::TestWithParam<GeneratedPair> {};
 
-TEST_P(ProposeGeneratedTouchingPair, IsSplitWithBothLengthsWithinFivePerCent)
+TEST_P(ProposeGeneratedTouchingPair, IsSplitWithBothLengthsWithinTheTolerance)
 {
     const GeneratedPair pair = GetParam();
     const spread::GeneratedSpread generated = spread::generateSpread(pair.seed, pair.condition);
@@ -255,16 +259,24 @@ TEST_P(ProposeGeneratedTouchingPair, IsSplitWithBothLengthsWithinFivePerCent)
         const auto on = std::ranges::find_if(
             result.proposals, [&](const Proposal& p) { return axisDistance(p.axis, truth) < c->width / 2; });
         ASSERT_NE(on, result.proposals.end()) << "the chromosome of " << c->length << " px";
-        EXPECT_NEAR(on->length, c->length, 0.05 * c->length);
+        EXPECT_NEAR(on->length, c->length, pair.tolerance * c->length);
     }
 }
 
+// Tip to tip at a gentle corner where both bend: the axis turns there little more than along
+// them, but one's rounded cap ends against the other's side, so the width steps down as steeply
+// as a cap ends.
 INSTANTIATE_TEST_SUITE_P(GentleCorners, ProposeGeneratedTouchingPair,
-                         ::testing::Values(GeneratedPair{15004, "large", 25, 28},
-                                           GeneratedPair{15000, "large", 6, 43}),
-                         [](const ::testing::TestParamInfo<GeneratedPair>& info) {
-                             return "seed" + std::to_string(info.param.seed);
-                         });
+                         ::testing::Values(GeneratedPair{15004, "large", 25, 28, 0.05},
+                                           GeneratedPair{15000, "large", 6, 43, 0.05}),
+                         pairName);
+
+// A tip against the other's side as a T: the stem ends where its tip dips into the other's
+// outline, as deep as such tips dip, not short of it; both lengths right (within 2 %).
+INSTANTIATE_TEST_SUITE_P(TipsAgainstASide, ProposeGeneratedTouchingPair,
+                         ::testing::Values(GeneratedPair{11001, "touching", 14, 52, 0.02},
+                                           GeneratedPair{17003, "uneven", 25, 16, 0.02}),
+                         pairName);
 
 TEST(ProposeChromosomes, ASeedPicksTheChromosomeUnderIt)
 {
