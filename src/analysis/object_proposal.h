@@ -43,7 +43,7 @@ struct AxisParameters {
     double stepSide = 0.4;
     // Where chromosomes touch tip to tip, each is cut back this many widths from the contact,
     // continued to where its signal meets the other's, and on by how much rounded tips overlap.
-    double contactBack = 0.75;
+    double contactBack = 0.9;
     double contactOverlap = 0.18;
     TipParameters tips;
     CentromereParameters centromere;

@@ -278,6 +278,11 @@ INSTANTIATE_TEST_SUITE_P(TipsAgainstASide, ProposeGeneratedTouchingPair,
                                            GeneratedPair{17003, "uneven", 25, 16, 0.02}),
                          pairName);
 
+// Tip to tip at a right angle or sharper: near the contact the medial line rounds the corner off
+// over about a width, so each must be cut back that far before it is continued along its own course.
+INSTANTIATE_TEST_SUITE_P(SharpCorners, ProposeGeneratedTouchingPair,
+                         ::testing::Values(GeneratedPair{16003, "noisy", 25, 33, 0.05}), pairName);
+
 TEST(ProposeChromosomes, ASeedPicksTheChromosomeUnderIt)
 {
     const DrawnChromosome left{{60, 100}, 90, 0, 160, 16, 0.4};
