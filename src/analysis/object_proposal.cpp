@@ -74,6 +74,17 @@ std::optional<double> neckAt(const WidthProfile& profile, double length, double 
     return neck;
 }
 
+// How much the axis turns over `span` either side of `along`, in radians.
+double turnAround(const Polyline& axis, double along, double span)
+{
+    const PointF before = pointAlong(axis, along - span);
+    const PointF here = pointAlong(axis, along);
+    const PointF after = pointAlong(axis, along + span);
+    return std::abs(std::remainder(std::atan2(after.y - here.y, after.x - here.x) -
+                                       std::atan2(here.y - before.y, here.x - before.x),
+                                   2 * std::numbers::pi));
+}
+
 // Where two chromosomes touch tip to tip at an angle: a corner, the axis turning there far more
 // than along the rest of it, where a bent chromosome turns evenly.
 std::optional<double> cornerAt(const Polyline& axis, double length, double width,
@@ -83,13 +94,7 @@ std::optional<double> cornerAt(const Polyline& axis, double length, double width
     std::vector<double> places;
     for (double along = parameters.shortest * width / 2; along <= length - parameters.shortest * width / 2;
          along += 1.0) {
-        const PointF before = pointAlong(axis, along - width);
-        const PointF here = pointAlong(axis, along);
-        const PointF after = pointAlong(axis, along + width);
-        const double turn = std::remainder(std::atan2(after.y - here.y, after.x - here.x) -
-                                               std::atan2(here.y - before.y, here.x - before.x),
-                                           2 * std::numbers::pi);
-        turns.push_back(std::abs(turn));
+        turns.push_back(turnAround(axis, along, width));
         places.push_back(along);
     }
     if (turns.size() < 3)
@@ -101,6 +106,34 @@ std::optional<double> cornerAt(const Polyline& axis, double length, double width
         turns[sharpest] < parameters.cornerContrast * sorted[sorted.size() / 2])
         return std::nullopt;
     return places[sharpest];
+}
+
+// Where two bent chromosomes touch tip to tip at a gentle corner, their tips side by side: the axis
+// turns there little more than along them, but one's rounded cap ends against the other's side, so
+// the width steps down on one side at least as steeply as a cap ends, where a centromere narrows
+// gently over a width. Both sides must be long enough to be chromosomes.
+std::optional<double> steppedCornerAt(const Polyline& axis, const WidthProfile& profile, double length,
+                                      double width, double medialWidth, const AxisParameters& parameters)
+{
+    const auto count = static_cast<std::ptrdiff_t>(profile.along.size());
+    const double step = count > 1 ? profile.along[1] - profile.along[0] : 1.0;
+    const auto aside = static_cast<std::ptrdiff_t>(std::ceil(parameters.stepSide * width / step));
+    std::optional<double> found;
+    double steepest = parameters.stepDrop * width;
+    for (std::ptrdiff_t i = aside; i + aside < count; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const double fromTip = std::min(profile.along[at], length - profile.along[at]);
+        if (fromTip < parameters.shortest * width)
+            continue;
+        double drop = 0;
+        for (std::ptrdiff_t k = -aside; k <= aside; ++k)
+            drop = std::max(drop, profile.width[static_cast<std::size_t>(i + k)] - profile.width[at]);
+        if (drop <= steepest || turnAround(axis, profile.along[at], medialWidth) < parameters.stepTurn)
+            continue;
+        steepest = drop;
+        found = profile.along[at];
+    }
+    return found;
 }
 
 // The proposal on an axis that reaches its tips: its width, centromere and confidence.
@@ -167,10 +200,12 @@ std::vector<Polyline> splitAtContact(const Polyline& axis, double split, const O
 }
 
 // The proposals along one medial path of the object: one, or two where chromosomes touch tip to tip.
+// `throughJunction`: the path crosses an X's or a T's junction.
 // A corner is looked for over `medialWidth`, the object's width along its medial line: twice its
 // largest half-width, taken where the object swells or two chromosomes meet, spans too much of a small one.
 std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& signal, double width,
-                                     double medialWidth, const AxisParameters& parameters)
+                                     double medialWidth, bool throughJunction,
+                                     const AxisParameters& parameters)
 {
     const Polyline medial = smoothed(resampled(path, 1.0), std::max(1.0, parameters.smoothing * width));
     const Polyline axis = resampled(axisToTips(medial, signal, width, parameters.tips), 1.0);
@@ -179,6 +214,10 @@ std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& s
     std::optional<double> split = neckAt(profile, length, typicalWidthOf(profile, length, width), parameters);
     if (!split)
         split = cornerAt(axis, length, medialWidth, parameters);
+    // Through a junction the overlap widens the axis and bends it: no step there means a contact.
+    if (!split && !throughJunction)
+        split = steppedCornerAt(axis, profile, length, typicalWidthOf(profile, length, width), medialWidth,
+                                parameters);
     std::vector<Polyline> pieces{axis};
     if (split)
         pieces = splitAtContact(axis, *split, signal, width, parameters);
@@ -227,6 +266,7 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
                    2 * object.halfWidth);
     std::vector<Polyline> axes;
     std::optional<Polyline> stem;
+    bool paired = false;
     double width = 2 * object.halfWidth;
     // Where chromosomes cross, the object is wider than either: its branches are measured
     // against the width along its medial line, no wider than the spread's, so that a short arm
@@ -239,6 +279,7 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
         if (paths.through.empty() && paths.arms == 4)
             return {};
         if (!paths.through.empty()) {
+            paired = true;
             width = branchWidth;
             axes = std::move(paths.through);
             stem = std::move(paths.stem);
@@ -250,7 +291,7 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
         axes.push_back(path.points);
     std::vector<Proposal> proposals;
     for (const Polyline& axis : axes) {
-        for (Proposal& proposal : proposalsAlong(axis, signal, width, branchWidth, parameters))
+        for (Proposal& proposal : proposalsAlong(axis, signal, width, branchWidth, paired, parameters))
             proposals.push_back(std::move(proposal));
     }
     if (stem && !axes.empty()) {

@@ -23,7 +23,7 @@ struct AxisParameters {
     double crossingBranch = 0.6;
     ArmPairingParameters pairing;
     // Where a tip touches another chromosome's side, it ends this many widths off the other's axis.
-    double touchingReach = 0.25;
+    double touchingReach = 0.15;
     // The shortest chromosome, in its widths: stubbier blobs are debris.
     double shortest = 1.9;
     // A neck narrower than this share of the width is where two chromosomes touch tip to tip;
@@ -37,9 +37,14 @@ struct AxisParameters {
     // much (radians) over a width either side, and this many times more than its median turn.
     double cornerTurn = 0.6;
     double cornerContrast = 3;
+    // So is a gentler one, turning by `stepTurn`, where the width steps down by `stepDrop`
+    // widths within `stepSide` widths on one side: a rounded cap ending against the other's side.
+    double stepTurn = 0.35;
+    double stepDrop = 0.3;
+    double stepSide = 0.4;
     // Where chromosomes touch tip to tip, each is cut back this many widths from the contact,
     // continued to where its signal meets the other's, and on by how much rounded tips overlap.
-    double contactBack = 0.75;
+    double contactBack = 0.9;
     double contactOverlap = 0.18;
     TipParameters tips;
     CentromereParameters centromere;

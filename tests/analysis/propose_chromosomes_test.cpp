@@ -3,6 +3,7 @@
 #include "drawn_spread.h"
 #include "model/measuring_set.h"
 #include "spread_drawing.h"
+#include "spread_generation.h"
 #include "storage/project_file.h"
 #include "view/image_loading.h"
 
@@ -302,6 +303,74 @@ TEST(ProposeChromosomes, TwoChromosomesTouchingTipToTipAtASharpAngleKeepTheirLen
         EXPECT_NEAR(on->length, c.length, 0.05 * c.length);
     }
 }
+
+// Touching pairs of generated spreads, each cut out of its spread with its neighbourhood.
+struct GeneratedPair {
+    unsigned long long seed;
+    const char* condition;
+    int first;
+    int second;
+    double tolerance; // of each one's length
+};
+
+std::string pairName(const ::testing::TestParamInfo<GeneratedPair>& info)
+{
+    return "seed" + std::to_string(info.param.seed) + "_" + std::to_string(info.param.first);
+}
+
+class ProposeGeneratedTouchingPair : public ::testing::TestWithParam<GeneratedPair> {};
+
+TEST_P(ProposeGeneratedTouchingPair, IsSplitWithBothLengthsWithinTheTolerance)
+{
+    const GeneratedPair pair = GetParam();
+    const spread::GeneratedSpread generated = spread::generateSpread(pair.seed, pair.condition);
+    const spread::TrueChromosome& a = generated.chromosomes[static_cast<std::size_t>(pair.first)];
+    const spread::TrueChromosome& b = generated.chromosomes[static_cast<std::size_t>(pair.second)];
+    ASSERT_TRUE(a.touching && a.partner == pair.second);
+    // Only the pair's neighbourhood, so that the test stays quick.
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (const spread::TrueChromosome* c : {&a, &b}) {
+        for (const spread::AxisPoint& p : c->axis) {
+            left = std::min(left, p.x - 2 * c->width);
+            top = std::min(top, p.y - 2 * c->width);
+            right = std::max(right, p.x + 2 * c->width);
+            bottom = std::max(bottom, p.y + 2 * c->width);
+        }
+    }
+    const QRect crop = QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                             QPoint(static_cast<int>(right), static_cast<int>(bottom)))
+                           .intersected(QRect(0, 0, generated.width, generated.height));
+    const ProposalResult result = proposeChromosomes(spread::drawSpread(generated).copy(crop), {});
+    for (const spread::TrueChromosome* c : {&a, &b}) {
+        Polyline truth;
+        for (const spread::AxisPoint& p : c->axis)
+            truth.push_back({p.x - crop.left(), p.y - crop.top()});
+        const auto on = std::ranges::find_if(
+            result.proposals, [&](const Proposal& p) { return axisDistance(p.axis, truth) < c->width / 2; });
+        ASSERT_NE(on, result.proposals.end()) << "the chromosome of " << c->length << " px";
+        EXPECT_NEAR(on->length, c->length, pair.tolerance * c->length);
+    }
+}
+
+// Tip to tip at a gentle corner where both bend: the axis turns there little more than along
+// them, but one's rounded cap ends against the other's side, so the width steps down as steeply
+// as a cap ends.
+INSTANTIATE_TEST_SUITE_P(GentleCorners, ProposeGeneratedTouchingPair,
+                         ::testing::Values(GeneratedPair{15004, "large", 25, 28, 0.05},
+                                           GeneratedPair{15000, "large", 6, 43, 0.05}),
+                         pairName);
+
+// A tip against the other's side as a T: the stem ends where its tip dips into the other's
+// outline, as deep as such tips dip, not short of it; both lengths right (within 2 %).
+INSTANTIATE_TEST_SUITE_P(TipsAgainstASide, ProposeGeneratedTouchingPair,
+                         ::testing::Values(GeneratedPair{11001, "touching", 14, 52, 0.02},
+                                           GeneratedPair{17003, "uneven", 25, 16, 0.02}),
+                         pairName);
+
+// Tip to tip at a right angle or sharper: near the contact the medial line rounds the corner off
+// over about a width, so each must be cut back that far before it is continued along its own course.
+INSTANTIATE_TEST_SUITE_P(SharpCorners, ProposeGeneratedTouchingPair,
+                         ::testing::Values(GeneratedPair{16003, "noisy", 25, 33, 0.05}), pairName);
 
 TEST(ProposeChromosomes, ASeedPicksTheChromosomeUnderIt)
 {
