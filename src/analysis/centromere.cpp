@@ -45,14 +45,20 @@ Constriction findCentromere(const WidthProfile& profile, double length, double w
     if (profile.width.size() < 3 || width <= 0)
         return found;
     const double step = profile.along.size() > 1 ? profile.along[1] - profile.along[0] : 1.0;
-    const std::vector<double> widths =
-        smoothedValues(profile.width, std::max(0.5, parameters.smoothing * width / step));
+    const double sigma = std::max(0.5, parameters.smoothing * width / step);
+    const std::vector<double> widths = smoothedValues(profile.width, sigma);
+    // The expected shape is smoothed as the profile is: smoothing rounds the caps' steep fall, and
+    // compared with the sharp shape that would look like a constriction just inside each tip.
+    std::vector<double> expected;
+    for (const double along : profile.along)
+        expected.push_back(expectedWidth(std::min(along, length - along), width));
+    expected = smoothedValues(expected, sigma);
     std::vector<double> ratios;
     std::vector<std::size_t> places;
     for (std::size_t i = 0; i < widths.size(); ++i) {
         const double fromTip = std::min(profile.along[i], length - profile.along[i]);
         if (fromTip >= parameters.tipExclusion * width) {
-            ratios.push_back(widths[i] / expectedWidth(fromTip, width));
+            ratios.push_back(widths[i] / expected[i]);
             places.push_back(i);
         }
     }

@@ -8,7 +8,7 @@ namespace kg {
 
 struct CentromereParameters {
     // No constriction is looked for closer to a tip than this share of the width.
-    double tipExclusion = 0.15;
+    double tipExclusion = 0.08;
     // The width profile's smoothing, as a share of the width.
     double smoothing = 0.12;
     // The least narrowing, as a share of the width, that counts as the primary constriction.

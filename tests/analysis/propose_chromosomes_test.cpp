@@ -372,6 +372,50 @@ INSTANTIATE_TEST_SUITE_P(TipsAgainstASide, ProposeGeneratedTouchingPair,
 INSTANTIATE_TEST_SUITE_P(SharpCorners, ProposeGeneratedTouchingPair,
                          ::testing::Values(GeneratedPair{16003, "noisy", 25, 33, 0.05}), pairName);
 
+// Isolated chromosomes of generated spreads, each proposed at a seed on its middle.
+struct GeneratedChromosome {
+    unsigned long long seed;
+    const char* condition;
+    int index;
+};
+
+std::string chromosomeName(const ::testing::TestParamInfo<GeneratedChromosome>& info)
+{
+    return "seed" + std::to_string(info.param.seed) + "_" + std::to_string(info.param.index);
+}
+
+class ProposeGeneratedChromosome : public ::testing::TestWithParam<GeneratedChromosome> {};
+
+TEST_P(ProposeGeneratedChromosome, HasItsCentromereRight)
+{
+    const GeneratedChromosome chromosome = GetParam();
+    const spread::GeneratedSpread generated = spread::generateSpread(chromosome.seed, chromosome.condition);
+    const spread::TrueChromosome& c = generated.chromosomes[static_cast<std::size_t>(chromosome.index)];
+    ASSERT_TRUE(!c.touching && !c.crossing);
+    Polyline truth;
+    for (const spread::AxisPoint& p : c.axis)
+        truth.push_back({p.x, p.y});
+    // On the whole spread, which gives the scale the chromosome is measured against.
+    ProposalRequest request;
+    request.seeds = {pointAlong(truth, c.length / 2)};
+    const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), request);
+    const auto on = std::ranges::find_if(
+        result.proposals, [&](const Proposal& p) { return axisDistance(p.axis, truth) < c.width / 2; });
+    ASSERT_NE(on, result.proposals.end());
+    ASSERT_TRUE(on->centromere.has_value());
+    EXPECT_LT(distance(*on->centromere, pointAlong(truth, c.centromereAt)), std::max(3.0, 0.05 * c.length));
+}
+
+// Blurred and noisy, the centromere of a subtelocentric chromosome inside its rounded cap: the width
+// profile is smoothed, which rounds the cap's steep fall off, so it is compared with the cap's shape
+// smoothed alike, not with the sharp one that would put a constriction just inside the tip.
+INSTANTIATE_TEST_SUITE_P(NearATipOutOfFocus, ProposeGeneratedChromosome,
+                         ::testing::Values(GeneratedChromosome{16003, "noisy", 13},
+                                           GeneratedChromosome{16004, "noisy", 29},
+                                           GeneratedChromosome{16004, "noisy", 36},
+                                           GeneratedChromosome{16006, "noisy", 20}),
+                         chromosomeName);
+
 TEST(ProposeChromosomes, ASeedPicksTheChromosomeUnderIt)
 {
     const DrawnChromosome left{{60, 100}, 90, 0, 160, 16, 0.4};
