@@ -37,6 +37,8 @@ struct AxisParameters {
     // much (radians) over a width either side, and this many times more than its median turn.
     double cornerTurn = 0.6;
     double cornerContrast = 3;
+    // Neither is looked for within this many widths of a junction the axis runs through.
+    double junctionReach = 1.2;
     // So is a gentler one, turning by `stepTurn`, where the width steps down by `stepDrop`
     // widths within `stepSide` widths on one side: a rounded cap ending against the other's side.
     double stepTurn = 0.35;
