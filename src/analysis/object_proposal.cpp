@@ -126,20 +126,22 @@ std::optional<double> cornerAt(const Polyline& axis, double length, double width
     }
     if (turns.size() < 3)
         return std::nullopt;
-    std::size_t sharpest = 0;
+    // Both sides long enough to be chromosomes: a shorter one would be dropped, and the other lose it.
+    std::optional<std::size_t> sharpest;
     for (std::size_t i = 0; i < turns.size(); ++i) {
         if (!excluded.contains(places[i]) &&
-            (excluded.contains(places[sharpest]) || turns[i] > turns[sharpest]))
+            std::min(places[i], length - places[i]) >= parameters.shortest * width &&
+            (!sharpest || turns[i] > turns[*sharpest]))
             sharpest = i;
     }
-    if (excluded.contains(places[sharpest]))
+    if (!sharpest)
         return std::nullopt;
     std::vector<double> sorted = turns;
     std::ranges::nth_element(sorted, sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2));
-    if (turns[sharpest] < parameters.cornerTurn ||
-        turns[sharpest] < parameters.cornerContrast * sorted[sorted.size() / 2])
+    if (turns[*sharpest] < parameters.cornerTurn ||
+        turns[*sharpest] < parameters.cornerContrast * sorted[sorted.size() / 2])
         return std::nullopt;
-    return places[sharpest];
+    return places[*sharpest];
 }
 
 // Where two bent chromosomes touch tip to tip at a gentle corner, their tips side by side: the axis
