@@ -15,6 +15,32 @@ namespace kg {
 
 namespace {
 
+// A stretch of the axis, from `from` to `to` pixels along it; none when `to` < `from`.
+struct Span {
+    double from = 0;
+    double to = -1;
+    bool contains(double along) const { return along >= from && along <= to; }
+};
+
+// Where the axis passes within `reach` of a junction's centre: there the other chromosome's
+// outline widens it and its own medial line bends, which makes false necks and corners.
+Span spanNear(const Polyline& axis, const std::optional<PointF>& junction, double reach)
+{
+    Span span{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    if (!junction)
+        return span;
+    double along = 0;
+    for (std::size_t i = 0; i < axis.size(); ++i) {
+        if (i > 0)
+            along += std::hypot(axis[i].x - axis[i - 1].x, axis[i].y - axis[i - 1].y);
+        if (std::hypot(axis[i].x - junction->x, axis[i].y - junction->y) < reach) {
+            span.from = std::min(span.from, along);
+            span.to = std::max(span.to, along);
+        }
+    }
+    return span;
+}
+
 // How regular the width is away from the tips: 1 for an even chromosome, less for one whose
 // outline swells or pinches in more places than its centromere.
 double regularity(const WidthProfile& profile, double length, double width)
@@ -36,7 +62,7 @@ double regularity(const WidthProfile& profile, double length, double width)
 // Where two chromosomes touch tip to tip along the axis: a neck far narrower than any
 // centromere, or one whose sides rise as steeply as two rounded caps do, where a centromere's
 // constriction narrows and widens gently over a width.
-std::optional<double> neckAt(const WidthProfile& profile, double length, double width,
+std::optional<double> neckAt(const WidthProfile& profile, double length, double width, const Span& excluded,
                              const AxisParameters& parameters)
 {
     std::optional<double> neck;
@@ -49,7 +75,8 @@ std::optional<double> neckAt(const WidthProfile& profile, double length, double 
         const auto at = static_cast<std::size_t>(i);
         const double fromTip = std::min(profile.along[at], length - profile.along[at]);
         const double here = profile.width[at];
-        if (fromTip < parameters.shortest * width / 2 || here > parameters.neckCandidate * width)
+        if (fromTip < parameters.shortest * width / 2 || here > parameters.neckCandidate * width ||
+            excluded.contains(profile.along[at]))
             continue;
         if (here < narrowest) {
             narrowest = here;
@@ -87,7 +114,7 @@ double turnAround(const Polyline& axis, double along, double span)
 
 // Where two chromosomes touch tip to tip at an angle: a corner, the axis turning there far more
 // than along the rest of it, where a bent chromosome turns evenly.
-std::optional<double> cornerAt(const Polyline& axis, double length, double width,
+std::optional<double> cornerAt(const Polyline& axis, double length, double width, const Span& excluded,
                                const AxisParameters& parameters)
 {
     std::vector<double> turns;
@@ -99,13 +126,22 @@ std::optional<double> cornerAt(const Polyline& axis, double length, double width
     }
     if (turns.size() < 3)
         return std::nullopt;
-    const auto sharpest = static_cast<std::size_t>(std::ranges::max_element(turns) - turns.begin());
+    // Both sides long enough to be chromosomes: a shorter one would be dropped, and the other lose it.
+    std::optional<std::size_t> sharpest;
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        if (!excluded.contains(places[i]) &&
+            std::min(places[i], length - places[i]) >= parameters.shortest * width &&
+            (!sharpest || turns[i] > turns[*sharpest]))
+            sharpest = i;
+    }
+    if (!sharpest)
+        return std::nullopt;
     std::vector<double> sorted = turns;
     std::ranges::nth_element(sorted, sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2));
-    if (turns[sharpest] < parameters.cornerTurn ||
-        turns[sharpest] < parameters.cornerContrast * sorted[sorted.size() / 2])
+    if (turns[*sharpest] < parameters.cornerTurn ||
+        turns[*sharpest] < parameters.cornerContrast * sorted[sorted.size() / 2])
         return std::nullopt;
-    return places[sharpest];
+    return places[*sharpest];
 }
 
 // Where two bent chromosomes touch tip to tip at a gentle corner, their tips side by side: the axis
@@ -200,22 +236,24 @@ std::vector<Polyline> splitAtContact(const Polyline& axis, double split, const O
 }
 
 // The proposals along one medial path of the object: one, or two where chromosomes touch tip to tip.
-// `throughJunction`: the path crosses an X's or a T's junction.
+// `junction`: the centre of an X's or a T's junction the path crosses.
 // A corner is looked for over `medialWidth`, the object's width along its medial line: twice its
 // largest half-width, taken where the object swells or two chromosomes meet, spans too much of a small one.
 std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& signal, double width,
-                                     double medialWidth, bool throughJunction,
+                                     double medialWidth, const std::optional<PointF>& junction,
                                      const AxisParameters& parameters)
 {
     const Polyline medial = smoothed(resampled(path, 1.0), std::max(1.0, parameters.smoothing * width));
     const Polyline axis = resampled(axisToTips(medial, signal, width, parameters.tips), 1.0);
     const double length = arcLength(axis);
     const WidthProfile profile = widthProfile(axis, signal, width);
-    std::optional<double> split = neckAt(profile, length, typicalWidthOf(profile, length, width), parameters);
+    const Span crossed = spanNear(axis, junction, parameters.junctionReach * width);
+    std::optional<double> split =
+        neckAt(profile, length, typicalWidthOf(profile, length, width), crossed, parameters);
     if (!split)
-        split = cornerAt(axis, length, medialWidth, parameters);
+        split = cornerAt(axis, length, medialWidth, crossed, parameters);
     // Through a junction the overlap widens the axis and bends it: no step there means a contact.
-    if (!split && !throughJunction)
+    if (!split && !junction)
         split = steppedCornerAt(axis, profile, length, typicalWidthOf(profile, length, width), medialWidth,
                                 parameters);
     std::vector<Polyline> pieces{axis};
@@ -266,7 +304,7 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
                    2 * object.halfWidth);
     std::vector<Polyline> axes;
     std::optional<Polyline> stem;
-    bool paired = false;
+    std::optional<PointF> junction;
     double width = 2 * object.halfWidth;
     // Where chromosomes cross, the object is wider than either: its branches are measured
     // against the width along its medial line, no wider than the spread's, so that a short arm
@@ -279,7 +317,7 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
         if (paths.through.empty() && paths.arms == 4)
             return {};
         if (!paths.through.empty()) {
-            paired = true;
+            junction = paths.centre;
             width = branchWidth;
             axes = std::move(paths.through);
             stem = std::move(paths.stem);
@@ -291,7 +329,7 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
         axes.push_back(path.points);
     std::vector<Proposal> proposals;
     for (const Polyline& axis : axes) {
-        for (Proposal& proposal : proposalsAlong(axis, signal, width, branchWidth, paired, parameters))
+        for (Proposal& proposal : proposalsAlong(axis, signal, width, branchWidth, junction, parameters))
             proposals.push_back(std::move(proposal));
     }
     if (stem && !axes.empty()) {

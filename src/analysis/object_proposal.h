@@ -34,9 +34,12 @@ struct AxisParameters {
     double neckRise = 0.2;
     double neckSide = 0.3;
     // A corner where chromosomes touch tip to tip at an angle: the axis turns by at least this
-    // much (radians) over a width either side, and this many times more than its median turn.
+    // much (radians) over a width either side, and this many times more than its median turn
+    // (small chromosomes, bent near the tips that touch, turn over a width by 0.3 and more).
     double cornerTurn = 0.6;
-    double cornerContrast = 3;
+    double cornerContrast = 2.3;
+    // Neither is looked for within this many widths of a junction the axis runs through.
+    double junctionReach = 1.2;
     // So is a gentler one, turning by `stepTurn`, where the width steps down by `stepDrop`
     // widths within `stepSide` widths on one side: a rounded cap ending against the other's side.
     double stepTurn = 0.35;

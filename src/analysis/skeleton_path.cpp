@@ -163,6 +163,7 @@ JunctionPaths crossingPaths(const BytePlane& skeleton, int left, int top, double
         ways.push_back(pathBetween(skeleton, fromCentre, end, left, top));
         std::ranges::reverse(ways.back());
     }
+    paths.centre = ways.front().front();
     std::vector<std::vector<PointF>> arms;
     for (std::size_t k = 0; k < ways.size(); ++k) {
         std::size_t fork = 0;

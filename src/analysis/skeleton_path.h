@@ -26,7 +26,8 @@ struct JunctionPaths {
     std::vector<std::vector<PointF>> through; // from free end to free end
     // A chromosome whose tip lies against another's side, as a T: from the junction out to its free end.
     std::optional<std::vector<PointF>> stem;
-    int arms = 0; // the long branches found, paired or not
+    int arms = 0;  // the long branches found, paired or not
+    PointF centre; // the junction's, in the image
 };
 
 // Two chromosomes crossing as an X, or one whose tip touches the other's side as a T: a skeleton

@@ -304,13 +304,15 @@ TEST(ProposeChromosomes, TwoChromosomesTouchingTipToTipAtASharpAngleKeepTheirLen
     }
 }
 
-// Touching pairs of generated spreads, each cut out of its spread with its neighbourhood.
+// Touching pairs of generated spreads, each cut out of its spread with its neighbourhood, or
+// proposed at clicks on the two in the whole spread.
 struct GeneratedPair {
     unsigned long long seed;
     const char* condition;
     int first;
     int second;
     double tolerance; // of each one's length
+    bool wholeSpread = false;
 };
 
 std::string pairName(const ::testing::TestParamInfo<GeneratedPair>& info)
@@ -337,10 +339,17 @@ TEST_P(ProposeGeneratedTouchingPair, IsSplitWithBothLengthsWithinTheTolerance)
             bottom = std::max(bottom, p.y + 2 * c->width);
         }
     }
-    const QRect crop = QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
-                             QPoint(static_cast<int>(right), static_cast<int>(bottom)))
-                           .intersected(QRect(0, 0, generated.width, generated.height));
-    const ProposalResult result = proposeChromosomes(spread::drawSpread(generated).copy(crop), {});
+    const QRect whole(0, 0, generated.width, generated.height);
+    const QRect crop = pair.wholeSpread ? whole
+                                        : QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                                                QPoint(static_cast<int>(right), static_cast<int>(bottom)))
+                                              .intersected(whole);
+    ProposalRequest request;
+    if (pair.wholeSpread) {
+        for (const spread::TrueChromosome* c : {&a, &b})
+            request.seeds.push_back({c->axis[c->axis.size() / 2].x, c->axis[c->axis.size() / 2].y});
+    }
+    const ProposalResult result = proposeChromosomes(spread::drawSpread(generated).copy(crop), request);
     for (const spread::TrueChromosome* c : {&a, &b}) {
         Polyline truth;
         for (const spread::AxisPoint& p : c->axis)
@@ -366,6 +375,12 @@ INSTANTIATE_TEST_SUITE_P(TipsAgainstASide, ProposeGeneratedTouchingPair,
                          ::testing::Values(GeneratedPair{11001, "touching", 14, 52, 0.02},
                                            GeneratedPair{17003, "uneven", 25, 16, 0.02}),
                          pairName);
+
+// The same T in its whole spread: the side runs on through the junction there too, not cut at a
+// corner or false neck where the stem's outline widens and bends it (which loses a fifth of it).
+// There the stem's tip is taken a little shorter than on the crop: within 5 %.
+INSTANTIATE_TEST_SUITE_P(TipsAgainstASideInTheWholeSpread, ProposeGeneratedTouchingPair,
+                         ::testing::Values(GeneratedPair{17003, "uneven", 25, 16, 0.05, true}), pairName);
 
 // Tip to tip at a right angle or sharper: near the contact the medial line rounds the corner off
 // over about a width, so each must be cut back that far before it is continued along its own course.
