@@ -24,12 +24,10 @@ double edgeSpread(const Polyline& axis, const ObjectSignal& signal, double width
     std::vector<double> values(static_cast<std::size_t>(2 * half + 1));
     std::vector<double> spreads;
     for (double along = width; along <= length - width; along += sectionStep) {
-        const PointF before = pointAlong(axis, along - normalChord);
-        const PointF after = pointAlong(axis, along + normalChord);
-        const double size = std::hypot(after.x - before.x, after.y - before.y);
-        if (size == 0)
+        const std::optional<PointF> sectionNormal = normalAlong(axis, along, normalChord);
+        if (!sectionNormal)
             continue;
-        const PointF normal{-(after.y - before.y) / size, (after.x - before.x) / size};
+        const PointF normal = *sectionNormal;
         const PointF centre = pointAlong(axis, along);
         for (int k = -half; k <= half; ++k)
             values[static_cast<std::size_t>(k + half)] =

@@ -49,6 +49,16 @@ PointF pointAlong(const Polyline& line, double along)
     return line.back();
 }
 
+std::optional<PointF> normalAlong(const Polyline& line, double along, double chord)
+{
+    const PointF before = pointAlong(line, along - chord);
+    const PointF after = pointAlong(line, along + chord);
+    const double size = std::hypot(after.x - before.x, after.y - before.y);
+    if (size == 0)
+        return std::nullopt;
+    return PointF{-(after.y - before.y) / size, (after.x - before.x) / size};
+}
+
 Polyline part(const Polyline& line, double from, double to)
 {
     Polyline result;

@@ -2,6 +2,7 @@
 
 #include "platform/surface.h"
 
+#include <optional>
 #include <vector>
 
 namespace kg {
@@ -12,6 +13,10 @@ double arcLength(const Polyline& line);
 
 // The point `along` pixels from the first point, clamped to the ends.
 PointF pointAlong(const Polyline& line, double along);
+
+// The unit normal of the line at `along`, taken over the chord from `along - chord` to
+// `along + chord`; none where that chord has no length.
+std::optional<PointF> normalAlong(const Polyline& line, double along, double chord);
 
 // The stretch of the line from `from` to `to` pixels along it, about a pixel between its points.
 Polyline part(const Polyline& line, double from, double to);

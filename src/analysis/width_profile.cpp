@@ -64,14 +64,11 @@ WidthProfile widthProfile(const Polyline& axis, const ObjectSignal& signal, doub
     const double chord = std::max(1.0, width / 4);
     std::vector<double> values;
     for (double along = 0; along <= length; along += step) {
-        const PointF before = pointAlong(axis, along - chord);
-        const PointF after = pointAlong(axis, along + chord);
-        const double size = std::hypot(after.x - before.x, after.y - before.y);
-        if (size == 0)
+        const std::optional<PointF> normal = normalAlong(axis, along, chord);
+        if (!normal)
             continue;
-        const PointF normal{-(after.y - before.y) / size, (after.x - before.x) / size};
         profile.along.push_back(along);
-        profile.width.push_back(sectionWidth(pointAlong(axis, along), normal, signal, width, values));
+        profile.width.push_back(sectionWidth(pointAlong(axis, along), *normal, signal, width, values));
     }
     return profile;
 }
