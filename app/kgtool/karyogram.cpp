@@ -10,7 +10,6 @@
 #include "figures/karyogram_file.h"
 #include "figures/karyogram_layout.h"
 #include "model/karyotype.h"
-#include "storage/project_file.h"
 #include "view/image_loading.h"
 
 #include <charconv>
@@ -91,11 +90,8 @@ int karyogram(const std::vector<std::string>& arguments)
         return usageError;
     }
     MeasuringSet set;
-    try {
-        set = readProjectSet(options.project);
-    } catch (const FormatError& error) {
-        return refuseFile(problemsOpeningFileMessage(), error);
-    }
+    if (!readProjectOrRefuse(options.project, set))
+        return refused;
     const std::optional<CellGrouping> grouping =
         projectGrouping(options.grouping, "karyogram", options.project, set);
     if (!grouping)

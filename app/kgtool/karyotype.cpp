@@ -1,13 +1,12 @@
 #include "kgtool/arguments.h"
 #include "kgtool/project_grouping.h"
+#include "kgtool/project_loading.h"
 #include "kgtool/subcommand.h"
 #include "kgtool/tool_output.h"
 
-#include "commands/file_messages.h"
 #include "model/karyotype.h"
 #include "reports/karyotype_export.h"
 #include "storage/json_writer.h"
-#include "storage/project_file.h"
 #include "storage/save_file.h"
 
 #include <charconv>
@@ -196,11 +195,8 @@ int karyotype(const std::vector<std::string>& arguments)
     for (const std::string& project : options.projects) {
         // Only the lengths count, so a points list that is missing here refuses nothing.
         MeasuringSet set;
-        try {
-            set = readProjectSet(project);
-        } catch (const FormatError& error) {
-            return refuseFile(problemsOpeningFileMessage(), error);
-        }
+        if (!readProjectOrRefuse(project, set))
+            return refused;
         std::optional<CellGrouping> grouping = projectGrouping(options.grouping, "karyotype", project, set);
         if (!grouping)
             return refused;

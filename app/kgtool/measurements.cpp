@@ -1,11 +1,10 @@
+#include "kgtool/project_loading.h"
 #include "kgtool/subcommand.h"
 #include "kgtool/tool_output.h"
 
-#include "commands/file_messages.h"
 #include "model/measurement_table.h"
 #include "reports/measurement_text.h"
 #include "storage/json_writer.h"
-#include "storage/project_file.h"
 
 #include <iostream>
 
@@ -109,11 +108,8 @@ int measurements(const std::vector<std::string>& arguments)
         return usageError;
     }
     MeasuringSet set;
-    try {
-        set = readProjectSet(project);
-    } catch (const FormatError& error) {
-        return refuseFile(problemsOpeningFileMessage(), error);
-    }
+    if (!readProjectOrRefuse(project, set))
+        return refused;
     const MeasurementTable table = measurementTable(set);
     std::cout << (csv ? measurementsCsv(table) : measurementsJson(table));
     return succeeded;

@@ -1,13 +1,12 @@
 #include "kgtool/arguments.h"
 #include "kgtool/project_grouping.h"
+#include "kgtool/project_loading.h"
 #include "kgtool/subcommand.h"
 #include "kgtool/tool_output.h"
 
-#include "commands/file_messages.h"
 #include "model/homologue_matching.h"
 #include "storage/groups_file.h"
 #include "storage/json_writer.h"
-#include "storage/project_file.h"
 
 #include <charconv>
 #include <iostream>
@@ -85,11 +84,8 @@ int pair(const std::vector<std::string>& arguments)
         return usageError;
     }
     MeasuringSet set;
-    try {
-        set = readProjectSet(options.project);
-    } catch (const FormatError& error) {
-        return refuseFile(problemsOpeningFileMessage(), error);
-    }
+    if (!readProjectOrRefuse(options.project, set))
+        return refused;
     const std::vector<SuggestedGroup> groups = suggestPairing(
         pairingCandidates(set, projectBandProfiles("pair", options.project, set)), options.ploidy);
     if (!options.output.empty()) {

@@ -1,5 +1,8 @@
 #include "kgtool/project_loading.h"
 
+#include "kgtool/tool_output.h"
+
+#include "commands/file_messages.h"
 #include "platform/app_error.h"
 #include "platform/file_name_of.h"
 #include "storage/file_bytes.h"
@@ -34,6 +37,17 @@ std::string namedPointsPath(const std::string& named, const std::string& project
 }
 
 } // namespace
+
+bool readProjectOrRefuse(const std::string& path, MeasuringSet& set)
+{
+    try {
+        set = readProjectSet(path);
+        return true;
+    } catch (const FormatError& error) {
+        refuseFile(problemsOpeningFileMessage(), error);
+        return false;
+    }
+}
 
 LoadedProject loadProject(const std::string& projectPath, const std::string& pointsPath)
 {

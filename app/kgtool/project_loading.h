@@ -14,6 +14,10 @@ namespace kg::tool {
 // ("C:\\Karyo\\Points\\types.pnt"). Throws FileNotFoundError naming both places.
 std::string fileOfProject(const std::string& named, const std::string& projectPath);
 
+// Reads the set of the project at `path` into `set`; false, with the program's message and the
+// reader's reason on standard error, for a file that is not a project.
+bool readProjectOrRefuse(const std::string& path, MeasuringSet& set);
+
 // A project as opening it leaves the set, with the types of its points list (`pointsPath`,
 // or, when empty, the list the project names, found where it says or else by its file name
 // beside the project). Throws FormatError for a file
