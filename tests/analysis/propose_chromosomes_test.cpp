@@ -240,6 +240,36 @@ TEST(ProposeChromosomes, ChromosomesCrossingAsAnXKeepTheirOwnWidthAndCentromere)
     }
 }
 
+TEST(ProposeChromosomes, ACentromereHiddenInTheOverlapOfAnXIsFoundThereWithALowerConfidence)
+{
+    // In this generated spread three chromosomes cross others at their centromeres: no outline
+    // shows those constrictions, but across the overlap they narrow where the stains add up.
+    const spread::GeneratedSpread generated = spread::generateSpread(17003, "uneven");
+    const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
+    for (const std::size_t index : {1u, 32u, 34u}) {
+        const spread::TrueChromosome& truth = generated.chromosomes[index];
+        Polyline axis;
+        for (const spread::AxisPoint point : truth.axis)
+            axis.push_back({point.x, point.y});
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return axisDistance(p.axis, axis) < truth.width / 4;
+        });
+        ASSERT_NE(on, result.proposals.end()) << index;
+        ASSERT_TRUE(on->centromere.has_value()) << index;
+        // Along the axis: where the proposal's axis passes the true centromere.
+        const PointF centromere = pointAlong(axis, truth.centromereAt);
+        double passes = 0;
+        for (double along = 0; along <= on->length; along += 0.25) {
+            if (distance(pointAlong(on->axis, along), centromere) <
+                distance(pointAlong(on->axis, passes), centromere))
+                passes = along;
+        }
+        EXPECT_NEAR(on->centromereAt, passes, std::max(3.0, 0.05 * truth.length)) << index;
+        // Less sure than of a constriction in sight, and below what a batch accepts unseen.
+        EXPECT_LT(on->confidence, 0.5) << index;
+    }
+}
+
 TEST(ProposeChromosomes, TwoChromosomesTouchingTipToTipNearlyInALineAreSplitAtTheContact)
 {
     // Their rounded tips overlap by a quarter width: a neck about as narrow as a centromere, but
