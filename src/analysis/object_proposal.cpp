@@ -327,8 +327,9 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
     // of a small X still counts.
     const double branchWidth = std::min({width, typicalWidth, medialWidth(object, skeleton)});
     if (path.longestSpur > parameters.longestSpur * branchWidth) {
-        JunctionPaths paths = crossingPaths(skeleton, object.left, object.top, branchWidth,
-                                            parameters.crossingBranch * branchWidth, parameters.pairing);
+        JunctionPaths paths = crossingPaths(
+            skeleton, object.left, object.top, branchWidth, parameters.crossingBranch * branchWidth,
+            parameters.crossingFourthBranch * branchWidth, parameters.pairing);
         // Four arms beyond pairing are an X whose chromosomes no one could tell apart here.
         if (paths.through.empty() && paths.arms == 4)
             return {};

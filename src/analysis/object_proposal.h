@@ -21,6 +21,9 @@ struct AxisParameters {
     // An X's four arms are each at least this long, in widths: a chromosome crossing another a
     // width and a half from its tip still leaves an arm that long beyond the other's outline.
     double crossingBranch = 0.6;
+    // Its fourth arm may leave the path of the others for only this long, when it pairs: crossing
+    // at a shallow angle, two arms' skeletons run as one beyond the overlap.
+    double crossingFourthBranch = 0.3;
     ArmPairingParameters pairing;
     // Where a tip touches another chromosome's side, it ends this many widths off the other's axis.
     double touchingReach = 0.15;

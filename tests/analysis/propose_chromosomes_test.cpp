@@ -205,6 +205,31 @@ TEST(ProposeChromosomes, AnXWhosePairingIsOnlyNarrowlyTheStraightestGivesBothAxe
     }
 }
 
+TEST(ProposeChromosomes, AnXWhoseFourthArmPartsFromAnotherOnlyNearItsTipGivesBothAxesWhole)
+{
+    // In these generated spreads chromosomes cross at shallow angles: beyond the overlap two arms'
+    // skeletons run as one, and one arm branches off only near its tip. Taken for a T, the crossing
+    // chromosome lost the arm beyond the other.
+    struct Crossed {
+        unsigned long long seed;
+        const char* condition;
+        std::size_t index;
+    };
+    for (const Crossed crossed : {Crossed{18002, "mixed", 18}, Crossed{13000, "fluorescence", 44}}) {
+        const spread::GeneratedSpread generated = spread::generateSpread(crossed.seed, crossed.condition);
+        const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
+        const spread::TrueChromosome& truth = generated.chromosomes[crossed.index];
+        Polyline axis;
+        for (const spread::AxisPoint point : truth.axis)
+            axis.push_back({point.x, point.y});
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return axisDistance(p.axis, axis) < truth.width / 4;
+        });
+        ASSERT_NE(on, result.proposals.end()) << crossed.seed;
+        EXPECT_NEAR(on->length, truth.length, 0.02 * truth.length) << crossed.seed;
+    }
+}
+
 TEST(ProposeChromosomes, ChromosomesCrossingAsAnXKeepTheirOwnWidthAndCentromere)
 {
     // Near the overlap the other chromosome lies across each axis beyond a gap: it widens neither,
