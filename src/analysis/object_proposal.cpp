@@ -187,7 +187,7 @@ std::optional<Proposal> measuredProposal(Polyline axis, const ObjectSignal& sign
     Span crossed;
     WidthProfile throughOverlap = profile;
     if (junction) {
-        crossed = spanNear(axis, junction, parameters.junctionReach * width);
+        crossed = spanNear(axis, junction, parameters.overlapReach * width);
         measureThroughOverlap(throughOverlap, axis, signal, measuredWidth, crossed.from, crossed.to);
     }
     const Constriction constriction =

@@ -41,8 +41,11 @@ struct AxisParameters {
     // (small chromosomes, bent near the tips that touch, turn over a width by 0.3 and more).
     double cornerTurn = 0.6;
     double cornerContrast = 2.3;
-    // Neither is looked for within this many widths of a junction the axis runs through.
-    double junctionReach = 1.2;
+    // Neither is looked for within this many widths of a junction the axis runs through: where
+    // chromosomes cross at a shallow angle, the overlap widens and bends the axis that far.
+    double junctionReach = 1.6;
+    // A constriction hidden in an X's overlap is looked for within this many widths of its centre.
+    double overlapReach = 1.2;
     // So is a gentler one, turning by `stepTurn`, where the width steps down by `stepDrop`
     // widths within `stepSide` widths on one side: a rounded cap ending against the other's side.
     double stepTurn = 0.35;

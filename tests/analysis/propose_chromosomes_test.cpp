@@ -230,6 +230,34 @@ TEST(ProposeChromosomes, AnXWhoseFourthArmPartsFromAnotherOnlyNearItsTipGivesBot
     }
 }
 
+TEST(ProposeChromosomes, AnXOfLongChromosomesCrossingAtAShallowAngleIsNotCutBesideTheOverlap)
+{
+    // In this generated spread long chromosomes cross others at shallow angles: the overlap, and
+    // the bend and widening it gives each axis, reach beyond a width and a half of the junction's
+    // centre, where they had cut the longer one in two. Proposed at a click on each.
+    const spread::GeneratedSpread generated = spread::generateSpread(15004, "large");
+    const std::vector<std::size_t> indices{10, 16, 38};
+    std::vector<Polyline> axes;
+    ProposalRequest request;
+    for (const std::size_t index : indices) {
+        const spread::TrueChromosome& truth = generated.chromosomes[index];
+        ASSERT_TRUE(truth.crossing);
+        axes.emplace_back();
+        for (const spread::AxisPoint point : truth.axis)
+            axes.back().push_back({point.x, point.y});
+        request.seeds.push_back(pointAlong(axes.back(), truth.length / 4));
+    }
+    const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), request);
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        const spread::TrueChromosome& truth = generated.chromosomes[indices[k]];
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return axisDistance(p.axis, axes[k]) < truth.width / 4;
+        });
+        ASSERT_NE(on, result.proposals.end()) << indices[k];
+        EXPECT_NEAR(on->length, truth.length, 0.02 * truth.length) << indices[k];
+    }
+}
+
 TEST(ProposeChromosomes, ChromosomesCrossingAsAnXKeepTheirOwnWidthAndCentromere)
 {
     // Near the overlap the other chromosome lies across each axis beyond a gap: it widens neither,
