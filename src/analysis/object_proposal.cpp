@@ -1,6 +1,7 @@
 #include "analysis/object_proposal.h"
 
 #include "analysis/edge_spread.h"
+#include "analysis/hidden_centromere.h"
 #include "analysis/skeleton_path.h"
 #include "analysis/thinning.h"
 #include "analysis/width_profile.h"
@@ -174,14 +175,24 @@ std::optional<double> steppedCornerAt(const Polyline& axis, const WidthProfile& 
 
 // The proposal on an axis that reaches its tips: its width, centromere and confidence.
 std::optional<Proposal> measuredProposal(Polyline axis, const ObjectSignal& signal, double width,
-                                         const AxisParameters& parameters)
+                                         const AxisParameters& parameters,
+                                         const std::optional<PointF>& junction = std::nullopt)
 {
     const double length = arcLength(axis);
     const WidthProfile profile = widthProfile(axis, signal, width);
     const double measuredWidth = typicalWidthOf(profile, length, width);
     if (length < parameters.shortest * measuredWidth)
         return std::nullopt;
-    const Constriction constriction = findCentromere(profile, length, measuredWidth, parameters.centromere);
+    // Where the chromosome crosses another, a constriction may lie hidden in the overlap.
+    Span crossed;
+    WidthProfile throughOverlap = profile;
+    if (junction) {
+        crossed = spanNear(axis, junction, parameters.overlapReach * width);
+        measureThroughOverlap(throughOverlap, axis, signal, measuredWidth, crossed.from, crossed.to);
+    }
+    const Constriction constriction =
+        findCentromere(throughOverlap, length, measuredWidth, parameters.centromere);
+    const bool hidden = constriction.at && crossed.contains(*constriction.at);
 
     Proposal proposal;
     proposal.length = length;
@@ -195,8 +206,12 @@ std::optional<Proposal> measuredProposal(Polyline axis, const ObjectSignal& sign
         }
         proposal.centromereAt = at;
         proposal.centromere = pointAlong(axis, at);
-        certainty = 0.55 + 0.45 * std::clamp((constriction.depth - parameters.centromere.minimumDepth) / 0.12,
-                                             0.0, 1.0);
+        // A constriction only the overlap's density shows is less sure than one in the outline.
+        certainty =
+            hidden
+                ? 0.4
+                : 0.55 + 0.45 * std::clamp((constriction.depth - parameters.centromere.minimumDepth) / 0.12,
+                                           0.0, 1.0);
     } else if (std::tie(axis.back().y, axis.back().x) < std::tie(axis.front().y, axis.front().x)) {
         std::ranges::reverse(axis);
     }
@@ -261,7 +276,8 @@ std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& s
         pieces = splitAtContact(axis, *split, signal, width, parameters);
     std::vector<Proposal> proposals;
     for (Polyline& piece : pieces) {
-        if (std::optional<Proposal> proposal = measuredProposal(std::move(piece), signal, width, parameters))
+        if (std::optional<Proposal> proposal =
+                measuredProposal(std::move(piece), signal, width, parameters, junction))
             proposals.push_back(std::move(*proposal));
     }
     return proposals;
@@ -311,8 +327,9 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
     // of a small X still counts.
     const double branchWidth = std::min({width, typicalWidth, medialWidth(object, skeleton)});
     if (path.longestSpur > parameters.longestSpur * branchWidth) {
-        JunctionPaths paths = crossingPaths(skeleton, object.left, object.top, branchWidth,
-                                            parameters.crossingBranch * branchWidth, parameters.pairing);
+        JunctionPaths paths = crossingPaths(
+            skeleton, object.left, object.top, branchWidth, parameters.crossingBranch * branchWidth,
+            parameters.crossingFourthBranch * branchWidth, parameters.pairing);
         // Four arms beyond pairing are an X whose chromosomes no one could tell apart here.
         if (paths.through.empty() && paths.arms == 4)
             return {};

@@ -21,6 +21,9 @@ struct AxisParameters {
     // An X's four arms are each at least this long, in widths: a chromosome crossing another a
     // width and a half from its tip still leaves an arm that long beyond the other's outline.
     double crossingBranch = 0.6;
+    // Its fourth arm may leave the path of the others for only this long, when it pairs: crossing
+    // at a shallow angle, two arms' skeletons run as one beyond the overlap.
+    double crossingFourthBranch = 0.3;
     ArmPairingParameters pairing;
     // Where a tip touches another chromosome's side, it ends this many widths off the other's axis.
     double touchingReach = 0.15;
@@ -38,8 +41,11 @@ struct AxisParameters {
     // (small chromosomes, bent near the tips that touch, turn over a width by 0.3 and more).
     double cornerTurn = 0.6;
     double cornerContrast = 2.3;
-    // Neither is looked for within this many widths of a junction the axis runs through.
-    double junctionReach = 1.2;
+    // Neither is looked for within this many widths of a junction the axis runs through: where
+    // chromosomes cross at a shallow angle, the overlap widens and bends the axis that far.
+    double junctionReach = 1.6;
+    // A constriction hidden in an X's overlap is looked for within this many widths of its centre.
+    double overlapReach = 1.2;
     // So is a gentler one, turning by `stepTurn`, where the width steps down by `stepDrop`
     // widths within `stepSide` widths on one side: a rounded cap ending against the other's side.
     double stepTurn = 0.35;

@@ -97,23 +97,16 @@ std::vector<PointF> pathBetween(const BytePlane& skeleton, const Walk& from, std
 
 } // namespace
 
-JunctionPaths crossingPaths(const BytePlane& skeleton, int left, int top, double width, double shortestBranch,
-                            const ArmPairingParameters& pairing)
+// The far ends of the longest path and of the branches that leave it for at least `shortest` pixels.
+std::vector<std::size_t> branchEnds(const BytePlane& skeleton, const std::vector<std::size_t>& onPath,
+                                    const Walk& fromPath, double shortest)
 {
-    // The longest path's two ends, and the far ends of the branches that leave it for long.
-    const auto first = std::ranges::find_if(skeleton.values, [](std::uint8_t v) { return v != 0; });
-    if (first == skeleton.values.end())
-        return {};
-    double length = 0;
-    const std::vector<std::size_t> onPath =
-        longestWay(skeleton, static_cast<std::size_t>(first - skeleton.values.begin()), length);
     std::vector<std::size_t> ends{onPath.front(), onPath.back()};
-    const Walk fromPath = walk(skeleton, onPath);
     for (int y = 0; y < skeleton.height; ++y) {
         for (int x = 0; x < skeleton.width; ++x) {
             const std::size_t at = skeleton.index(x, y);
             const double distance = fromPath.distance[at];
-            if (distance == unreached || distance < shortestBranch)
+            if (distance == unreached || distance < shortest)
                 continue;
             bool farthest = true;
             for (int dy = -1; dy <= 1 && farthest; ++dy) {
@@ -128,11 +121,17 @@ JunctionPaths crossingPaths(const BytePlane& skeleton, int left, int top, double
                 ends.push_back(at);
         }
     }
+    return ends;
+}
+
+// The chromosomes through the junction of the branches to `ends`, paired.
+JunctionPaths pathsToEnds(const BytePlane& skeleton, int left, int top, double width,
+                          const std::vector<std::size_t>& ends, const ArmPairingParameters& pairing)
+{
     JunctionPaths paths;
     paths.arms = static_cast<int>(ends.size());
     if (ends.size() != 3 && ends.size() != 4)
         return paths;
-
     // The junction's centre: nearest to all ends at once. An X's skeleton often forks twice, with
     // a short bridge between; the centre lies on it.
     // One walk at a time: a crop can hold a million pixels.
@@ -183,6 +182,31 @@ JunctionPaths crossingPaths(const BytePlane& skeleton, int left, int top, double
         paths.stem = ways[*pairs->leftOver];
     }
     return paths;
+}
+
+JunctionPaths crossingPaths(const BytePlane& skeleton, int left, int top, double width, double shortestBranch,
+                            double shortestFourthBranch, const ArmPairingParameters& pairing)
+{
+    const auto first = std::ranges::find_if(skeleton.values, [](std::uint8_t v) { return v != 0; });
+    if (first == skeleton.values.end())
+        return {};
+    double length = 0;
+    const std::vector<std::size_t> onPath =
+        longestWay(skeleton, static_cast<std::size_t>(first - skeleton.values.begin()), length);
+    const Walk fromPath = walk(skeleton, onPath);
+    const std::vector<std::size_t> ends = branchEnds(skeleton, onPath, fromPath, shortestBranch);
+    // Where one chromosome crosses another at a shallow angle, the skeletons of two of their arms
+    // run as one beyond the overlap and part only near the tips: the fourth arm leaves the longest
+    // path as a short branch. It is one when it makes an X whose arms pair.
+    if (ends.size() == 3) {
+        const std::vector<std::size_t> more = branchEnds(skeleton, onPath, fromPath, shortestFourthBranch);
+        if (more.size() == 4) {
+            JunctionPaths crossing = pathsToEnds(skeleton, left, top, width, more, pairing);
+            if (crossing.through.size() == 2)
+                return crossing;
+        }
+    }
+    return pathsToEnds(skeleton, left, top, width, ends, pairing);
 }
 
 SkeletonPath longestSkeletonPath(const BytePlane& skeleton, int left, int top)

@@ -32,8 +32,9 @@ struct JunctionPaths {
 
 // Two chromosomes crossing as an X, or one whose tip touches the other's side as a T: a skeleton
 // with four (or three) branches of at least `shortestBranch` pixels, paired by how well their
-// directions line up at the junction (see pairArms). Nothing for any other skeleton.
+// directions line up at the junction (see pairArms). Nothing for any other skeleton. An X's fourth
+// arm may leave the others' path for only `shortestFourthBranch` pixels.
 JunctionPaths crossingPaths(const BytePlane& skeleton, int left, int top, double width, double shortestBranch,
-                            const ArmPairingParameters& pairing = {});
+                            double shortestFourthBranch, const ArmPairingParameters& pairing = {});
 
 } // namespace kg

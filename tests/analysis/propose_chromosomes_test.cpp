@@ -205,6 +205,59 @@ TEST(ProposeChromosomes, AnXWhosePairingIsOnlyNarrowlyTheStraightestGivesBothAxe
     }
 }
 
+TEST(ProposeChromosomes, AnXWhoseFourthArmPartsFromAnotherOnlyNearItsTipGivesBothAxesWhole)
+{
+    // In these generated spreads chromosomes cross at shallow angles: beyond the overlap two arms'
+    // skeletons run as one, and one arm branches off only near its tip. Taken for a T, the crossing
+    // chromosome lost the arm beyond the other.
+    struct Crossed {
+        unsigned long long seed;
+        const char* condition;
+        std::size_t index;
+    };
+    for (const Crossed crossed : {Crossed{18002, "mixed", 18}, Crossed{13000, "fluorescence", 44}}) {
+        const spread::GeneratedSpread generated = spread::generateSpread(crossed.seed, crossed.condition);
+        const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
+        const spread::TrueChromosome& truth = generated.chromosomes[crossed.index];
+        Polyline axis;
+        for (const spread::AxisPoint point : truth.axis)
+            axis.push_back({point.x, point.y});
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return axisDistance(p.axis, axis) < truth.width / 4;
+        });
+        ASSERT_NE(on, result.proposals.end()) << crossed.seed;
+        EXPECT_NEAR(on->length, truth.length, 0.02 * truth.length) << crossed.seed;
+    }
+}
+
+TEST(ProposeChromosomes, AnXOfLongChromosomesCrossingAtAShallowAngleIsNotCutBesideTheOverlap)
+{
+    // In this generated spread long chromosomes cross others at shallow angles: the overlap, and
+    // the bend and widening it gives each axis, reach beyond a width and a half of the junction's
+    // centre, where they had cut the longer one in two. Proposed at a click on each.
+    const spread::GeneratedSpread generated = spread::generateSpread(15004, "large");
+    const std::vector<std::size_t> indices{10, 16, 38};
+    std::vector<Polyline> axes;
+    ProposalRequest request;
+    for (const std::size_t index : indices) {
+        const spread::TrueChromosome& truth = generated.chromosomes[index];
+        ASSERT_TRUE(truth.crossing);
+        axes.emplace_back();
+        for (const spread::AxisPoint point : truth.axis)
+            axes.back().push_back({point.x, point.y});
+        request.seeds.push_back(pointAlong(axes.back(), truth.length / 4));
+    }
+    const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), request);
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        const spread::TrueChromosome& truth = generated.chromosomes[indices[k]];
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return axisDistance(p.axis, axes[k]) < truth.width / 4;
+        });
+        ASSERT_NE(on, result.proposals.end()) << indices[k];
+        EXPECT_NEAR(on->length, truth.length, 0.02 * truth.length) << indices[k];
+    }
+}
+
 TEST(ProposeChromosomes, ChromosomesCrossingAsAnXKeepTheirOwnWidthAndCentromere)
 {
     // Near the overlap the other chromosome lies across each axis beyond a gap: it widens neither,
@@ -237,6 +290,36 @@ TEST(ProposeChromosomes, ChromosomesCrossingAsAnXKeepTheirOwnWidthAndCentromere)
             EXPECT_NEAR(on->centromereAt, c.centromere * c.length, std::max(3.0, 0.05 * c.length))
                 << cross.length;
         }
+    }
+}
+
+TEST(ProposeChromosomes, ACentromereHiddenInTheOverlapOfAnXIsFoundThereWithALowerConfidence)
+{
+    // In this generated spread three chromosomes cross others at their centromeres: no outline
+    // shows those constrictions, but across the overlap they narrow where the stains add up.
+    const spread::GeneratedSpread generated = spread::generateSpread(17003, "uneven");
+    const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
+    for (const std::size_t index : {1u, 32u, 34u}) {
+        const spread::TrueChromosome& truth = generated.chromosomes[index];
+        Polyline axis;
+        for (const spread::AxisPoint point : truth.axis)
+            axis.push_back({point.x, point.y});
+        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
+            return axisDistance(p.axis, axis) < truth.width / 4;
+        });
+        ASSERT_NE(on, result.proposals.end()) << index;
+        ASSERT_TRUE(on->centromere.has_value()) << index;
+        // Along the axis: where the proposal's axis passes the true centromere.
+        const PointF centromere = pointAlong(axis, truth.centromereAt);
+        double passes = 0;
+        for (double along = 0; along <= on->length; along += 0.25) {
+            if (distance(pointAlong(on->axis, along), centromere) <
+                distance(pointAlong(on->axis, passes), centromere))
+                passes = along;
+        }
+        EXPECT_NEAR(on->centromereAt, passes, std::max(3.0, 0.05 * truth.length)) << index;
+        // Less sure than of a constriction in sight, and below what a batch accepts unseen.
+        EXPECT_LT(on->confidence, 0.5) << index;
     }
 }
 
