@@ -95,8 +95,6 @@ std::vector<PointF> pathBetween(const BytePlane& skeleton, const Walk& from, std
     return points;
 }
 
-} // namespace
-
 // The far ends of the longest path and of the branches that leave it for at least `shortest` pixels.
 std::vector<std::size_t> branchEnds(const BytePlane& skeleton, const std::vector<std::size_t>& onPath,
                                     const Walk& fromPath, double shortest)
@@ -183,6 +181,8 @@ JunctionPaths pathsToEnds(const BytePlane& skeleton, int left, int top, double w
     }
     return paths;
 }
+
+} // namespace
 
 JunctionPaths crossingPaths(const BytePlane& skeleton, int left, int top, double width, double shortestBranch,
                             double shortestFourthBranch, const ArmPairingParameters& pairing)
