@@ -1,5 +1,7 @@
 #include "analysis/axis_tips.h"
 
+#include "analysis/width_profile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -84,6 +86,55 @@ Polyline wayToTip(const EndCourse& course, const ObjectSignal& signal, double wi
     return way;
 }
 
+// The unit normal of the course `t` pixels on, to its left.
+PointF normalOf(const EndCourse& course, double t)
+{
+    const double heading = course.heading + course.curvature * t;
+    return {-std::sin(heading), std::cos(heading)};
+}
+
+// The way on from the end of `kept` to its tip, through the middle of the tip's rounded cap. The medial
+// line near a tip is pulled aside where the thinned cap forks or a centromere near the tip narrows it, so
+// its course may pass the cap's middle to one side and meet the rounded outline short of the tip: the
+// course is moved across, smoothly from the end on, to the middle of its section a little inside the tip
+// first found, and the tip is looked for again from there. Only a section about as wide as the
+// chromosome is the cap's own; a narrower one lies in a neck, whose middle says little about the cap's.
+Polyline centredWayToTip(const Polyline& kept, double chord, double tightest, const ObjectSignal& signal,
+                         double width, const TipParameters& parameters)
+{
+    const EndCourse course = courseAtEnd(kept, chord, tightest);
+    const Polyline way = wayToTip(course, signal, width, parameters);
+    if (!parameters.centred)
+        return way;
+    Polyline path{course.end};
+    path.insert(path.end(), way.begin(), way.end());
+    const double at = arcLength(path) - parameters.centreSection * width;
+    if (at < 1)
+        return way;
+    const PointF section = along(course, at);
+    const PointF normal = normalOf(course, at);
+    const SectionEdges edges = sectionEdges(section, normal, signal, width);
+    const double offset = (edges.before + edges.after) / 2;
+    if (edges.after - edges.before < parameters.fullSection * width ||
+        std::abs(offset) > parameters.furthestAside * width)
+        return way;
+    EndCourse moved = course;
+    moved.end = {section.x + normal.x * offset, section.y + normal.y * offset};
+    moved.heading = course.heading + course.curvature * at;
+    Polyline centred;
+    for (double t = 1; t < at; t += 1) {
+        const PointF on = along(course, t);
+        const PointF across = normalOf(course, t);
+        const double share = t / at;
+        const double shift = offset * share * share * (3 - 2 * share);
+        centred.push_back({on.x + across.x * shift, on.y + across.y * shift});
+    }
+    centred.push_back(moved.end);
+    const Polyline rest = wayToTip(moved, signal, width, parameters);
+    centred.insert(centred.end(), rest.begin(), rest.end());
+    return centred;
+}
+
 } // namespace
 
 Polyline axisToTips(const Polyline& axis, const ObjectSignal& signal, double width,
@@ -105,10 +156,10 @@ Polyline axisToTips(const Polyline& axis, const ObjectSignal& signal, double wid
     const double chord = std::min(parameters.direction * width, keptLength / 2);
     const double tightest = parameters.tightestBend * width;
     Polyline reversed(kept.rbegin(), kept.rend());
-    Polyline result = wayToTip(courseAtEnd(reversed, chord, tightest), signal, width, parameters);
+    Polyline result = centredWayToTip(reversed, chord, tightest, signal, width, parameters);
     std::ranges::reverse(result);
     result.insert(result.end(), kept.begin(), kept.end());
-    const Polyline last = wayToTip(courseAtEnd(kept, chord, tightest), signal, width, parameters);
+    const Polyline last = centredWayToTip(kept, chord, tightest, signal, width, parameters);
     result.insert(result.end(), last.begin(), last.end());
     return result;
 }

@@ -24,6 +24,14 @@ struct TipParameters {
     // rises to its level over a longer way.
     double edgeSpread = 0;
     double spreadLevel = 1.65;
+    // Whether each way to a tip is moved across to the middle of the tip's rounded cap: not where a tip
+    // ends against another chromosome, whose outline would pull the middle over to it. The middle is
+    // taken on the section this far inside the tip first found, when that section is at least
+    // `fullSection` wide and its middle no further aside than `furthestAside`.
+    bool centred = true;
+    double centreSection = 0.5;
+    double fullSection = 0.7;
+    double furthestAside = 0.45;
 };
 
 // The smoothed medial axis trimmed at both ends and continued along each end's

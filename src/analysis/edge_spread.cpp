@@ -23,7 +23,9 @@ double edgeSpread(const Polyline& axis, const ObjectSignal& signal, double width
     const double normalChord = std::max(1.0, width / 4);
     std::vector<double> values(static_cast<std::size_t>(2 * half + 1));
     std::vector<double> spreads;
-    for (double along = width; along <= length - width; along += sectionStep) {
+    // Sections a width from the ends, or in the middle share of a chromosome too short for that.
+    const double margin = std::min(width, 0.3 * length);
+    for (double along = margin; along <= length - margin; along += sectionStep) {
         const std::optional<PointF> sectionNormal = normalAlong(axis, along, normalChord);
         if (!sectionNormal)
             continue;

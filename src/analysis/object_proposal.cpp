@@ -234,10 +234,13 @@ std::vector<Polyline> splitAtContact(const Polyline& axis, double split, const O
     const Polyline second = part(axis, split + back, length);
     const PointF contact = pointAlong(axis, split);
     const double reach = 3 * width;
+    // Centring a tip at the contact would pull it over to the other's outline.
+    TipParameters tips = parameters.tips;
+    tips.centred = false;
     Polyline firstToTip =
-        axisToTips(first, signal.withoutNeighbour(first, second, contact, reach), width, parameters.tips);
+        axisToTips(first, signal.withoutNeighbour(first, second, contact, reach), width, tips);
     Polyline secondToTip =
-        axisToTips(second, signal.withoutNeighbour(second, first, contact, reach), width, parameters.tips);
+        axisToTips(second, signal.withoutNeighbour(second, first, contact, reach), width, tips);
     const double overlap = parameters.contactOverlap * width;
     const auto onwards = [overlap](PointF end, PointF before) {
         const double size = std::hypot(end.x - before.x, end.y - before.y);

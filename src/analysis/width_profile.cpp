@@ -14,9 +14,8 @@ constexpr double across = 0.25;
 constexpr double reachAcross = 1.2;
 constexpr double widestGroove = 0.25;
 
-// The width of the section through `centre` along `normal`.
-double sectionWidth(PointF centre, PointF normal, const ObjectSignal& signal, double width,
-                    std::vector<double>& values)
+SectionEdges edgesOfSection(PointF centre, PointF normal, const ObjectSignal& signal, double width,
+                            std::vector<double>& values)
 {
     const int half = static_cast<int>(std::ceil(reachAcross * width / across));
     values.resize(static_cast<std::size_t>(2 * half + 1));
@@ -28,7 +27,7 @@ double sectionWidth(PointF centre, PointF normal, const ObjectSignal& signal, do
         peak = std::max(peak, value);
     }
     if (peak <= 0)
-        return 0;
+        return {};
     const double level = peak / 2;
     // From the axis outwards, to where the signal falls below half its peak for longer than a groove
     // between the chromatids is wide: a chromosome crossing or lying beyond a gap is not this one.
@@ -52,10 +51,16 @@ double sectionWidth(PointF centre, PointF normal, const ObjectSignal& signal, do
         }
         return below ? *below : reached ? by * half * across : 0.0;
     };
-    return edge(1) - edge(-1);
+    return {edge(-1), edge(1)};
 }
 
 } // namespace
+
+SectionEdges sectionEdges(PointF centre, PointF normal, const ObjectSignal& signal, double width)
+{
+    std::vector<double> values;
+    return edgesOfSection(centre, normal, signal, width, values);
+}
 
 WidthProfile widthProfile(const Polyline& axis, const ObjectSignal& signal, double width, double step)
 {
@@ -68,7 +73,8 @@ WidthProfile widthProfile(const Polyline& axis, const ObjectSignal& signal, doub
         if (!normal)
             continue;
         profile.along.push_back(along);
-        profile.width.push_back(sectionWidth(pointAlong(axis, along), *normal, signal, width, values));
+        const SectionEdges edges = edgesOfSection(pointAlong(axis, along), *normal, signal, width, values);
+        profile.width.push_back(edges.after - edges.before);
     }
     return profile;
 }

@@ -16,6 +16,15 @@ struct WidthProfile {
     std::vector<double> width;
 };
 
+// Where the section through `centre` along the unit `normal` ends on either side, as pixels along
+// `normal` (`before` on its negative side); both 0 where nothing is there. `width` is the expected width,
+// which bounds how far across is looked.
+struct SectionEdges {
+    double before = 0;
+    double after = 0;
+};
+SectionEdges sectionEdges(PointF centre, PointF normal, const ObjectSignal& signal, double width);
+
 // `width` is the expected width, which bounds how far across is looked.
 WidthProfile widthProfile(const Polyline& axis, const ObjectSignal& signal, double width, double step = 1.0);
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace kg {
@@ -482,26 +483,42 @@ std::string chromosomeName(const ::testing::TestParamInfo<GeneratedChromosome>& 
     return "seed" + std::to_string(info.param.seed) + "_" + std::to_string(info.param.index);
 }
 
+// The truth of an isolated chromosome of a generated spread and the proposal on it, proposed at a
+// seed on its middle on the whole spread, which gives the scale the chromosome is measured against.
+struct ProposedOnTruth {
+    spread::TrueChromosome truth;
+    Polyline axis;
+    std::optional<Proposal> proposal;
+};
+
+ProposedOnTruth proposedOn(const GeneratedChromosome& chromosome)
+{
+    const spread::GeneratedSpread generated = spread::generateSpread(chromosome.seed, chromosome.condition);
+    ProposedOnTruth found{
+        generated.chromosomes[static_cast<std::size_t>(chromosome.index)], {}, std::nullopt};
+    const spread::TrueChromosome& c = found.truth;
+    EXPECT_TRUE(!c.touching && !c.crossing);
+    for (const spread::AxisPoint& p : c.axis)
+        found.axis.push_back({p.x, p.y});
+    ProposalRequest request;
+    request.seeds = {pointAlong(found.axis, c.length / 2)};
+    const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), request);
+    const auto on = std::ranges::find_if(
+        result.proposals, [&](const Proposal& p) { return axisDistance(p.axis, found.axis) < c.width / 2; });
+    if (on != result.proposals.end())
+        found.proposal = *on;
+    return found;
+}
+
 class ProposeGeneratedChromosome : public ::testing::TestWithParam<GeneratedChromosome> {};
 
 TEST_P(ProposeGeneratedChromosome, HasItsCentromereRight)
 {
-    const GeneratedChromosome chromosome = GetParam();
-    const spread::GeneratedSpread generated = spread::generateSpread(chromosome.seed, chromosome.condition);
-    const spread::TrueChromosome& c = generated.chromosomes[static_cast<std::size_t>(chromosome.index)];
-    ASSERT_TRUE(!c.touching && !c.crossing);
-    Polyline truth;
-    for (const spread::AxisPoint& p : c.axis)
-        truth.push_back({p.x, p.y});
-    // On the whole spread, which gives the scale the chromosome is measured against.
-    ProposalRequest request;
-    request.seeds = {pointAlong(truth, c.length / 2)};
-    const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), request);
-    const auto on = std::ranges::find_if(
-        result.proposals, [&](const Proposal& p) { return axisDistance(p.axis, truth) < c.width / 2; });
-    ASSERT_NE(on, result.proposals.end());
-    ASSERT_TRUE(on->centromere.has_value());
-    EXPECT_LT(distance(*on->centromere, pointAlong(truth, c.centromereAt)), std::max(3.0, 0.05 * c.length));
+    const ProposedOnTruth found = proposedOn(GetParam());
+    ASSERT_TRUE(found.proposal.has_value());
+    ASSERT_TRUE(found.proposal->centromere.has_value());
+    EXPECT_LT(distance(*found.proposal->centromere, pointAlong(found.axis, found.truth.centromereAt)),
+              std::max(3.0, 0.05 * found.truth.length));
 }
 
 // Blurred and noisy, the centromere of a subtelocentric chromosome inside its rounded cap: the width
@@ -512,6 +529,25 @@ INSTANTIATE_TEST_SUITE_P(NearATipOutOfFocus, ProposeGeneratedChromosome,
                                            GeneratedChromosome{16004, "noisy", 29},
                                            GeneratedChromosome{16004, "noisy", 36},
                                            GeneratedChromosome{16006, "noisy", 20}),
+                         chromosomeName);
+
+class ProposeGeneratedChromosomeToItsTips : public ::testing::TestWithParam<GeneratedChromosome> {};
+
+TEST_P(ProposeGeneratedChromosomeToItsTips, HasItsLengthRight)
+{
+    const ProposedOnTruth found = proposedOn(GetParam());
+    ASSERT_TRUE(found.proposal.has_value());
+    EXPECT_NEAR(found.proposal->length, found.truth.length, std::max(1.5, 0.02 * found.truth.length));
+}
+
+// Wide chromosomes whose medial line passes a tip's rounded cap to one side, pulled there by the
+// thinned cap's fork, by a centromere near the tip or by a bend: continued along that course, the axis
+// met the outline 1.5-3 px short of the tip, unless it is moved across to the cap's middle.
+INSTANTIATE_TEST_SUITE_P(OffTheCapsMiddle, ProposeGeneratedChromosomeToItsTips,
+                         ::testing::Values(GeneratedChromosome{10000, "isolated", 41},
+                                           GeneratedChromosome{12002, "crossing", 30},
+                                           GeneratedChromosome{17002, "uneven", 10},
+                                           GeneratedChromosome{17003, "uneven", 3}),
                          chromosomeName);
 
 TEST(ProposeChromosomes, ASeedPicksTheChromosomeUnderIt)
