@@ -46,6 +46,24 @@ const Proposal* proposalEndingAt(const ProposalResult& result, const DrawnChromo
     return on == result.proposals.end() ? nullptr : &*on;
 }
 
+// A generated chromosome's true axis, from tip to tip.
+Polyline trueAxis(const spread::TrueChromosome& truth)
+{
+    Polyline axis;
+    for (const spread::AxisPoint point : truth.axis)
+        axis.push_back({point.x, point.y});
+    return axis;
+}
+
+// The proposal whose axis lies within a quarter of the true width of the true one; none when none does.
+const Proposal* proposalOnTruth(const ProposalResult& result, const spread::TrueChromosome& truth)
+{
+    const Polyline axis = trueAxis(truth);
+    const auto on = std::ranges::find_if(
+        result.proposals, [&](const Proposal& p) { return axisDistance(p.axis, axis) < truth.width / 4; });
+    return on == result.proposals.end() ? nullptr : &*on;
+}
+
 struct DrawnCase {
     const char* name;
     DrawnChromosome chromosome;
@@ -195,13 +213,8 @@ TEST(ProposeChromosomes, AnXWhosePairingIsOnlyNarrowlyTheStraightestGivesBothAxe
     const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
     for (const std::size_t index : {12u, 23u}) {
         const spread::TrueChromosome& truth = generated.chromosomes[index];
-        Polyline axis;
-        for (const spread::AxisPoint point : truth.axis)
-            axis.push_back({point.x, point.y});
-        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
-            return axisDistance(p.axis, axis) < truth.width / 4;
-        });
-        ASSERT_NE(on, result.proposals.end()) << index;
+        const Proposal* on = proposalOnTruth(result, truth);
+        ASSERT_NE(on, nullptr) << index;
         EXPECT_NEAR(on->length, truth.length, 0.02 * truth.length) << index;
     }
 }
@@ -220,13 +233,8 @@ TEST(ProposeChromosomes, AnXWhoseFourthArmPartsFromAnotherOnlyNearItsTipGivesBot
         const spread::GeneratedSpread generated = spread::generateSpread(crossed.seed, crossed.condition);
         const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
         const spread::TrueChromosome& truth = generated.chromosomes[crossed.index];
-        Polyline axis;
-        for (const spread::AxisPoint point : truth.axis)
-            axis.push_back({point.x, point.y});
-        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
-            return axisDistance(p.axis, axis) < truth.width / 4;
-        });
-        ASSERT_NE(on, result.proposals.end()) << crossed.seed;
+        const Proposal* on = proposalOnTruth(result, truth);
+        ASSERT_NE(on, nullptr) << crossed.seed;
         EXPECT_NEAR(on->length, truth.length, 0.02 * truth.length) << crossed.seed;
     }
 }
@@ -238,24 +246,18 @@ TEST(ProposeChromosomes, AnXOfLongChromosomesCrossingAtAShallowAngleIsNotCutBesi
     // centre, where they had cut the longer one in two. Proposed at a click on each.
     const spread::GeneratedSpread generated = spread::generateSpread(15004, "large");
     const std::vector<std::size_t> indices{10, 16, 38};
-    std::vector<Polyline> axes;
     ProposalRequest request;
     for (const std::size_t index : indices) {
         const spread::TrueChromosome& truth = generated.chromosomes[index];
         ASSERT_TRUE(truth.crossing);
-        axes.emplace_back();
-        for (const spread::AxisPoint point : truth.axis)
-            axes.back().push_back({point.x, point.y});
-        request.seeds.push_back(pointAlong(axes.back(), truth.length / 4));
+        request.seeds.push_back(pointAlong(trueAxis(truth), truth.length / 4));
     }
     const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), request);
-    for (std::size_t k = 0; k < indices.size(); ++k) {
-        const spread::TrueChromosome& truth = generated.chromosomes[indices[k]];
-        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
-            return axisDistance(p.axis, axes[k]) < truth.width / 4;
-        });
-        ASSERT_NE(on, result.proposals.end()) << indices[k];
-        EXPECT_NEAR(on->length, truth.length, 0.02 * truth.length) << indices[k];
+    for (const std::size_t index : indices) {
+        const spread::TrueChromosome& truth = generated.chromosomes[index];
+        const Proposal* on = proposalOnTruth(result, truth);
+        ASSERT_NE(on, nullptr) << index;
+        EXPECT_NEAR(on->length, truth.length, 0.02 * truth.length) << index;
     }
 }
 
@@ -302,16 +304,11 @@ TEST(ProposeChromosomes, ACentromereHiddenInTheOverlapOfAnXIsFoundThereWithALowe
     const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
     for (const std::size_t index : {1u, 32u, 34u}) {
         const spread::TrueChromosome& truth = generated.chromosomes[index];
-        Polyline axis;
-        for (const spread::AxisPoint point : truth.axis)
-            axis.push_back({point.x, point.y});
-        const auto on = std::ranges::find_if(result.proposals, [&](const Proposal& p) {
-            return axisDistance(p.axis, axis) < truth.width / 4;
-        });
-        ASSERT_NE(on, result.proposals.end()) << index;
+        const Proposal* on = proposalOnTruth(result, truth);
+        ASSERT_NE(on, nullptr) << index;
         ASSERT_TRUE(on->centromere.has_value()) << index;
         // Along the axis: where the proposal's axis passes the true centromere.
-        const PointF centromere = pointAlong(axis, truth.centromereAt);
+        const PointF centromere = pointAlong(trueAxis(truth), truth.centromereAt);
         double passes = 0;
         for (double along = 0; along <= on->length; along += 0.25) {
             if (distance(pointAlong(on->axis, along), centromere) <
@@ -498,8 +495,7 @@ ProposedOnTruth proposedOn(const GeneratedChromosome& chromosome)
         generated.chromosomes[static_cast<std::size_t>(chromosome.index)], {}, std::nullopt};
     const spread::TrueChromosome& c = found.truth;
     EXPECT_TRUE(!c.touching && !c.crossing);
-    for (const spread::AxisPoint& p : c.axis)
-        found.axis.push_back({p.x, p.y});
+    found.axis = trueAxis(c);
     ProposalRequest request;
     request.seeds = {pointAlong(found.axis, c.length / 2)};
     const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), request);
