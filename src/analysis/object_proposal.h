@@ -38,7 +38,13 @@ struct AxisParameters {
     // (small chromosomes, bent near the tips that touch, turn over a width by 0.3 and more).
     double cornerTurn = 0.6;
     double cornerContrast = 2.3;
-    // Neither is looked for within this many widths of a junction the axis runs through.
+    // Where all three fall short, a place where the width dips, its sides rise and the axis turns
+    // is a contact still if each reaches `jointLeast` of its threshold and together `jointSum`, on
+    // an object at least `jointLength` widths long (few chromosomes are longer than 9 widths).
+    double jointLeast = 0.7;
+    double jointSum = 2.5;
+    double jointLength = 9;
+    // None is looked for within this many widths of a junction the axis runs through.
     double junctionReach = 1.2;
     // So is a gentler one, turning by `stepTurn`, where the width steps down by `stepDrop`
     // widths within `stepSide` widths on one side: a rounded cap ending against the other's side.
