@@ -40,7 +40,7 @@ struct AxisParameters {
     double cornerContrast = 2.3;
     // Where all three fall short, a place where the width dips, its sides rise and the axis turns
     // is a contact still if each reaches `jointLeast` of its threshold and together `jointSum`, on
-    // an object at least `jointLength` widths long (few chromosomes are longer than 9 widths).
+    // an object at least `jointLength` widths long, longer than most single chromosomes are.
     double jointLeast = 0.7;
     double jointSum = 2.5;
     double jointLength = 9;
