@@ -145,6 +145,49 @@ std::optional<double> cornerAt(const Polyline& axis, double length, double width
     return places[*sharpest];
 }
 
+// Where two chromosomes touch tip to tip, the three signs of it may each fall just short of
+// their own rule: the width dips, its sides rise steeply and the axis turns, all in one place,
+// where a centromere narrows without turning and a bend turns without narrowing. Each is taken as
+// a share of its own rule's threshold; all three must be there and together make up for their
+// shortfall. A lone chromosome bent at its centromere can show all three a little, so only a whole
+// longer than one chromosome is likely to be is split, into sides long enough to be chromosomes.
+std::optional<double> jointContactAt(const Polyline& axis, const WidthProfile& profile, double length,
+                                     double width, double medialWidth, const Span& excluded,
+                                     const AxisParameters& parameters)
+{
+    if (length < parameters.jointLength * width)
+        return std::nullopt;
+    const auto count = static_cast<std::ptrdiff_t>(profile.along.size());
+    const double step = count > 1 ? profile.along[1] - profile.along[0] : 1.0;
+    const auto aside = static_cast<std::ptrdiff_t>(std::ceil(parameters.neckSide * width / step));
+    std::optional<double> found;
+    double strongest = parameters.jointSum;
+    for (std::ptrdiff_t i = aside; i + aside < count; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const double here = profile.width[at];
+        if (std::min(profile.along[at], length - profile.along[at]) < parameters.shortest * width ||
+            excluded.contains(profile.along[at]))
+            continue;
+        double rise = std::numeric_limits<double>::infinity();
+        bool lowest = true;
+        for (const std::ptrdiff_t side : {-aside, aside}) {
+            rise = std::min(rise, profile.width[static_cast<std::size_t>(i + side)] - here);
+            for (std::ptrdiff_t k = 1; k <= aside && lowest; ++k)
+                lowest = profile.width[static_cast<std::size_t>(i + (side < 0 ? -k : k))] >= here;
+        }
+        if (!lowest)
+            continue;
+        const double dip = (width - here) / ((1 - parameters.neckCandidate) * width);
+        const double steep = rise / (parameters.neckRise * width);
+        const double turn = turnAround(axis, profile.along[at], medialWidth) / parameters.cornerTurn;
+        if (std::min({dip, steep, turn}) < parameters.jointLeast || dip + steep + turn <= strongest)
+            continue;
+        strongest = dip + steep + turn;
+        found = profile.along[at];
+    }
+    return found;
+}
+
 // Where two bent chromosomes touch tip to tip at a gentle corner, their tips side by side: the axis
 // turns there little more than along them, but one's rounded cap ends against the other's side, so
 // the width steps down on one side at least as steeply as a cap ends, where a centromere narrows
@@ -270,6 +313,9 @@ std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& s
         neckAt(profile, length, typicalWidthOf(profile, length, width), crossed, parameters);
     if (!split)
         split = cornerAt(axis, length, medialWidth, crossed, parameters);
+    if (!split)
+        split = jointContactAt(axis, profile, length, typicalWidthOf(profile, length, width), medialWidth,
+                               crossed, parameters);
     // Through a junction the overlap widens the axis and bends it: no step there means a contact.
     if (!split && !junction)
         split = steppedCornerAt(axis, profile, length, typicalWidthOf(profile, length, width), medialWidth,

@@ -41,7 +41,13 @@ struct AxisParameters {
     // (small chromosomes, bent near the tips that touch, turn over a width by 0.3 and more).
     double cornerTurn = 0.6;
     double cornerContrast = 2.3;
-    // Neither is looked for within this many widths of a junction the axis runs through: where
+    // Where all three fall short, a place where the width dips, its sides rise and the axis turns
+    // is a contact still if each reaches `jointLeast` of its threshold and together `jointSum`, on
+    // an object at least `jointLength` widths long, longer than most single chromosomes are.
+    double jointLeast = 0.7;
+    double jointSum = 2.5;
+    double jointLength = 9;
+    // None is looked for within this many widths of a junction the axis runs through: where
     // chromosomes cross at a shallow angle, the overlap widens and bends the axis that far.
     double junctionReach = 1.6;
     // A constriction hidden in an X's overlap is looked for within this many widths of its centre.

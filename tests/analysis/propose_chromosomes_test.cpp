@@ -468,6 +468,11 @@ INSTANTIATE_TEST_SUITE_P(TipsAgainstASideInTheWholeSpread, ProposeGeneratedTouch
 INSTANTIATE_TEST_SUITE_P(SharpCorners, ProposeGeneratedTouchingPair,
                          ::testing::Values(GeneratedPair{16003, "noisy", 25, 33, 0.05}), pairName);
 
+// Tip to tip where no single sign is strong enough: the neck narrows to 0.86 of the width, its
+// sides rise by 0.17 widths and the axis turns by half a radian, each just short of its own rule.
+INSTANTIATE_TEST_SUITE_P(NearMissesOnEverySign, ProposeGeneratedTouchingPair,
+                         ::testing::Values(GeneratedPair{11002, "touching", 0, 17, 0.05}), pairName);
+
 // Isolated chromosomes of generated spreads, each proposed at a seed on its middle.
 struct GeneratedChromosome {
     unsigned long long seed;
@@ -526,6 +531,11 @@ INSTANTIATE_TEST_SUITE_P(NearATipOutOfFocus, ProposeGeneratedChromosome,
                                            GeneratedChromosome{16004, "noisy", 36},
                                            GeneratedChromosome{16006, "noisy", 20}),
                          chromosomeName);
+
+// Bent where its centromere narrows it: the width dips, its sides rise and the axis turns there
+// as where two chromosomes touch tip to tip, each a little, but it is one chromosome's length.
+INSTANTIATE_TEST_SUITE_P(BentAtItsCentromere, ProposeGeneratedChromosome,
+                         ::testing::Values(GeneratedChromosome{16001, "noisy", 12}), chromosomeName);
 
 class ProposeGeneratedChromosomeToItsTips : public ::testing::TestWithParam<GeneratedChromosome> {};
 
