@@ -60,6 +60,29 @@ double regularity(const WidthProfile& profile, double length, double width)
     return std::clamp(1.0 - 2.0 * (spread - 0.08), 0.4, 1.0);
 }
 
+// How many samples of the profile a neck's sides are looked for on either side.
+std::ptrdiff_t samplesAside(const WidthProfile& profile, double width, const AxisParameters& parameters)
+{
+    const double step = profile.along.size() > 1 ? profile.along[1] - profile.along[0] : 1.0;
+    return static_cast<std::ptrdiff_t>(std::ceil(parameters.neckSide * width / step));
+}
+
+// How much the width rises from sample `i` to `aside` samples on either side, the lesser of the two,
+// where it is the lowest within them; none where it is not.
+std::optional<double> riseAround(const WidthProfile& profile, std::ptrdiff_t i, std::ptrdiff_t aside)
+{
+    const double here = profile.width[static_cast<std::size_t>(i)];
+    double rise = std::numeric_limits<double>::infinity();
+    for (const std::ptrdiff_t side : {-aside, aside}) {
+        rise = std::min(rise, profile.width[static_cast<std::size_t>(i + side)] - here);
+        for (std::ptrdiff_t k = 1; k <= aside; ++k) {
+            if (profile.width[static_cast<std::size_t>(i + (side < 0 ? -k : k))] < here)
+                return std::nullopt;
+        }
+    }
+    return rise;
+}
+
 // Where two chromosomes touch tip to tip along the axis: a neck far narrower than any
 // centromere, or one whose sides rise as steeply as two rounded caps do, where a centromere's
 // constriction narrows and widens gently over a width.
@@ -70,8 +93,7 @@ std::optional<double> neckAt(const WidthProfile& profile, double length, double 
     double steepest = parameters.neckRise * width;
     double narrowest = parameters.neck * width;
     const auto count = static_cast<std::ptrdiff_t>(profile.along.size());
-    const double step = count > 1 ? profile.along[1] - profile.along[0] : 1.0;
-    const auto aside = static_cast<std::ptrdiff_t>(std::ceil(parameters.neckSide * width / step));
+    const std::ptrdiff_t aside = samplesAside(profile, width, parameters);
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const double fromTip = std::min(profile.along[at], length - profile.along[at]);
@@ -87,15 +109,9 @@ std::optional<double> neckAt(const WidthProfile& profile, double length, double 
         }
         if (i < aside || i + aside >= count)
             continue;
-        double rise = std::numeric_limits<double>::infinity();
-        bool lowest = true;
-        for (const std::ptrdiff_t side : {-aside, aside}) {
-            rise = std::min(rise, profile.width[static_cast<std::size_t>(i + side)] - here);
-            for (std::ptrdiff_t k = 1; k <= aside && lowest; ++k)
-                lowest = profile.width[static_cast<std::size_t>(i + (side < 0 ? -k : k))] >= here;
-        }
-        if (lowest && rise > steepest) {
-            steepest = rise;
+        const std::optional<double> rise = riseAround(profile, i, aside);
+        if (rise && *rise > steepest) {
+            steepest = *rise;
             neck = profile.along[at];
         }
     }
@@ -158,8 +174,7 @@ std::optional<double> jointContactAt(const Polyline& axis, const WidthProfile& p
     if (length < parameters.jointLength * width)
         return std::nullopt;
     const auto count = static_cast<std::ptrdiff_t>(profile.along.size());
-    const double step = count > 1 ? profile.along[1] - profile.along[0] : 1.0;
-    const auto aside = static_cast<std::ptrdiff_t>(std::ceil(parameters.neckSide * width / step));
+    const std::ptrdiff_t aside = samplesAside(profile, width, parameters);
     std::optional<double> found;
     double strongest = parameters.jointSum;
     for (std::ptrdiff_t i = aside; i + aside < count; ++i) {
@@ -168,17 +183,11 @@ std::optional<double> jointContactAt(const Polyline& axis, const WidthProfile& p
         if (std::min(profile.along[at], length - profile.along[at]) < parameters.shortest * width ||
             excluded.contains(profile.along[at]))
             continue;
-        double rise = std::numeric_limits<double>::infinity();
-        bool lowest = true;
-        for (const std::ptrdiff_t side : {-aside, aside}) {
-            rise = std::min(rise, profile.width[static_cast<std::size_t>(i + side)] - here);
-            for (std::ptrdiff_t k = 1; k <= aside && lowest; ++k)
-                lowest = profile.width[static_cast<std::size_t>(i + (side < 0 ? -k : k))] >= here;
-        }
-        if (!lowest)
+        const std::optional<double> rise = riseAround(profile, i, aside);
+        if (!rise)
             continue;
         const double dip = (width - here) / ((1 - parameters.neckCandidate) * width);
-        const double steep = rise / (parameters.neckRise * width);
+        const double steep = *rise / (parameters.neckRise * width);
         const double turn = turnAround(axis, profile.along[at], medialWidth) / parameters.cornerTurn;
         if (std::min({dip, steep, turn}) < parameters.jointLeast || dip + steep + turn <= strongest)
             continue;
