@@ -64,6 +64,14 @@ const Proposal* proposalOnTruth(const ProposalResult& result, const spread::True
     return on == result.proposals.end() ? nullptr : &*on;
 }
 
+// That a proposal lies on the generated chromosome, with its length within 2 % of the true one.
+void expectProposedWithItsLength(const ProposalResult& result, const spread::TrueChromosome& truth)
+{
+    const Proposal* on = proposalOnTruth(result, truth);
+    ASSERT_NE(on, nullptr);
+    EXPECT_NEAR(on->length, truth.length, 0.02 * truth.length);
+}
+
 struct DrawnCase {
     const char* name;
     DrawnChromosome chromosome;
@@ -212,10 +220,8 @@ TEST(ProposeChromosomes, AnXWhosePairingIsOnlyNarrowlyTheStraightestGivesBothAxe
     const spread::GeneratedSpread generated = spread::generateSpread(13010, "fluorescence");
     const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
     for (const std::size_t index : {12u, 23u}) {
-        const spread::TrueChromosome& truth = generated.chromosomes[index];
-        const Proposal* on = proposalOnTruth(result, truth);
-        ASSERT_NE(on, nullptr) << index;
-        EXPECT_NEAR(on->length, truth.length, 0.02 * truth.length) << index;
+        SCOPED_TRACE(index);
+        expectProposedWithItsLength(result, generated.chromosomes[index]);
     }
 }
 
@@ -232,10 +238,8 @@ TEST(ProposeChromosomes, AnXWhoseFourthArmPartsFromAnotherOnlyNearItsTipGivesBot
     for (const Crossed crossed : {Crossed{18002, "mixed", 18}, Crossed{13000, "fluorescence", 44}}) {
         const spread::GeneratedSpread generated = spread::generateSpread(crossed.seed, crossed.condition);
         const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
-        const spread::TrueChromosome& truth = generated.chromosomes[crossed.index];
-        const Proposal* on = proposalOnTruth(result, truth);
-        ASSERT_NE(on, nullptr) << crossed.seed;
-        EXPECT_NEAR(on->length, truth.length, 0.02 * truth.length) << crossed.seed;
+        SCOPED_TRACE(crossed.seed);
+        expectProposedWithItsLength(result, generated.chromosomes[crossed.index]);
     }
 }
 
@@ -254,10 +258,8 @@ TEST(ProposeChromosomes, AnXOfLongChromosomesCrossingAtAShallowAngleIsNotCutBesi
     }
     const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), request);
     for (const std::size_t index : indices) {
-        const spread::TrueChromosome& truth = generated.chromosomes[index];
-        const Proposal* on = proposalOnTruth(result, truth);
-        ASSERT_NE(on, nullptr) << index;
-        EXPECT_NEAR(on->length, truth.length, 0.02 * truth.length) << index;
+        SCOPED_TRACE(index);
+        expectProposedWithItsLength(result, generated.chromosomes[index]);
     }
 }
 
