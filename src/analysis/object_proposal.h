@@ -47,6 +47,9 @@ struct AxisParameters {
     double jointLeast = 0.7;
     double jointSum = 2.5;
     double jointLength = 9;
+    // The inside of the turn pinched in by this many widths more than the outside counts as
+    // steeply as sides rising by `neckRise`: there one chromosome's tip lies on the other's.
+    double innerCorner = 0.25;
     // None is looked for within this many widths of a junction the axis runs through: where
     // chromosomes cross at a shallow angle, the overlap widens and bends the axis that far.
     double junctionReach = 1.6;

@@ -475,6 +475,12 @@ INSTANTIATE_TEST_SUITE_P(SharpCorners, ProposeGeneratedTouchingPair,
 INSTANTIATE_TEST_SUITE_P(NearMissesOnEverySign, ProposeGeneratedTouchingPair,
                          ::testing::Values(GeneratedPair{11002, "touching", 0, 17, 0.05}), pairName);
 
+// Tip on tip at an angle in its whole spread, the sides' rise beside the neck too gentle for a contact: but
+// on the inside of the turn the two meet in a corner that pinches that side in, where the outside runs round
+// over the tips, and a centromere would pinch both sides alike.
+INSTANTIATE_TEST_SUITE_P(ACornerOnTheInsideOfTheTurn, ProposeGeneratedTouchingPair,
+                         ::testing::Values(GeneratedPair{17004, "uneven", 9, 13, 0.02, true}), pairName);
+
 // Isolated chromosomes of generated spreads, each proposed at a seed on its middle.
 struct GeneratedChromosome {
     unsigned long long seed;
@@ -557,6 +563,11 @@ INSTANTIATE_TEST_SUITE_P(OffTheCapsMiddle, ProposeGeneratedChromosomeToItsTips,
                                            GeneratedChromosome{17002, "uneven", 10},
                                            GeneratedChromosome{17003, "uneven", 3}),
                          chromosomeName);
+
+// Bent sharply at a centromere two and a half widths from its tip, its inside pinched in more than
+// its outside, nearly as where one chromosome's tip lies on another's: still one chromosome, whole.
+INSTANTIATE_TEST_SUITE_P(BentAtACentromereNearItsTip, ProposeGeneratedChromosomeToItsTips,
+                         ::testing::Values(GeneratedChromosome{38003, "mixed", 2}), chromosomeName);
 
 TEST(ProposeChromosomes, ASeedPicksTheChromosomeUnderIt)
 {
