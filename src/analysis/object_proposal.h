@@ -16,8 +16,9 @@ struct AxisParameters {
     // several per cent longer than the curve it follows.
     double smoothing = 0.3;
     // A skeleton branch longer than this share of the width means chromosomes touch or cross
-    // here, which one axis cannot describe.
-    double longestSpur = 0.8;
+    // here, which one axis cannot describe: as short as the shortest arm an X or a T's side may
+    // have (`crossingBranch`), or a small one's junction is never looked at.
+    double longestSpur = 0.6;
     // An X's four arms are each at least this long, in widths: a chromosome crossing another a
     // width and a half from its tip still leaves an arm that long beyond the other's outline.
     double crossingBranch = 0.6;

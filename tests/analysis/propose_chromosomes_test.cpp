@@ -459,6 +459,12 @@ INSTANTIATE_TEST_SUITE_P(TipsAgainstASide, ProposeGeneratedTouchingPair,
                                            GeneratedPair{17003, "uneven", 25, 16, 0.02}),
                          pairName);
 
+// A T in its whole spread whose side reaches on beyond the stem by only 0.6-0.8 widths: its medial line
+// branches there no more than that, and the stem's axis, not seen as a T's, ran on into the side.
+INSTANTIATE_TEST_SUITE_P(ASideThatReachesLittleBeyondTheStem, ProposeGeneratedTouchingPair,
+                         ::testing::Values(GeneratedPair{13004, "fluorescence", 15, 2, 0.05, true}),
+                         pairName);
+
 // The same T in its whole spread: the side runs on through the junction there too, not cut at a
 // corner or false neck where the stem's outline widens and bends it (which loses a fifth of it).
 // There the stem's tip is taken a little shorter than on the crop: within 5 %.
