@@ -161,14 +161,37 @@ std::optional<double> cornerAt(const Polyline& axis, double length, double width
     return places[*sharpest];
 }
 
+// How much narrower the object is, in widths, on the inside of the axis's turn at `along` than on
+// its outside. Where one chromosome's tip lies on another's, the two meet at an angle: on the inside
+// their sides meet in a corner that pinches that side in, while the outside runs round over the
+// tips. A bent chromosome's centromere pinches both sides alike.
+double innerCornerAt(const Polyline& axis, const ObjectSignal& signal, double along, double width,
+                     double span)
+{
+    const std::optional<PointF> normal = normalAlong(axis, along, std::max(1.0, width / 4));
+    if (!normal)
+        return 0;
+    const PointF before = pointAlong(axis, along - span);
+    const PointF here = pointAlong(axis, along);
+    const PointF after = pointAlong(axis, along + span);
+    // Positive where the axis turns towards the normal's side.
+    const double turn = (here.x - before.x) * (after.y - here.y) - (here.y - before.y) * (after.x - here.x);
+    const SectionEdges edges = sectionEdges(here, *normal, signal, width);
+    const double inside = turn > 0 ? edges.after : -edges.before;
+    const double outside = turn > 0 ? -edges.before : edges.after;
+    return (outside - inside) / width;
+}
+
 // Where two chromosomes touch tip to tip, the three signs of it may each fall just short of
-// their own rule: the width dips, its sides rise steeply and the axis turns, all in one place,
-// where a centromere narrows without turning and a bend turns without narrowing. Each is taken as
-// a share of its own rule's threshold; all three must be there and together make up for their
-// shortfall. A lone chromosome bent at its centromere can show all three a little, so only a whole
-// longer than one chromosome is likely to be is split, into sides long enough to be chromosomes.
-std::optional<double> jointContactAt(const Polyline& axis, const WidthProfile& profile, double length,
-                                     double width, double medialWidth, const Span& excluded,
+// their own rule: the width dips, its sides rise steeply (or the inside of the turn is pinched
+// in a corner) and the axis turns, all in one place, where a centromere narrows without turning
+// and a bend turns without narrowing. Each is taken as a share of its own rule's threshold; all
+// three must be there and together make up for their shortfall. A lone chromosome bent at its
+// centromere can show all three a little, so only a whole longer than one chromosome is likely to
+// be is split, into sides long enough to be chromosomes.
+std::optional<double> jointContactAt(const Polyline& axis, const WidthProfile& profile,
+                                     const ObjectSignal& signal, double length, double width,
+                                     double medialWidth, const Span& excluded,
                                      const AxisParameters& parameters)
 {
     if (length < parameters.jointLength * width)
@@ -187,7 +210,9 @@ std::optional<double> jointContactAt(const Polyline& axis, const WidthProfile& p
         if (!rise)
             continue;
         const double dip = (width - here) / ((1 - parameters.neckCandidate) * width);
-        const double steep = *rise / (parameters.neckRise * width);
+        const double steep = std::max(*rise / (parameters.neckRise * width),
+                                      innerCornerAt(axis, signal, profile.along[at], width, medialWidth) /
+                                          parameters.innerCorner);
         const double turn = turnAround(axis, profile.along[at], medialWidth) / parameters.cornerTurn;
         if (std::min({dip, steep, turn}) < parameters.jointLeast || dip + steep + turn <= strongest)
             continue;
@@ -323,8 +348,8 @@ std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& s
     if (!split)
         split = cornerAt(axis, length, medialWidth, crossed, parameters);
     if (!split)
-        split = jointContactAt(axis, profile, length, typicalWidthOf(profile, length, width), medialWidth,
-                               crossed, parameters);
+        split = jointContactAt(axis, profile, signal, length, typicalWidthOf(profile, length, width),
+                               medialWidth, crossed, parameters);
     // Through a junction the overlap widens the axis and bends it: no step there means a contact.
     if (!split && !junction)
         split = steppedCornerAt(axis, profile, length, typicalWidthOf(profile, length, width), medialWidth,

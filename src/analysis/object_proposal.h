@@ -16,8 +16,9 @@ struct AxisParameters {
     // several per cent longer than the curve it follows.
     double smoothing = 0.3;
     // A skeleton branch longer than this share of the width means chromosomes touch or cross
-    // here, which one axis cannot describe.
-    double longestSpur = 0.8;
+    // here, which one axis cannot describe: as short as the shortest arm an X or a T's side may
+    // have (`crossingBranch`), or a small one's junction is never looked at.
+    double longestSpur = 0.6;
     // An X's four arms are each at least this long, in widths: a chromosome crossing another a
     // width and a half from its tip still leaves an arm that long beyond the other's outline.
     double crossingBranch = 0.6;
@@ -47,6 +48,9 @@ struct AxisParameters {
     double jointLeast = 0.7;
     double jointSum = 2.5;
     double jointLength = 9;
+    // The inside of the turn pinched in by this many widths more than the outside counts as
+    // steeply as sides rising by `neckRise`: there one chromosome's tip lies on the other's.
+    double innerCorner = 0.25;
     // None is looked for within this many widths of a junction the axis runs through: where
     // chromosomes cross at a shallow angle, the overlap widens and bends the axis that far.
     double junctionReach = 1.6;

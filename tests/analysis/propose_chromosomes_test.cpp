@@ -459,6 +459,12 @@ INSTANTIATE_TEST_SUITE_P(TipsAgainstASide, ProposeGeneratedTouchingPair,
                                            GeneratedPair{17003, "uneven", 25, 16, 0.02}),
                          pairName);
 
+// A T in its whole spread whose side reaches on beyond the stem by only 0.6-0.8 widths: its medial line
+// branches there no more than that, and the stem's axis, not seen as a T's, ran on into the side.
+INSTANTIATE_TEST_SUITE_P(ASideThatReachesLittleBeyondTheStem, ProposeGeneratedTouchingPair,
+                         ::testing::Values(GeneratedPair{13004, "fluorescence", 15, 2, 0.05, true}),
+                         pairName);
+
 // The same T in its whole spread: the side runs on through the junction there too, not cut at a
 // corner or false neck where the stem's outline widens and bends it (which loses a fifth of it).
 // There the stem's tip is taken a little shorter than on the crop: within 5 %.
@@ -474,6 +480,12 @@ INSTANTIATE_TEST_SUITE_P(SharpCorners, ProposeGeneratedTouchingPair,
 // sides rise by 0.17 widths and the axis turns by half a radian, each just short of its own rule.
 INSTANTIATE_TEST_SUITE_P(NearMissesOnEverySign, ProposeGeneratedTouchingPair,
                          ::testing::Values(GeneratedPair{11002, "touching", 0, 17, 0.05}), pairName);
+
+// Tip on tip at an angle in its whole spread, the sides' rise beside the neck too gentle for a contact: but
+// on the inside of the turn the two meet in a corner that pinches that side in, where the outside runs round
+// over the tips, and a centromere would pinch both sides alike.
+INSTANTIATE_TEST_SUITE_P(ACornerOnTheInsideOfTheTurn, ProposeGeneratedTouchingPair,
+                         ::testing::Values(GeneratedPair{17004, "uneven", 9, 13, 0.02, true}), pairName);
 
 // Isolated chromosomes of generated spreads, each proposed at a seed on its middle.
 struct GeneratedChromosome {
@@ -557,6 +569,11 @@ INSTANTIATE_TEST_SUITE_P(OffTheCapsMiddle, ProposeGeneratedChromosomeToItsTips,
                                            GeneratedChromosome{17002, "uneven", 10},
                                            GeneratedChromosome{17003, "uneven", 3}),
                          chromosomeName);
+
+// Bent sharply at a centromere two and a half widths from its tip, its inside pinched in more than
+// its outside, nearly as where one chromosome's tip lies on another's: still one chromosome, whole.
+INSTANTIATE_TEST_SUITE_P(BentAtACentromereNearItsTip, ProposeGeneratedChromosomeToItsTips,
+                         ::testing::Values(GeneratedChromosome{38003, "mixed", 2}), chromosomeName);
 
 TEST(ProposeChromosomes, ASeedPicksTheChromosomeUnderIt)
 {
