@@ -76,7 +76,8 @@ Polyline wayToTip(const EndCourse& course, const ObjectSignal& signal, double wi
     if (i > 0) {
         const double before = values[i - 1];
         const double after = values[i];
-        const double share = before > after ? (before - half) / (before - after) : 0.0;
+        // Where the signal never falls to half within the stretch looked at, the way ends at its end.
+        const double share = before > after ? std::min((before - half) / (before - after), 1.0) : 0.0;
         reach = (static_cast<double>(i - 1) + share) * step;
     }
     Polyline way;

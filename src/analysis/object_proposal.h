@@ -64,7 +64,7 @@ struct AxisParameters {
     // Where chromosomes touch tip to tip, each is cut back this many widths from the contact,
     // continued to where its signal meets the other's, and on by how much rounded tips overlap.
     double contactBack = 0.9;
-    double contactOverlap = 0.18;
+    double contactOverlap = 0.15;
     TipParameters tips;
     CentromereParameters centromere;
 };

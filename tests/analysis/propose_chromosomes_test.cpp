@@ -476,6 +476,11 @@ INSTANTIATE_TEST_SUITE_P(TipsAgainstASideInTheWholeSpread, ProposeGeneratedTouch
 INSTANTIATE_TEST_SUITE_P(SharpCorners, ProposeGeneratedTouchingPair,
                          ::testing::Values(GeneratedPair{16003, "noisy", 25, 33, 0.05}), pairName);
 
+// Tip to tip at a shallow angle, split at a neck: past where its signal meets the other's, each tip
+// runs on only by the little two rounded tips overlap, or the shorter comes out over 2 % long.
+INSTANTIATE_TEST_SUITE_P(OverlappingTips, ProposeGeneratedTouchingPair,
+                         ::testing::Values(GeneratedPair{11003, "touching", 36, 20, 0.02}), pairName);
+
 // Tip to tip where no single sign is strong enough: the neck narrows to 0.86 of the width, its
 // sides rise by 0.17 widths and the axis turns by half a radian, each just short of its own rule.
 INSTANTIATE_TEST_SUITE_P(NearMissesOnEverySign, ProposeGeneratedTouchingPair,
