@@ -2,6 +2,7 @@
 
 #include "analysis/edge_spread.h"
 #include "analysis/hidden_centromere.h"
+#include "analysis/side_by_side_arms.h"
 #include "analysis/skeleton_path.h"
 #include "analysis/thinning.h"
 #include "analysis/width_profile.h"
@@ -262,13 +263,14 @@ std::optional<Proposal> measuredProposal(Polyline axis, const ObjectSignal& sign
         return std::nullopt;
     // Where the chromosome crosses another, a constriction may lie hidden in the overlap.
     Span crossed;
-    WidthProfile throughOverlap = profile;
+    Constriction constriction;
     if (junction) {
         crossed = spanNear(axis, junction, parameters.overlapReach * width);
-        measureThroughOverlap(throughOverlap, axis, signal, measuredWidth, crossed.from, crossed.to);
+        constriction = constrictionThroughOverlap(profile, length, axis, signal, measuredWidth, crossed.from,
+                                                  crossed.to, parameters.centromere);
+    } else {
+        constriction = findCentromere(profile, length, measuredWidth, parameters.centromere);
     }
-    const Constriction constriction =
-        findCentromere(throughOverlap, length, measuredWidth, parameters.centromere);
     const bool hidden = constriction.at && crossed.contains(*constriction.at);
 
     Proposal proposal;
@@ -331,18 +333,19 @@ std::vector<Polyline> splitAtContact(const Polyline& axis, double split, const O
 }
 
 // The proposals along one medial path of the object: one, or two where chromosomes touch tip to tip.
-// `junction`: the centre of an X's or a T's junction the path crosses.
+// `junction`: the centre of an X's or a T's junction the path crosses; no contact is looked for within
+// `junctionReach` pixels of it.
 // A corner is looked for over `medialWidth`, the object's width along its medial line: twice its
 // largest half-width, taken where the object swells or two chromosomes meet, spans too much of a small one.
 std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& signal, double width,
                                      double medialWidth, const std::optional<PointF>& junction,
-                                     const AxisParameters& parameters)
+                                     double junctionReach, const AxisParameters& parameters)
 {
     const Polyline medial = smoothed(resampled(path, 1.0), std::max(1.0, parameters.smoothing * width));
     const Polyline axis = resampled(axisToTips(medial, signal, width, parameters.tips), 1.0);
     const double length = arcLength(axis);
     const WidthProfile profile = widthProfile(axis, signal, width);
-    const Span crossed = spanNear(axis, junction, parameters.junctionReach * width);
+    const Span crossed = spanNear(axis, junction, junctionReach);
     std::optional<double> split =
         neckAt(profile, length, typicalWidthOf(profile, length, width), crossed, parameters);
     if (!split)
@@ -404,6 +407,7 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
     std::vector<Polyline> axes;
     std::optional<Polyline> stem;
     std::optional<PointF> junction;
+    double junctionReach = 0;
     double width = 2 * object.halfWidth;
     // Where chromosomes cross, the object is wider than either: its branches are measured
     // against the width along its medial line, no wider than the spread's, so that a short arm
@@ -413,11 +417,18 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
         JunctionPaths paths = crossingPaths(
             skeleton, object.left, object.top, branchWidth, parameters.crossingBranch * branchWidth,
             parameters.crossingFourthBranch * branchWidth, parameters.pairing);
+        if (paths.through.size() < 2) {
+            if (std::optional<JunctionPaths> crossing =
+                    sideBySideCrossing(paths, object, branchWidth, parameters.sideBySide, parameters.pairing))
+                paths = std::move(*crossing);
+        }
         // Four arms beyond pairing are an X whose chromosomes no one could tell apart here.
         if (paths.through.empty() && paths.arms == 4)
             return {};
         if (!paths.through.empty()) {
             junction = paths.centre;
+            // Two arms side by side make false necks and corners all along them.
+            junctionReach = std::max(parameters.junctionReach * branchWidth, paths.sideBySide);
             width = branchWidth;
             axes = std::move(paths.through);
             stem = std::move(paths.stem);
@@ -429,7 +440,8 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
         axes.push_back(path.points);
     std::vector<Proposal> proposals;
     for (const Polyline& axis : axes) {
-        for (Proposal& proposal : proposalsAlong(axis, signal, width, branchWidth, junction, parameters))
+        for (Proposal& proposal :
+             proposalsAlong(axis, signal, width, branchWidth, junction, junctionReach, parameters))
             proposals.push_back(std::move(proposal));
     }
     if (stem && !axes.empty()) {

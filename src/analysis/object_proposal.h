@@ -25,6 +25,9 @@ struct AxisParameters {
     // Its fourth arm may leave the path of the others for only this long, when it pairs: crossing
     // at a shallow angle, two arms' skeletons run as one beyond the overlap.
     double crossingFourthBranch = 0.3;
+    // Of a T's three branches, one at least this many times as wide as the others is two arms of
+    // an X lying side by side.
+    double sideBySide = 1.45;
     ArmPairingParameters pairing;
     // Where a tip touches another chromosome's side, it ends this many widths off the other's axis.
     double touchingReach = 0.15;

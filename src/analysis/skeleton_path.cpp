@@ -169,7 +169,9 @@ JunctionPaths pathsToEnds(const BytePlane& skeleton, int left, int top, double w
                 fork = i;
         }
         arms.emplace_back(ways[k].begin() + static_cast<std::ptrdiff_t>(fork), ways[k].end());
+        paths.forks.push_back(fork);
     }
+    paths.ways = ways;
     const std::optional<ArmPairs> pairs = pairArms(arms, width, pairing);
     if (!pairs)
         return paths;

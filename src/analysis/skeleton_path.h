@@ -28,6 +28,11 @@ struct JunctionPaths {
     std::optional<std::vector<PointF>> stem;
     int arms = 0;  // the long branches found, paired or not
     PointF centre; // the junction's, in the image
+    // Each branch from the centre out to its end, and the point on it where it parts from the others.
+    std::vector<std::vector<PointF>> ways;
+    std::vector<std::size_t> forks;
+    // How far out from the centre two arms lie side by side in one branch (see sideBySideCrossing).
+    double sideBySide = 0;
 };
 
 // Two chromosomes crossing as an X, or one whose tip touches the other's side as a T: a skeleton

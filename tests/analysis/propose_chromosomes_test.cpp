@@ -243,6 +243,27 @@ TEST(ProposeChromosomes, AnXWhoseFourthArmPartsFromAnotherOnlyNearItsTipGivesBot
     }
 }
 
+TEST(ProposeChromosomes, AnXWhoseTwoArmsLieSideBySideGivesBothAxesWhole)
+{
+    // In these generated spreads two chromosomes cross at a shallow angle and two of their arms
+    // lie side by side beyond the overlap, taken in by one outline: the skeleton has three branches,
+    // one of them as wide as two arms. Taken for a T, one chromosome lost its arm beyond the
+    // other, or both were cut.
+    struct Crossed {
+        unsigned long long seed;
+        const char* condition;
+        std::size_t index;
+    };
+    for (const Crossed crossed :
+         {Crossed{16004, "noisy", 43}, Crossed{12003, "crossing", 21}, Crossed{12003, "crossing", 26}}) {
+        const spread::GeneratedSpread generated = spread::generateSpread(crossed.seed, crossed.condition);
+        const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
+        SCOPED_TRACE(crossed.index);
+        ASSERT_TRUE(generated.chromosomes[crossed.index].crossing);
+        expectProposedWithItsLength(result, generated.chromosomes[crossed.index]);
+    }
+}
+
 TEST(ProposeChromosomes, AnXOfLongChromosomesCrossingAtAShallowAngleIsNotCutBesideTheOverlap)
 {
     // In this generated spread long chromosomes cross others at shallow angles: the overlap, and
@@ -320,6 +341,30 @@ TEST(ProposeChromosomes, ACentromereHiddenInTheOverlapOfAnXIsFoundThereWithALowe
         EXPECT_NEAR(on->centromereAt, passes, std::max(3.0, 0.05 * truth.length)) << index;
         // Less sure than of a constriction in sight, and below what a batch accepts unseen.
         EXPECT_LT(on->confidence, 0.5) << index;
+    }
+}
+
+TEST(ProposeChromosomes, AnXsCentromereIsNotTakenWhereItsAxisEntersTheOtherChromosome)
+{
+    // In these generated spreads the centromere lies in sight, away from the overlap. Just where
+    // the axis enters the other's outline, its own width through the overlap dipped over a few
+    // pixels, deeper than the centromere: the other's level beyond was full there, but only part of
+    // it lay on the axis.
+    struct Crossed {
+        unsigned long long seed;
+        const char* condition;
+        std::size_t index;
+    };
+    for (const Crossed crossed : {Crossed{12002, "crossing", 4}, Crossed{16001, "noisy", 11}}) {
+        const spread::GeneratedSpread generated = spread::generateSpread(crossed.seed, crossed.condition);
+        const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
+        SCOPED_TRACE(crossed.index);
+        const spread::TrueChromosome& truth = generated.chromosomes[crossed.index];
+        const Proposal* on = proposalOnTruth(result, truth);
+        ASSERT_NE(on, nullptr);
+        ASSERT_TRUE(on->centromere.has_value());
+        EXPECT_LT(distance(*on->centromere, pointAlong(trueAxis(truth), truth.centromereAt)),
+                  std::max(3.0, 0.05 * truth.length));
     }
 }
 
