@@ -225,44 +225,45 @@ TEST(ProposeChromosomes, AnXWhosePairingIsOnlyNarrowlyTheStraightestGivesBothAxe
     }
 }
 
-TEST(ProposeChromosomes, AnXWhoseFourthArmPartsFromAnotherOnlyNearItsTipGivesBothAxesWhole)
+// A chromosome of a generated spread, by its seed, condition and index.
+struct GeneratedChromosome {
+    unsigned long long seed;
+    const char* condition;
+    int index;
+};
+
+std::string chromosomeName(const ::testing::TestParamInfo<GeneratedChromosome>& info)
 {
-    // In these generated spreads chromosomes cross at shallow angles: beyond the overlap two arms'
-    // skeletons run as one, and one arm branches off only near its tip. Taken for a T, the crossing
-    // chromosome lost the arm beyond the other.
-    struct Crossed {
-        unsigned long long seed;
-        const char* condition;
-        std::size_t index;
-    };
-    for (const Crossed crossed : {Crossed{18002, "mixed", 18}, Crossed{13000, "fluorescence", 44}}) {
-        const spread::GeneratedSpread generated = spread::generateSpread(crossed.seed, crossed.condition);
-        const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
-        SCOPED_TRACE(crossed.seed);
-        expectProposedWithItsLength(result, generated.chromosomes[crossed.index]);
-    }
+    return "seed" + std::to_string(info.param.seed) + "_" + std::to_string(info.param.index);
 }
 
-TEST(ProposeChromosomes, AnXWhoseTwoArmsLieSideBySideGivesBothAxesWhole)
+class ProposeGeneratedCrossing : public ::testing::TestWithParam<GeneratedChromosome> {};
+
+TEST_P(ProposeGeneratedCrossing, IsProposedWholeInItsSpread)
 {
-    // In these generated spreads two chromosomes cross at a shallow angle and two of their arms
-    // lie side by side beyond the overlap, taken in by one outline: the skeleton has three branches,
-    // one of them as wide as two arms. Taken for a T, one chromosome lost its arm beyond the
-    // other, or both were cut.
-    struct Crossed {
-        unsigned long long seed;
-        const char* condition;
-        std::size_t index;
-    };
-    for (const Crossed crossed :
-         {Crossed{16004, "noisy", 43}, Crossed{12003, "crossing", 21}, Crossed{12003, "crossing", 26}}) {
-        const spread::GeneratedSpread generated = spread::generateSpread(crossed.seed, crossed.condition);
-        const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
-        SCOPED_TRACE(crossed.index);
-        ASSERT_TRUE(generated.chromosomes[crossed.index].crossing);
-        expectProposedWithItsLength(result, generated.chromosomes[crossed.index]);
-    }
+    const spread::GeneratedSpread generated = spread::generateSpread(GetParam().seed, GetParam().condition);
+    const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
+    const spread::TrueChromosome& truth = generated.chromosomes[static_cast<std::size_t>(GetParam().index)];
+    ASSERT_TRUE(truth.crossing);
+    expectProposedWithItsLength(result, truth);
 }
+
+// Chromosomes crossing at shallow angles: beyond the overlap two arms' skeletons run as one, and one
+// arm branches off only near its tip. Taken for a T, the crossing chromosome lost the arm beyond the
+// other.
+INSTANTIATE_TEST_SUITE_P(AFourthArmPartingOnlyNearItsTip, ProposeGeneratedCrossing,
+                         ::testing::Values(GeneratedChromosome{18002, "mixed", 18},
+                                           GeneratedChromosome{13000, "fluorescence", 44}),
+                         chromosomeName);
+
+// Chromosomes crossing at a shallow angle, two of their arms side by side beyond the overlap, taken in
+// by one outline: the skeleton has three branches, one of them as wide as two arms. Taken for a T, one
+// chromosome lost its arm beyond the other, or both were cut.
+INSTANTIATE_TEST_SUITE_P(TwoArmsSideBySide, ProposeGeneratedCrossing,
+                         ::testing::Values(GeneratedChromosome{16004, "noisy", 43},
+                                           GeneratedChromosome{12003, "crossing", 21},
+                                           GeneratedChromosome{12003, "crossing", 26}),
+                         chromosomeName);
 
 TEST(ProposeChromosomes, AnXOfLongChromosomesCrossingAtAShallowAngleIsNotCutBesideTheOverlap)
 {
@@ -350,16 +351,12 @@ TEST(ProposeChromosomes, AnXsCentromereIsNotTakenWhereItsAxisEntersTheOtherChrom
     // the axis enters the other's outline, its own width through the overlap dipped over a few
     // pixels, deeper than the centromere: the other's level beyond was full there, but only part of
     // it lay on the axis.
-    struct Crossed {
-        unsigned long long seed;
-        const char* condition;
-        std::size_t index;
-    };
-    for (const Crossed crossed : {Crossed{12002, "crossing", 4}, Crossed{16001, "noisy", 11}}) {
+    for (const GeneratedChromosome crossed :
+         {GeneratedChromosome{12002, "crossing", 4}, GeneratedChromosome{16001, "noisy", 11}}) {
         const spread::GeneratedSpread generated = spread::generateSpread(crossed.seed, crossed.condition);
         const ProposalResult result = proposeChromosomes(spread::drawSpread(generated), {});
         SCOPED_TRACE(crossed.index);
-        const spread::TrueChromosome& truth = generated.chromosomes[crossed.index];
+        const spread::TrueChromosome& truth = generated.chromosomes[static_cast<std::size_t>(crossed.index)];
         const Proposal* on = proposalOnTruth(result, truth);
         ASSERT_NE(on, nullptr);
         ASSERT_TRUE(on->centromere.has_value());
@@ -536,18 +533,6 @@ INSTANTIATE_TEST_SUITE_P(NearMissesOnEverySign, ProposeGeneratedTouchingPair,
 // over the tips, and a centromere would pinch both sides alike.
 INSTANTIATE_TEST_SUITE_P(ACornerOnTheInsideOfTheTurn, ProposeGeneratedTouchingPair,
                          ::testing::Values(GeneratedPair{17004, "uneven", 9, 13, 0.02, true}), pairName);
-
-// Isolated chromosomes of generated spreads, each proposed at a seed on its middle.
-struct GeneratedChromosome {
-    unsigned long long seed;
-    const char* condition;
-    int index;
-};
-
-std::string chromosomeName(const ::testing::TestParamInfo<GeneratedChromosome>& info)
-{
-    return "seed" + std::to_string(info.param.seed) + "_" + std::to_string(info.param.index);
-}
 
 // The truth of an isolated chromosome of a generated spread and the proposal on it, proposed at a
 // seed on its middle on the whole spread, which gives the scale the chromosome is measured against.
