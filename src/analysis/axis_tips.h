@@ -11,8 +11,10 @@ struct TipParameters {
     double trim = 0.35;
     // The stretch before each trimmed end whose chord gives the direction the tip lies in.
     double direction = 0.5;
-    // The tightest bend an end is continued along, as a radius in widths.
-    double tightestBend = 0.6;
+    // The tightest bend an end is continued along, as a radius in widths: the medial line's last
+    // stretch turns with the thinned cap's fork and with noise far more than the chromosome does, and
+    // continued along so tight a turn the way left the cap through its side, short of the tip.
+    double tightestBend = 1.6;
     // How far past a trimmed end its tip is looked for.
     double reach = 1.6;
     // The stretch inside the tip whose strongest signal is the level the tip halves.

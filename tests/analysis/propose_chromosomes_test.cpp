@@ -610,6 +610,14 @@ INSTANTIATE_TEST_SUITE_P(OffTheCapsMiddle, ProposeGeneratedChromosomeToItsTips,
 INSTANTIATE_TEST_SUITE_P(BentAtACentromereNearItsTip, ProposeGeneratedChromosomeToItsTips,
                          ::testing::Values(GeneratedChromosome{38003, "mixed", 2}), chromosomeName);
 
+// Chromosomes whose medial line turns sharply in its last stretch before a tip: continued along that
+// turn, the way to the tip curved out through the side of the rounded cap 1.7-2 px short of the tip.
+INSTANTIATE_TEST_SUITE_P(TurningSharplyBeforeATip, ProposeGeneratedChromosomeToItsTips,
+                         ::testing::Values(GeneratedChromosome{12002, "crossing", 22},
+                                           GeneratedChromosome{12004, "crossing", 12},
+                                           GeneratedChromosome{18001, "mixed", 31}),
+                         chromosomeName);
+
 TEST(ProposeChromosomes, ASeedPicksTheChromosomeUnderIt)
 {
     const DrawnChromosome left{{60, 100}, 90, 0, 160, 16, 0.4};
