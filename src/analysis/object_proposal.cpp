@@ -119,15 +119,21 @@ std::optional<double> neckAt(const WidthProfile& profile, double length, double 
     return neck;
 }
 
-// How much the axis turns over `span` either side of `along`, in radians.
-double turnAround(const Polyline& axis, double along, double span)
+// How much the axis turns over `span` either side of `along`, in radians: positive towards the side
+// its normal (see normalAlong) points to.
+double signedTurnAround(const Polyline& axis, double along, double span)
 {
     const PointF before = pointAlong(axis, along - span);
     const PointF here = pointAlong(axis, along);
     const PointF after = pointAlong(axis, along + span);
-    return std::abs(std::remainder(std::atan2(after.y - here.y, after.x - here.x) -
-                                       std::atan2(here.y - before.y, here.x - before.x),
-                                   2 * std::numbers::pi));
+    return std::remainder(std::atan2(after.y - here.y, after.x - here.x) -
+                              std::atan2(here.y - before.y, here.x - before.x),
+                          2 * std::numbers::pi);
+}
+
+double turnAround(const Polyline& axis, double along, double span)
+{
+    return std::abs(signedTurnAround(axis, along, span));
 }
 
 // Where two chromosomes touch tip to tip at an angle: a corner, the axis turning there far more
@@ -172,12 +178,8 @@ double innerCornerAt(const Polyline& axis, const ObjectSignal& signal, double al
     const std::optional<PointF> normal = normalAlong(axis, along, std::max(1.0, width / 4));
     if (!normal)
         return 0;
-    const PointF before = pointAlong(axis, along - span);
-    const PointF here = pointAlong(axis, along);
-    const PointF after = pointAlong(axis, along + span);
-    // Positive where the axis turns towards the normal's side.
-    const double turn = (here.x - before.x) * (after.y - here.y) - (here.y - before.y) * (after.x - here.x);
-    const SectionEdges edges = sectionEdges(here, *normal, signal, width);
+    const double turn = signedTurnAround(axis, along, span);
+    const SectionEdges edges = sectionEdges(pointAlong(axis, along), *normal, signal, width);
     const double inside = turn > 0 ? edges.after : -edges.before;
     const double outside = turn > 0 ? -edges.before : edges.after;
     return (outside - inside) / width;
@@ -346,17 +348,15 @@ std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& s
     const double length = arcLength(axis);
     const WidthProfile profile = widthProfile(axis, signal, width);
     const Span crossed = spanNear(axis, junction, junctionReach);
-    std::optional<double> split =
-        neckAt(profile, length, typicalWidthOf(profile, length, width), crossed, parameters);
+    const double typicalWidth = typicalWidthOf(profile, length, width);
+    std::optional<double> split = neckAt(profile, length, typicalWidth, crossed, parameters);
     if (!split)
         split = cornerAt(axis, length, medialWidth, crossed, parameters);
     if (!split)
-        split = jointContactAt(axis, profile, signal, length, typicalWidthOf(profile, length, width),
-                               medialWidth, crossed, parameters);
+        split = jointContactAt(axis, profile, signal, length, typicalWidth, medialWidth, crossed, parameters);
     // Through a junction the overlap widens the axis and bends it: no step there means a contact.
     if (!split && !junction)
-        split = steppedCornerAt(axis, profile, length, typicalWidthOf(profile, length, width), medialWidth,
-                                parameters);
+        split = steppedCornerAt(axis, profile, length, typicalWidth, medialWidth, parameters);
     std::vector<Polyline> pieces{axis};
     if (split)
         pieces = splitAtContact(axis, *split, signal, width, parameters);

@@ -1,5 +1,7 @@
 #include "analysis/side_by_side_arms.h"
 
+#include "analysis/width_profile.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,10 +21,8 @@ constexpr double mostlyOutside = 0.3;
 constexpr double aheadOfCentre = 1.5;
 
 // Where the object's outline lies across a branch at one place, in pixels along its normal.
-struct Section {
+struct Section : SectionEdges {
     PointF normal;
-    double before = 0; // on the normal's negative side, as a negative distance
-    double after = 0;
 };
 
 bool insideAt(const ObjectMask& object, PointF at)
