@@ -95,13 +95,22 @@ std::string lengthText(const MeasuringSet& set, double pixels)
     return fixedText(pixels, 1) + " pixels";
 }
 
+std::string describe(const MeasuringSet& set, const Proposal& proposal)
+{
+    return lengthText(set, proposal.length) + ", confidence " + fixedText(proposal.confidence, 2);
+}
+
 void noteShown(Document& doc, Services& services)
 {
     const std::vector<Proposal>& shown = doc.proposals.shown;
     if (doc.proposals.mode == Mode::All) {
-        services.window.showNote(std::to_string(shown.size()) +
+        const std::optional<ProposalSession::Held>& held = doc.proposals.held;
+        const std::string moved = held && held->proposal < shown.size()
+                                      ? "Proposed: " + describe(doc.set, shown[held->proposal]) + ". "
+                                      : "";
+        services.window.showNote(moved + std::to_string(shown.size()) +
                                  " proposals: Enter accepts all, a left click accepts one, a right click "
-                                 "rejects one, Esc ends.");
+                                 "rejects one, a tip or centromere tick can be dragged, Esc ends.");
         return;
     }
     if (shown.empty()) {
@@ -112,7 +121,7 @@ void noteShown(Document& doc, Services& services)
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (i > 0)
             text += "; ";
-        text += lengthText(doc.set, shown[i].length) + ", confidence " + fixedText(shown[i].confidence, 2);
+        text += describe(doc.set, shown[i]);
     }
     services.window.showNote(text + ". Enter or a double click accepts, Esc or a right click rejects.");
 }
@@ -191,23 +200,7 @@ std::optional<std::size_t> proposalAt(const Document& doc, PointF imagePoint)
     return found;
 }
 
-void pressOnProposalAll(Document& doc, Services& services, MouseButton button, PointF imagePoint)
-{
-    const std::optional<std::size_t> hit = proposalAt(doc, imagePoint);
-    if (!hit)
-        return;
-    std::vector<Proposal> left = doc.proposals.shown;
-    const Proposal chosen = left[*hit];
-    left.erase(left.begin() + static_cast<std::ptrdiff_t>(*hit));
-    showProposals(doc, services, std::move(left));
-    const bool room = button != MouseButton::Left || accept(doc, services, chosen);
-    if (!room || doc.proposals.shown.empty())
-        endProposals(doc, services);
-    else
-        noteShown(doc, services);
-}
-
-// The handle of a proposal shown at a click under a press, within a few screen pixels.
+// The handle of a proposal shown under a press, within a few screen pixels.
 std::optional<ProposalSession::Held> handleAt(const Document& doc, PointF imagePoint)
 {
     using Handle = ProposalSession::Handle;
@@ -225,14 +218,38 @@ std::optional<ProposalSession::Held> handleAt(const Document& doc, PointF imageP
     return std::nullopt;
 }
 
+// A left press on a proposal's centromere tick or tip takes it up, to be moved before the
+// proposal is accepted: the user mends what is a little off instead of tracing it anew.
+bool takeUpHandle(Document& doc, MouseButton button, PointF imagePoint)
+{
+    if (button != MouseButton::Left)
+        return false;
+    doc.proposals.held = handleAt(doc, imagePoint);
+    return doc.proposals.held.has_value();
+}
+
+void pressOnProposalAll(Document& doc, Services& services, MouseButton button, PointF imagePoint)
+{
+    if (takeUpHandle(doc, button, imagePoint))
+        return;
+    const std::optional<std::size_t> hit = proposalAt(doc, imagePoint);
+    if (!hit)
+        return;
+    std::vector<Proposal> left = doc.proposals.shown;
+    const Proposal chosen = left[*hit];
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(*hit));
+    showProposals(doc, services, std::move(left));
+    const bool room = button != MouseButton::Left || accept(doc, services, chosen);
+    if (!room || doc.proposals.shown.empty())
+        endProposals(doc, services);
+    else
+        noteShown(doc, services);
+}
+
 void pressForProposalAtClick(Document& doc, Services& services, MouseButton button, PointF imagePoint)
 {
-    if (button == MouseButton::Left) {
-        if (std::optional<ProposalSession::Held> held = handleAt(doc, imagePoint)) {
-            doc.proposals.held = std::move(held);
-            return;
-        }
-    }
+    if (takeUpHandle(doc, button, imagePoint))
+        return;
     if (button != MouseButton::Left) {
         rejectShownProposals(doc, services);
         return;

@@ -16,12 +16,12 @@ bool proposing(const Document& doc);
 
 // A press on picMain while proposing (`position` in view pixels): with Propose at Click a
 // left click proposes the chromosome there and a right click rejects what is shown; after
-// Propose All a left click on a proposal accepts it and a right click rejects it. A left press
-// on the centromere tick or a tip of a proposal at a click takes it up instead. False when
+// Propose All a left click on a proposal accepts it and a right click rejects it. Either way a
+// left press on the centromere tick or a tip of a proposal takes it up instead. False when
 // not proposing: the press is tracing's.
 bool proposalPress(Document& doc, Services& services, MouseButton button, PointF position);
 
-// The left button moving with Propose at Click's proposal taken up by its centromere tick
+// The left button moving with a proposal taken up by its centromere tick
 // (dragged along the axis) or a tip (the axis cut or continued to the pointer); `position`
 // in view pixels. Releasing it puts the proposal down.
 void dragProposal(Document& doc, Services& services, PointF position);

@@ -16,6 +16,22 @@
 namespace kg {
 namespace {
 
+// The point `arc` image pixels along the axis from its first tip.
+PointF pointAlong(const std::vector<PointF>& axis, double arc)
+{
+    PointF at = axis.front();
+    double walked = 0;
+    for (std::size_t i = 1; i < axis.size() && walked < arc; ++i) {
+        const PointF a = axis[i - 1];
+        const PointF b = axis[i];
+        const double step = std::hypot(b.x - a.x, b.y - a.y);
+        const double t = std::min(1.0, (arc - walked) / step);
+        at = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        walked += step;
+    }
+    return at;
+}
+
 // The sample set open at 2:1: a spread with a dozen of its chromosomes traced.
 class ProposalCommands : public test::CommandFixture {
 protected:
@@ -123,16 +139,7 @@ TEST_F(ProposalCommands, TheCentromereDraggedBeforeAcceptingIsWhereTheChromosome
     press(*shown.centromere); // takes up the tick rather than proposing anew
     ASSERT_TRUE(doc.proposals.held);
     const double wanted = shown.centromereAt - 20;
-    PointF to = shown.axis.front();
-    double arc = 0;
-    for (std::size_t i = 1; i < shown.axis.size() && arc < wanted; ++i) {
-        const PointF a = shown.axis[i - 1];
-        const PointF b = shown.axis[i];
-        const double step = std::hypot(b.x - a.x, b.y - a.y);
-        const double t = std::min(1.0, (wanted - arc) / step);
-        to = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
-        arc += step;
-    }
+    const PointF to = pointAlong(shown.axis, wanted);
     dragProposal(doc, services, {to.x * 2, to.y * 2});
     dropProposal(doc);
     ASSERT_EQ(doc.proposals.shown.size(), 1u);
@@ -143,6 +150,31 @@ TEST_F(ProposalCommands, TheCentromereDraggedBeforeAcceptingIsWhereTheChromosome
     const ChromosomeRecord& record = set.Chromosomes[13];
     EXPECT_EQ(record.CentromereMarked, 1);
     EXPECT_NEAR(record.ShortEu, std::min(wanted, shown.length - wanted), 0.002 * shown.length);
+}
+
+TEST_F(ProposalCommands, AfterProposeAllATipDraggedBeforeAcceptingIsWhereTheChromosomeEnds)
+{
+    run("mnuProposeAll");
+    const std::vector<Proposal> all = doc.proposals.shown;
+    const auto longest = std::ranges::max_element(all, {}, &Proposal::length);
+    ASSERT_GT(longest->length, 100);
+    const Proposal& chosen = *longest;
+
+    press(chosen.axis.back()); // takes up the tip rather than accepting the proposal
+    ASSERT_TRUE(doc.proposals.held);
+    EXPECT_EQ(finished(), 12);
+    const double wanted = chosen.length - 15;
+    const PointF to = pointAlong(chosen.axis, wanted);
+    dragProposal(doc, services, {to.x * 2, to.y * 2});
+    dropProposal(doc);
+    EXPECT_EQ(finished(), 12);
+    ASSERT_EQ(doc.proposals.shown.size(), all.size());
+    EXPECT_EQ(window.notes.back().rfind("Proposed: ", 0), 0u) << window.notes.back();
+
+    press(pointAlong(chosen.axis, wanted / 2)); // a click on it accepts it as it now is
+    ASSERT_EQ(finished(), 13);
+    EXPECT_NEAR(set.Chromosomes[13].TotalLength, wanted, 0.002 * wanted);
+    EXPECT_EQ(doc.proposals.shown.size(), all.size() - 1);
 }
 
 TEST_F(ProposalCommands, AChromosomeBeingTracedBlocksProposing)
