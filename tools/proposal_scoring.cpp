@@ -1,5 +1,7 @@
 #include "proposal_scoring.h"
 
+#include "proposal_mending.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -192,7 +194,7 @@ struct Tally {
     int isolated = 0, isolatedFound = 0, isolatedLengthRight = 0, isolatedCentromereRight = 0;
     int touching = 0, touchingFound = 0, touchingWithin5Percent = 0;
     int crossingPairs = 0, crossingBothFound = 0;
-    double errorInteractions = 0;
+    double errorInteractions = 0, errorInteractionsWithDrags = 0;
     std::vector<double> lengthErrors, centromereErrors;
 
     void add(const SpreadScore& score)
@@ -213,6 +215,7 @@ struct Tally {
             centromereRight += outcome.centromereRight;
             missedOrWrong += !right;
             wrong += matched && !right;
+            errorInteractionsWithDrags += outcome.dragsToMend ? *outcome.dragsToMend : 20 + matched;
             if (matched)
                 lengthErrors.push_back(outcome.lengthError);
             if (outcome.centromereError)
@@ -235,6 +238,7 @@ struct Tally {
             }
         }
         errorInteractions += 20.0 * missedOrWrong + wrong + score.falseProposals;
+        errorInteractionsWithDrags += score.falseProposals;
     }
 
     Summary summary(const std::string& condition) const
@@ -262,7 +266,11 @@ struct Tally {
         s.touchingWithin5Percent = share(touchingWithin5Percent, touching);
         s.crossingPairs = crossingPairs;
         s.crossingBothFound = share(crossingBothFound, crossingPairs);
-        s.interactionsPerCell = 2 + (chromosomes > 0 ? cellSize * errorInteractions / chromosomes : 0);
+        const auto perCell = [&](double interactions) {
+            return 2 + (chromosomes > 0 ? cellSize * interactions / chromosomes : 0);
+        };
+        s.interactionsPerCell = perCell(errorInteractions);
+        s.interactionsWithDragsPerCell = perCell(errorInteractionsWithDrags);
         return s;
     }
 };
@@ -369,6 +377,19 @@ QByteArray proposalsJson(const std::vector<Proposal>& proposals)
     return QJsonDocument(QJsonObject{{"chromosomes", chromosomes}}).toJson(QJsonDocument::Compact);
 }
 
+ChromosomeOutcome judged(const TrueChromosome& truth, const Proposal& proposal)
+{
+    ChromosomeOutcome outcome;
+    outcome.lengthError = std::abs(proposal.length - truth.length);
+    outcome.lengthRight = outcome.lengthError <= std::max(0.02 * truth.length, 1.5);
+    if (proposal.centromere) {
+        outcome.centromereError =
+            std::abs(nearestOn(truth.axis, *proposal.centromere).arc - truth.centromereAt);
+        outcome.centromereRight = *outcome.centromereError <= std::max(0.05 * truth.length, 3.0);
+    }
+    return outcome;
+}
+
 SpreadScore scoreSpread(const TruthSpread& truth, const std::vector<Proposal>& proposals)
 {
     SpreadScore score;
@@ -404,15 +425,9 @@ SpreadScore scoreSpread(const TruthSpread& truth, const std::vector<Proposal>& p
         if (outcome.proposal >= 0 || taken[p])
             continue;
         taken[p] = true;
-        const TrueChromosome& c = truth.chromosomes[t];
+        outcome = judged(truth.chromosomes[t], proposals[p]);
         outcome.proposal = static_cast<int>(p);
-        outcome.lengthError = std::abs(proposals[p].length - c.length);
-        outcome.lengthRight = outcome.lengthError <= std::max(0.02 * c.length, 1.5);
-        if (proposals[p].centromere) {
-            outcome.centromereError =
-                std::abs(nearestOn(c.axis, *proposals[p].centromere).arc - c.centromereAt);
-            outcome.centromereRight = *outcome.centromereError <= std::max(0.05 * c.length, 3.0);
-        }
+        outcome.dragsToMend = dragsToMend(truth.chromosomes[t], proposals[p]);
     }
     score.falseProposals = static_cast<int>(std::ranges::count(taken, false));
     return score;
@@ -461,7 +476,8 @@ QByteArray summaryJson(const std::vector<Summary>& summaries)
                                      {"found", s.touchingFound},
                                      {"length_within_5_percent", s.touchingWithin5Percent}}},
             {"crossing", QJsonObject{{"pairs", s.crossingPairs}, {"both_found", s.crossingBothFound}}},
-            {"interactions_per_cell", s.interactionsPerCell}});
+            {"interactions_per_cell", s.interactionsPerCell},
+            {"interactions_with_drags_per_cell", s.interactionsWithDragsPerCell}});
     }
     return QJsonDocument(QJsonObject{{"conditions", conditions}}).toJson(QJsonDocument::Indented);
 }
@@ -473,11 +489,13 @@ std::string summaryTable(const std::vector<Summary>& summaries)
         "right "
         "| centromere error median / p90 (px) | centromere right | isolated: found / length / centromere "
         "right "
-        "| touching: found / length within 5 % | crossing pairs both found | interactions per 46 |\n"
-        "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n";
+        "| touching: found / length within 5 % | crossing pairs both found | interactions per 46 "
+        "| with drags |\n"
+        "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n";
     for (const Summary& s : summaries) {
-        char interactions[32];
-        std::snprintf(interactions, sizeof interactions, "%.0f", s.interactionsPerCell);
+        char interactions[64];
+        std::snprintf(interactions, sizeof interactions, "%.0f | %.0f", s.interactionsPerCell,
+                      s.interactionsWithDragsPerCell);
         table += "| " + s.condition + " | " + std::to_string(s.spreads) + " | " +
                  std::to_string(s.chromosomes) + " | " + percent(s.found, s.chromosomes) + " | " +
                  (s.precision ? percent(*s.precision, s.proposals) : "–") + " | " +

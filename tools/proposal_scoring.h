@@ -51,7 +51,14 @@ struct ChromosomeOutcome {
     std::optional<double> centromereError; // along the true axis
     bool lengthRight = false;              // within 2 % or 1.5 px, whichever is larger
     bool centromereRight = false;          // within 5 % or 3 px, whichever is larger
+    // The drags of a tip or the centromere tick that make it right (0 when it is); none when
+    // it was missed or must be traced anew.
+    std::optional<int> dragsToMend;
 };
+
+// How a proposal measures against the true chromosome it is matched to (`proposal` and
+// `dragsToMend` left unset).
+ChromosomeOutcome judged(const TrueChromosome& truth, const Proposal& proposal);
 
 struct SpreadScore {
     std::string condition;
@@ -70,6 +77,8 @@ SpreadScore scoreSpread(const TruthSpread& truth, const std::vector<Proposal>& p
 // chromosome not found counts as neither length nor centromere right; `interactionsPerCell`
 // is what a user needs for a 46-chromosome cell: 2 to propose all and accept, 20 clicks to
 // trace each chromosome missed or wrong, 1 to reject each wrong or false proposal.
+// `interactionsWithDragsPerCell` counts instead 1 for each drag that mends a proposal before
+// it is accepted, where the drags can mend it.
 struct Summary {
     std::string condition;
     int spreads = 0;
@@ -93,6 +102,7 @@ struct Summary {
     int crossingPairs = 0;
     double crossingBothFound = 0;
     double interactionsPerCell = 0;
+    double interactionsWithDragsPerCell = 0;
 };
 
 // One summary per condition, in the order they first appear, then one of them all.

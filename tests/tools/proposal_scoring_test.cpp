@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace kg::scoring {
 namespace {
@@ -121,6 +123,72 @@ TEST(ProposalScoring, CountsTheUsersInteractionsPerCell)
     EXPECT_DOUBLE_EQ(summarise({scoreSpread(truth, proposals)}).back().interactionsPerCell, 2 + 23 * 42);
 }
 
+struct MendingCase {
+    const char* name;
+    std::function<void(Proposal&)> change; // of the long chromosome's proposal
+    std::optional<int> drags;
+};
+
+// A proposal a little off is mended by the window's drags before it is accepted, one drag
+// for each tip or centromere that is off; one whose axis takes another way is traced anew.
+TEST(ProposalScoring, CountsTheDragsThatMendAProposal)
+{
+    const auto setLength = [](Proposal& p) {
+        p.length = 0;
+        for (std::size_t i = 1; i < p.axis.size(); ++i)
+            p.length += std::hypot(p.axis[i].x - p.axis[i - 1].x, p.axis[i].y - p.axis[i - 1].y);
+    };
+    const MendingCase cases[] = {
+        {"right", [](Proposal&) {}, 0},
+        {"its last tip 8 px short",
+         [&](Proposal& p) {
+             p.axis.back().x -= 8;
+             setLength(p);
+         },
+         1},
+        {"drawn from the other tip, 8 px short there",
+         [&](Proposal& p) {
+             std::ranges::reverse(p.axis);
+             p.axis.front().x -= 8;
+             setLength(p);
+         },
+         1},
+        {"both tips 6 px long",
+         [&](Proposal& p) {
+             p.axis.front().x -= 6;
+             p.axis.back().x += 6;
+             setLength(p);
+         },
+         2},
+        {"the centromere 30 px off", [](Proposal& p) { p.centromere->x += 30; }, 1},
+        {"a tip short and the centromere off",
+         [&](Proposal& p) {
+             p.axis.back().x -= 8;
+             setLength(p);
+             p.centromere->x += 30;
+         },
+         2},
+        {"no centromere tick to drag", [](Proposal& p) { p.centromere.reset(); }, std::nullopt},
+        {"a zigzag in the middle",
+         [&](Proposal& p) {
+             p.axis.insert(p.axis.begin() + 1, {{105, 304}, {110, 300}, {115, 304}, {120, 300}, {125, 304}});
+             setLength(p);
+         },
+         std::nullopt},
+    };
+    const TruthSpread truth = twoChromosomes();
+    for (const MendingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Proposal> proposals = baselineProposals(truth, 0);
+        c.change(proposals[1]);
+        const SpreadScore score = scoreSpread(truth, proposals);
+        ASSERT_EQ(score.outcomes[1].proposal, 1);
+        EXPECT_EQ(score.outcomes[1].dragsToMend, c.drags);
+        const Summary s = summarise({score}).back();
+        EXPECT_DOUBLE_EQ(s.interactionsWithDragsPerCell, 2 + 23 * c.drags.value_or(21));
+    }
+}
+
 TEST(ProposalScoring, SummarisesEachConditionAndAll)
 {
     TruthSpread other = twoChromosomes();
@@ -190,8 +258,8 @@ TEST(ProposalScoring, ProgramScoresPairsOfFiles)
         run({folder.filePath("truth.json"), folder.filePath("perfect.json"), "--table"});
     EXPECT_EQ(scored, 0) << none.toStdString();
     EXPECT_TRUE(table.contains("| crossing | 1 |")) << table.toStdString();
-    EXPECT_TRUE(table.contains("| 100.0 % | 2 |"))
-        << table.toStdString(); // crossing pairs found, interactions
+    EXPECT_TRUE(table.contains("| 100.0 % | 2 | 2 |"))
+        << table.toStdString(); // crossing pairs found, interactions without and with drags
 
     const auto [refused, output, message] =
         run({folder.filePath("truth.json"), folder.filePath("broken.json")});
