@@ -76,7 +76,7 @@ std::optional<int> dragsToMend(const TrueChromosome& truth, const Proposal& prop
     const Point lastTip = sameWay ? truth.axis.back() : truth.axis.front();
     const PointF centromere = pointAlong(truth.axis, truth.centromereAt);
 
-    // The drags as bits: the first tip, the last tip, the centromere tick; fewest first.
+    // The drags as bits: the first tip, the last tip, the centromere; fewest first.
     constexpr std::array<int, 7> byCount{1, 2, 4, 3, 5, 6, 7};
     for (const int drags : byCount) {
         kg::Proposal mended = shown;
@@ -84,11 +84,8 @@ std::optional<int> dragsToMend(const TrueChromosome& truth, const Proposal& prop
             mended = withTipAt(mended, true, {firstTip.x, firstTip.y});
         if (drags & 2)
             mended = withTipAt(mended, false, {lastTip.x, lastTip.y});
-        if (drags & 4) {
-            if (!mended.centromere)
-                continue;
+        if (drags & 4)
             mended = withCentromereNear(mended, centromere);
-        }
         if (right(truth, mended))
             return std::popcount(static_cast<unsigned>(drags));
     }

@@ -51,8 +51,8 @@ struct ChromosomeOutcome {
     std::optional<double> centromereError; // along the true axis
     bool lengthRight = false;              // within 2 % or 1.5 px, whichever is larger
     bool centromereRight = false;          // within 5 % or 3 px, whichever is larger
-    // The drags of a tip or the centromere tick that make it right (0 when it is); none when
-    // it was missed or must be traced anew.
+    // The drags of a tip or the centromere that make it right (0 when it is); none when it
+    // was missed or must be traced anew.
     std::optional<int> dragsToMend;
 };
 
@@ -77,8 +77,8 @@ SpreadScore scoreSpread(const TruthSpread& truth, const std::vector<Proposal>& p
 // chromosome not found counts as neither length nor centromere right; `interactionsPerCell`
 // is what a user needs for a 46-chromosome cell: 2 to propose all and accept, 20 clicks to
 // trace each chromosome missed or wrong, 1 to reject each wrong or false proposal.
-// `interactionsWithDragsPerCell` counts instead 1 for each drag that mends a proposal before
-// it is accepted, where the drags can mend it.
+// `interactionsWithDragsPerCell` counts instead 1 for each drag or click that mends a proposal
+// before it is accepted, where they can mend it (see dragsToMend).
 struct Summary {
     std::string condition;
     int spreads = 0;

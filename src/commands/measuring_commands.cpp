@@ -90,7 +90,7 @@ void pressOnPicture(Document& doc, Services& services, MouseButton button, Modif
 {
     if (calibrationPress(doc, services, button, position))
         return;
-    if (proposalPress(doc, services, button, position))
+    if (proposalPress(doc, services, button, modifiers, position))
         return;
     const PointF textPosition{position.x + 2, position.y - 6};
     if (button == MouseButton::Left && doc.textPlacement.AddTextArmed) {

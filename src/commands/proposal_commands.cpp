@@ -218,6 +218,21 @@ std::optional<ProposalSession::Held> handleAt(const Document& doc, PointF imageP
     return std::nullopt;
 }
 
+// Shift and a left click on a proposal put its centromere where the click falls on its axis,
+// as Shift marks it while tracing: a proposal that found no constriction, or the wrong one,
+// is given its centromere without being traced anew. False when no proposal lies there.
+bool placeCentromere(Document& doc, Services& services, PointF imagePoint)
+{
+    const std::optional<std::size_t> hit = proposalAt(doc, imagePoint);
+    if (!hit)
+        return false;
+    Proposal& shown = doc.proposals.shown[*hit];
+    shown = withCentromereNear(shown, imagePoint);
+    services.window.proposalsChanged();
+    noteShown(doc, services);
+    return true;
+}
+
 // A left press on a proposal's centromere tick or tip takes it up, to be moved before the
 // proposal is accepted: the user mends what is a little off instead of tracing it anew.
 bool takeUpHandle(Document& doc, MouseButton button, PointF imagePoint)
@@ -281,12 +296,15 @@ bool proposing(const Document& doc)
     return doc.proposals.mode != Mode::Off;
 }
 
-bool proposalPress(Document& doc, Services& services, MouseButton button, PointF position)
+bool proposalPress(Document& doc, Services& services, MouseButton button, Modifiers modifiers,
+                   PointF position)
 {
     if (!proposing(doc))
         return false;
     const ImagePoint at = toImagePixels(position, doc.view.ZoomFactor);
     const PointF imagePoint{at.x, at.y};
+    if (button == MouseButton::Left && modifiers.shift && placeCentromere(doc, services, imagePoint))
+        return true;
     if (doc.proposals.mode == Mode::All)
         pressOnProposalAll(doc, services, button, imagePoint);
     else

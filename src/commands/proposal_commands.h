@@ -17,9 +17,11 @@ bool proposing(const Document& doc);
 // A press on picMain while proposing (`position` in view pixels): with Propose at Click a
 // left click proposes the chromosome there and a right click rejects what is shown; after
 // Propose All a left click on a proposal accepts it and a right click rejects it. Either way a
-// left press on the centromere tick or a tip of a proposal takes it up instead. False when
-// not proposing: the press is tracing's.
-bool proposalPress(Document& doc, Services& services, MouseButton button, PointF position);
+// left press on the centromere tick or a tip of a proposal takes it up instead, and a left
+// click with Shift on a proposal puts its centromere there. False when not proposing: the
+// press is tracing's.
+bool proposalPress(Document& doc, Services& services, MouseButton button, Modifiers modifiers,
+                   PointF position);
 
 // The left button moving with a proposal taken up by its centromere tick
 // (dragged along the axis) or a tip (the axis cut or continued to the pointer); `position`

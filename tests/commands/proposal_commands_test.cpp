@@ -177,6 +177,29 @@ TEST_F(ProposalCommands, AfterProposeAllATipDraggedBeforeAcceptingIsWhereTheChro
     EXPECT_EQ(doc.proposals.shown.size(), all.size() - 1);
 }
 
+TEST_F(ProposalCommands, AShiftClickGivesAProposalWithoutOneItsCentromere)
+{
+    run("mnuProposeAll");
+    ASSERT_FALSE(doc.proposals.shown.empty());
+    Proposal& without = doc.proposals.shown.front(); // as if no constriction had shown
+    without.centromere.reset();
+    without.centromereAt = 0;
+    const double wanted = without.length / 3;
+    const std::vector<PointF> axis = without.axis;
+
+    Modifiers shift;
+    shift.shift = true;
+    press(pointAlong(axis, wanted), MouseButton::Left, shift);
+    EXPECT_EQ(finished(), 12); // not accepted yet
+    ASSERT_TRUE(doc.proposals.shown.front().centromere);
+    EXPECT_NEAR(doc.proposals.shown.front().centromereAt, wanted, 0.5);
+
+    press(pointAlong(axis, wanted * 2));
+    ASSERT_EQ(finished(), 13);
+    EXPECT_EQ(set.Chromosomes[13].CentromereMarked, 1);
+    EXPECT_NEAR(set.Chromosomes[13].ShortEu, wanted, 0.5);
+}
+
 TEST_F(ProposalCommands, AChromosomeBeingTracedBlocksProposing)
 {
     press({100, 100});

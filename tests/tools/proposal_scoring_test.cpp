@@ -129,7 +129,7 @@ struct MendingCase {
     std::optional<int> drags;
 };
 
-// A proposal a little off is mended by the window's drags before it is accepted, one drag
+// A proposal a little off is mended in the window before it is accepted, one drag or click
 // for each tip or centromere that is off; one whose axis takes another way is traced anew.
 TEST(ProposalScoring, CountsTheDragsThatMendAProposal)
 {
@@ -168,7 +168,7 @@ TEST(ProposalScoring, CountsTheDragsThatMendAProposal)
              p.centromere->x += 30;
          },
          2},
-        {"no centromere tick to drag", [](Proposal& p) { p.centromere.reset(); }, std::nullopt},
+        {"no centromere, put by a Shift+click", [](Proposal& p) { p.centromere.reset(); }, 1},
         {"a zigzag in the middle",
          [&](Proposal& p) {
              p.axis.insert(p.axis.begin() + 1, {{105, 304}, {110, 300}, {115, 304}, {120, 300}, {125, 304}});
