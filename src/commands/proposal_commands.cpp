@@ -233,6 +233,26 @@ bool placeCentromere(Document& doc, Services& services, PointF imagePoint)
     return true;
 }
 
+// Ctrl and a left click on a proposal cut it in two there, for two chromosomes touching tip
+// to tip that were proposed as one; each part may then have its tip dragged. A cut leaving a
+// part shorter than the proposal is wide is not made. False when no proposal lies there.
+bool splitProposal(Document& doc, Services& services, PointF imagePoint)
+{
+    const std::optional<std::size_t> hit = proposalAt(doc, imagePoint);
+    if (!hit)
+        return false;
+    std::vector<Proposal>& shown = doc.proposals.shown;
+    const Proposal& proposal = shown[*hit];
+    if (auto parts = splitAt(proposal, imagePoint, std::max(proposal.width, 3.0))) {
+        shown[*hit] = std::move(parts->first);
+        shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(*hit) + 1, std::move(parts->second));
+        doc.proposals.held.reset();
+        services.window.proposalsChanged();
+        noteShown(doc, services);
+    }
+    return true;
+}
+
 // A left press on a proposal's centromere tick or tip takes it up, to be moved before the
 // proposal is accepted: the user mends what is a little off instead of tracing it anew.
 bool takeUpHandle(Document& doc, MouseButton button, PointF imagePoint)
@@ -304,6 +324,8 @@ bool proposalPress(Document& doc, Services& services, MouseButton button, Modifi
     const ImagePoint at = toImagePixels(position, doc.view.ZoomFactor);
     const PointF imagePoint{at.x, at.y};
     if (button == MouseButton::Left && modifiers.shift && placeCentromere(doc, services, imagePoint))
+        return true;
+    if (button == MouseButton::Left && modifiers.ctrl && splitProposal(doc, services, imagePoint))
         return true;
     if (doc.proposals.mode == Mode::All)
         pressOnProposalAll(doc, services, button, imagePoint);

@@ -18,8 +18,8 @@ bool proposing(const Document& doc);
 // left click proposes the chromosome there and a right click rejects what is shown; after
 // Propose All a left click on a proposal accepts it and a right click rejects it. Either way a
 // left press on the centromere tick or a tip of a proposal takes it up instead, and a left
-// click with Shift on a proposal puts its centromere there. False when not proposing: the
-// press is tracing's.
+// click with Shift on a proposal puts its centromere there, one with Ctrl cuts it in two
+// there. False when not proposing: the press is tracing's.
 bool proposalPress(Document& doc, Services& services, MouseButton button, Modifiers modifiers,
                    PointF position);
 

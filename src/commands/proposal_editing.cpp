@@ -82,4 +82,34 @@ Proposal withTipAt(const Proposal& proposal, bool firstTip, PointF point)
     return withAxis(proposal, std::move(changed));
 }
 
+std::optional<std::pair<Proposal, Proposal>> splitAt(const Proposal& proposal, PointF point, double shortest)
+{
+    const AxisProjection on = projectOntoAxis(proposal.axis, point);
+    const double total = lengthOf(proposal.axis);
+    if (on.along < shortest || total - on.along < shortest)
+        return std::nullopt;
+    const auto cut = proposal.axis.begin() + static_cast<std::ptrdiff_t>(on.segment) + 1;
+    std::vector<PointF> before(proposal.axis.begin(), cut);
+    if (before.back() != on.at)
+        before.push_back(on.at);
+    std::vector<PointF> after{on.at};
+    after.insert(after.end(), *cut == on.at ? cut + 1 : cut, proposal.axis.end());
+
+    const auto part = [&](std::vector<PointF> axis, bool holdsCentromere, double centromereAt) {
+        Proposal p = proposal;
+        p.axis = std::move(axis);
+        p.length = lengthOf(p.axis);
+        if (!holdsCentromere) {
+            p.centromere.reset();
+            centromereAt = 0;
+        }
+        p.centromereAt = centromereAt;
+        return p;
+    };
+    const bool centromereBefore = proposal.centromere && proposal.centromereAt <= on.along;
+    const bool centromereAfter = proposal.centromere && !centromereBefore;
+    return std::pair{part(std::move(before), centromereBefore, proposal.centromereAt),
+                     part(std::move(after), centromereAfter, proposal.centromereAt - on.along)};
+}
+
 } // namespace kg

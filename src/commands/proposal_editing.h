@@ -3,6 +3,8 @@
 #include "analysis/proposal.h"
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kg {
@@ -25,5 +27,10 @@ Proposal withCentromereNear(const Proposal& proposal, PointF point);
 // falls on it, or continued straight to the point when it falls beyond that tip. The
 // centromere stays where it was on the axis, or at the new tip when it was cut off.
 Proposal withTipAt(const Proposal& proposal, bool firstTip, PointF point);
+
+// The proposal cut in two where `point` falls on its axis, for two chromosomes proposed as one:
+// each part runs from its own tip to the cut, and the centromere stays with the part it lies
+// on (the other has none). None when either part would be shorter than `shortest` pixels.
+std::optional<std::pair<Proposal, Proposal>> splitAt(const Proposal& proposal, PointF point, double shortest);
 
 } // namespace kg

@@ -200,6 +200,30 @@ TEST_F(ProposalCommands, AShiftClickGivesAProposalWithoutOneItsCentromere)
     EXPECT_NEAR(set.Chromosomes[13].ShortEu, wanted, 0.5);
 }
 
+TEST_F(ProposalCommands, ACtrlClickCutsAProposalInTwoThatAreAcceptedAsTwoChromosomes)
+{
+    run("mnuProposeAll");
+    const std::vector<Proposal> all = doc.proposals.shown;
+    const auto longest = std::ranges::max_element(all, {}, &Proposal::length);
+    const auto index = static_cast<std::size_t>(longest - all.begin());
+    Modifiers ctrl;
+    ctrl.ctrl = true;
+
+    press(longest->axis.front(), MouseButton::Left, ctrl); // too near a tip: nothing is cut
+    ASSERT_EQ(doc.proposals.shown.size(), all.size());
+    press(pointAlong(longest->axis, 0.4 * longest->length), MouseButton::Left, ctrl);
+    ASSERT_EQ(doc.proposals.shown.size(), all.size() + 1);
+    EXPECT_EQ(finished(), 12);
+    const Proposal& first = doc.proposals.shown[index];
+    const Proposal& second = doc.proposals.shown[index + 1];
+    EXPECT_NEAR(first.length, 0.4 * longest->length, 0.5);
+    EXPECT_NEAR(first.length + second.length, longest->length, 0.01);
+    EXPECT_EQ(first.axis.back(), second.axis.front());
+
+    run("mnuAcceptAllProposals");
+    EXPECT_EQ(finished(), 12 + static_cast<int>(all.size()) + 1);
+}
+
 TEST_F(ProposalCommands, AChromosomeBeingTracedBlocksProposing)
 {
     press({100, 100});

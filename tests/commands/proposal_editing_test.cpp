@@ -1,5 +1,6 @@
 #include "commands/proposal_editing.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -42,6 +43,43 @@ TEST(ProposalEditing, TheCentromereFollowsThePointerAlongTheAxisAndTipsCutOrCont
         ASSERT_TRUE(c.changed.centromere);
         EXPECT_EQ(projectOntoAxis(c.changed.axis, *c.changed.centromere).distance, 0);
     }
+}
+
+TEST(ProposalEditing, ASplitCutsTheAxisInTwoAndKeepsTheCentromereWithItsPart)
+{
+    const struct {
+        std::string name;
+        PointF at;
+        double firstLength;
+        bool centromereFirst;
+    } cases[] = {
+        {"beyond the centromere", {60.5, 4}, 60.5, true},
+        {"before the centromere", {20, -3}, 20, false},
+        {"on a vertex", {50, 0}, 50, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parts = splitAt(straight(), c.at, 10);
+        ASSERT_TRUE(parts);
+        const auto& [first, second] = *parts;
+        EXPECT_EQ(first.axis.front(), (PointF{0, 0}));
+        EXPECT_EQ(first.axis.back(), (PointF{c.at.x, 0}));
+        EXPECT_EQ(second.axis.front(), (PointF{c.at.x, 0}));
+        EXPECT_EQ(second.axis.back(), (PointF{100, 0}));
+        EXPECT_EQ(std::ranges::adjacent_find(first.axis), first.axis.end());
+        EXPECT_EQ(std::ranges::adjacent_find(second.axis), second.axis.end());
+        EXPECT_NEAR(first.length, c.firstLength, 1e-9);
+        EXPECT_NEAR(second.length, 100 - c.firstLength, 1e-9);
+        const Proposal& holder = c.centromereFirst ? first : second;
+        const Proposal& other = c.centromereFirst ? second : first;
+        ASSERT_TRUE(holder.centromere);
+        EXPECT_EQ(*holder.centromere, (PointF{30, 0}));
+        EXPECT_NEAR(holder.centromereAt, c.centromereFirst ? 30 : 30 - c.firstLength, 1e-9);
+        EXPECT_FALSE(other.centromere);
+        EXPECT_EQ(other.centromereAt, 0);
+    }
+    EXPECT_FALSE(splitAt(straight(), {5, 0}, 10)) << "a part shorter than allowed";
+    EXPECT_FALSE(splitAt(straight(), {95, 0}, 10));
 }
 
 } // namespace
