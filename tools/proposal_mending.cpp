@@ -2,9 +2,11 @@
 
 #include "commands/proposal_editing.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace kg::scoring {
 
@@ -37,6 +39,28 @@ Proposal scored(const kg::Proposal& edited)
 double apart(PointF a, Point b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// The middle between the two chromosomes' nearest tips: where a user cuts them apart.
+PointF contactOf(const TrueChromosome& one, const TrueChromosome& other)
+{
+    PointF best{};
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const Point a : {one.axis.front(), one.axis.back()}) {
+        for (const Point b : {other.axis.front(), other.axis.back()}) {
+            const double d = std::hypot(a.x - b.x, a.y - b.y);
+            if (d < nearest) {
+                nearest = d;
+                best = {(a.x + b.x) / 2, (a.y + b.y) / 2};
+            }
+        }
+    }
+    return best;
+}
+
+int interactionsFor(const TrueChromosome& truth, const Proposal& part)
+{
+    return dragsToMend(truth, part).value_or(1 + 20);
 }
 
 // The point `arc` along the polyline from its first point.
@@ -89,6 +113,25 @@ std::optional<int> dragsToMend(const TrueChromosome& truth, const Proposal& prop
         if (right(truth, mended))
             return std::popcount(static_cast<unsigned>(drags));
     }
+    return std::nullopt;
+}
+
+std::optional<int> interactionsAfterCutting(const TrueChromosome& one, const TrueChromosome& other,
+                                            const Proposal& proposal)
+{
+    const kg::Proposal shown = editable(proposal);
+    const auto parts = splitAt(shown, contactOf(one, other), std::max(shown.width, 3.0));
+    if (!parts)
+        return std::nullopt;
+    const Proposal first = scored(parts->first);
+    const Proposal second = scored(parts->second);
+    const auto matches = [](const TrueChromosome& truth, const Proposal& part) {
+        return axesApart(truth.axis, part.axis) < truth.width / 2;
+    };
+    if (matches(one, first) && matches(other, second))
+        return 1 + interactionsFor(one, first) + interactionsFor(other, second);
+    if (matches(one, second) && matches(other, first))
+        return 1 + interactionsFor(one, second) + interactionsFor(other, first);
     return std::nullopt;
 }
 

@@ -13,4 +13,10 @@ namespace kg::scoring {
 // (its axis takes another way): that one is traced anew.
 std::optional<int> dragsToMend(const TrueChromosome& truth, const Proposal& proposal);
 
+// What the user needs for two chromosomes touching each other that `proposal` runs along as
+// one: a Ctrl+click cutting it where they meet, then each part mended as dragsToMend says, or
+// traced anew (20) after its rejection (1). None when the parts do not match the two.
+std::optional<int> interactionsAfterCutting(const TrueChromosome& one, const TrueChromosome& other,
+                                            const Proposal& proposal);
+
 } // namespace kg::scoring

@@ -194,7 +194,7 @@ struct Tally {
     int isolated = 0, isolatedFound = 0, isolatedLengthRight = 0, isolatedCentromereRight = 0;
     int touching = 0, touchingFound = 0, touchingWithin5Percent = 0;
     int crossingPairs = 0, crossingBothFound = 0;
-    double errorInteractions = 0, errorInteractionsWithDrags = 0;
+    double errorInteractions = 0, errorInteractionsWithMending = 0;
     std::vector<double> lengthErrors, centromereErrors;
 
     void add(const SpreadScore& score)
@@ -215,7 +215,6 @@ struct Tally {
             centromereRight += outcome.centromereRight;
             missedOrWrong += !right;
             wrong += matched && !right;
-            errorInteractionsWithDrags += outcome.dragsToMend ? *outcome.dragsToMend : 20 + matched;
             if (matched)
                 lengthErrors.push_back(outcome.lengthError);
             if (outcome.centromereError)
@@ -238,7 +237,7 @@ struct Tally {
             }
         }
         errorInteractions += 20.0 * missedOrWrong + wrong + score.falseProposals;
-        errorInteractionsWithDrags += score.falseProposals;
+        errorInteractionsWithMending += score.interactionsWithMending;
     }
 
     Summary summary(const std::string& condition) const
@@ -270,7 +269,7 @@ struct Tally {
             return 2 + (chromosomes > 0 ? cellSize * interactions / chromosomes : 0);
         };
         s.interactionsPerCell = perCell(errorInteractions);
-        s.interactionsWithDragsPerCell = perCell(errorInteractionsWithDrags);
+        s.interactionsWithMendingPerCell = perCell(errorInteractionsWithMending);
         return s;
     }
 };
@@ -298,7 +297,61 @@ std::string pixels(const std::optional<double>& value)
     return text;
 }
 
+// The user's interactions when proposals are mended in the window where that costs less than
+// tracing anew: each chromosome's drags, or 20 to trace it (and 1 to reject a wrong proposal);
+// 1 to reject each false proposal; and two touching chromosomes that one proposal runs along
+// cut apart, when that costs less than what they and the proposal cost as they are.
+double mendingInteractions(const SpreadScore& score, const std::vector<Proposal>& proposals,
+                           const std::vector<Bounds>& proposalBounds)
+{
+    const std::vector<TrueChromosome>& truths = score.truths;
+    std::vector<int> cost;
+    std::vector<int> matchedTo(proposals.size(), -1);
+    for (std::size_t t = 0; t < truths.size(); ++t) {
+        const ChromosomeOutcome& outcome = score.outcomes[t];
+        cost.push_back(outcome.dragsToMend.value_or(20 + (outcome.proposal >= 0)));
+        if (outcome.proposal >= 0)
+            matchedTo[static_cast<std::size_t>(outcome.proposal)] = static_cast<int>(t);
+    }
+    double total = score.falseProposals;
+    std::vector<bool> cut(proposals.size(), false);
+    for (std::size_t t = 0; t < truths.size(); ++t) {
+        const int u = truths[t].partner;
+        if (!truths[t].touching || u <= static_cast<int>(t) || u >= static_cast<int>(truths.size()))
+            continue;
+        const TrueChromosome& one = truths[t];
+        const TrueChromosome& other = truths[static_cast<std::size_t>(u)];
+        const Bounds pair = boundsOf(one.axis);
+        int saving = 0;
+        std::size_t chosen = proposals.size();
+        for (std::size_t p = 0; p < proposals.size(); ++p) {
+            const bool isFalse = matchedTo[p] < 0;
+            if (cut[p] || !(isFalse || matchedTo[p] == static_cast<int>(t) || matchedTo[p] == u) ||
+                apart(pair, proposalBounds[p], one.width))
+                continue;
+            const std::optional<int> after = interactionsAfterCutting(one, other, proposals[p]);
+            const int before = cost[t] + cost[static_cast<std::size_t>(u)] + isFalse;
+            if (after && before - *after > saving) {
+                saving = before - *after;
+                chosen = p;
+            }
+        }
+        if (chosen < proposals.size()) {
+            cut[chosen] = true;
+            total -= saving;
+        }
+    }
+    for (const int c : cost)
+        total += c;
+    return total;
+}
+
 } // namespace
+
+double axesApart(const std::vector<Point>& one, const std::vector<Point>& other)
+{
+    return (meanDistance(evenlySpaced(one), other) + meanDistance(evenlySpaced(other), one)) / 2;
+}
 
 TruthSpread readTruth(const QByteArray& json)
 {
@@ -430,6 +483,7 @@ SpreadScore scoreSpread(const TruthSpread& truth, const std::vector<Proposal>& p
         outcome.dragsToMend = dragsToMend(truth.chromosomes[t], proposals[p]);
     }
     score.falseProposals = static_cast<int>(std::ranges::count(taken, false));
+    score.interactionsWithMending = mendingInteractions(score, proposals, proposalBounds);
     return score;
 }
 
@@ -477,7 +531,7 @@ QByteArray summaryJson(const std::vector<Summary>& summaries)
                                      {"length_within_5_percent", s.touchingWithin5Percent}}},
             {"crossing", QJsonObject{{"pairs", s.crossingPairs}, {"both_found", s.crossingBothFound}}},
             {"interactions_per_cell", s.interactionsPerCell},
-            {"interactions_with_drags_per_cell", s.interactionsWithDragsPerCell}});
+            {"interactions_with_mending_per_cell", s.interactionsWithMendingPerCell}});
     }
     return QJsonDocument(QJsonObject{{"conditions", conditions}}).toJson(QJsonDocument::Indented);
 }
@@ -490,12 +544,12 @@ std::string summaryTable(const std::vector<Summary>& summaries)
         "| centromere error median / p90 (px) | centromere right | isolated: found / length / centromere "
         "right "
         "| touching: found / length within 5 % | crossing pairs both found | interactions per 46 "
-        "| with drags |\n"
+        "| with mending |\n"
         "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n";
     for (const Summary& s : summaries) {
         char interactions[64];
         std::snprintf(interactions, sizeof interactions, "%.0f | %.0f", s.interactionsPerCell,
-                      s.interactionsWithDragsPerCell);
+                      s.interactionsWithMendingPerCell);
         table += "| " + s.condition + " | " + std::to_string(s.spreads) + " | " +
                  std::to_string(s.chromosomes) + " | " + percent(s.found, s.chromosomes) + " | " +
                  (s.precision ? percent(*s.precision, s.proposals) : "–") + " | " +

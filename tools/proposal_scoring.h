@@ -56,6 +56,10 @@ struct ChromosomeOutcome {
     std::optional<int> dragsToMend;
 };
 
+// The mean distance between two axes, taken both ways: a proposal matches a true chromosome
+// when it is below half the true width.
+double axesApart(const std::vector<Point>& one, const std::vector<Point>& other);
+
 // How a proposal measures against the true chromosome it is matched to (`proposal` and
 // `dragsToMend` left unset).
 ChromosomeOutcome judged(const TrueChromosome& truth, const Proposal& proposal);
@@ -66,6 +70,9 @@ struct SpreadScore {
     std::vector<ChromosomeOutcome> outcomes; // one per truth
     int proposals = 0;
     int falseProposals = 0; // matched to no true chromosome
+    // What the user needs to mend the proposals in the window rather than trace anew: the
+    // drags of dragsToMend, and a cut for two touching chromosomes proposed as one.
+    double interactionsWithMending = 0;
 };
 
 // Matches each proposal to at most one true chromosome and each true chromosome to at
@@ -77,8 +84,8 @@ SpreadScore scoreSpread(const TruthSpread& truth, const std::vector<Proposal>& p
 // chromosome not found counts as neither length nor centromere right; `interactionsPerCell`
 // is what a user needs for a 46-chromosome cell: 2 to propose all and accept, 20 clicks to
 // trace each chromosome missed or wrong, 1 to reject each wrong or false proposal.
-// `interactionsWithDragsPerCell` counts instead 1 for each drag or click that mends a proposal
-// before it is accepted, where they can mend it (see dragsToMend).
+// `interactionsWithMendingPerCell` counts instead 1 for each drag or click that mends a proposal
+// in the window before it is accepted, where that costs less (see `SpreadScore::interactionsWithMending`).
 struct Summary {
     std::string condition;
     int spreads = 0;
@@ -102,7 +109,7 @@ struct Summary {
     int crossingPairs = 0;
     double crossingBothFound = 0;
     double interactionsPerCell = 0;
-    double interactionsWithDragsPerCell = 0;
+    double interactionsWithMendingPerCell = 0;
 };
 
 // One summary per condition, in the order they first appear, then one of them all.

@@ -185,8 +185,34 @@ TEST(ProposalScoring, CountsTheDragsThatMendAProposal)
         ASSERT_EQ(score.outcomes[1].proposal, 1);
         EXPECT_EQ(score.outcomes[1].dragsToMend, c.drags);
         const Summary s = summarise({score}).back();
-        EXPECT_DOUBLE_EQ(s.interactionsWithDragsPerCell, 2 + 23 * c.drags.value_or(21));
+        EXPECT_DOUBLE_EQ(s.interactionsWithMendingPerCell, 2 + 23 * c.drags.value_or(21));
     }
+}
+
+// Two chromosomes touching tip to tip proposed as one: both missed and the proposal false
+// (41), or cut apart with a Ctrl+click and the centromere-less part given one (2).
+TEST(ProposalScoring, CountsTheCutThatSplitsTwoTouchingChromosomesProposedAsOne)
+{
+    TruthSpread truth;
+    truth.condition = "pair";
+    truth.chromosomes.push_back({{{100, 100}, {160, 100}}, 60, 20, 10, true, false, 1});
+    truth.chromosomes.push_back({{{160, 100}, {240, 100}}, 80, 30, 10, true, false, 0});
+    Proposal merged;
+    merged.axis = {{100, 100}, {200, 100}, {240, 100}};
+    merged.length = 140;
+    merged.centromere = Point{120, 100};
+    merged.width = 10;
+
+    const SpreadScore score = scoreSpread(truth, {merged});
+    EXPECT_EQ(score.falseProposals, 1);
+    const Summary s = summarise({score}).back();
+    EXPECT_DOUBLE_EQ(s.interactionsPerCell, 2 + 23 * 41);
+    EXPECT_DOUBLE_EQ(s.interactionsWithMendingPerCell, 2 + 23 * 2);
+
+    truth.chromosomes[1].touching = false; // not known to touch: nothing to cut
+    truth.chromosomes[0].touching = false;
+    EXPECT_DOUBLE_EQ(summarise({scoreSpread(truth, {merged})}).back().interactionsWithMendingPerCell,
+                     2 + 23 * 41);
 }
 
 TEST(ProposalScoring, SummarisesEachConditionAndAll)
@@ -259,7 +285,7 @@ TEST(ProposalScoring, ProgramScoresPairsOfFiles)
     EXPECT_EQ(scored, 0) << none.toStdString();
     EXPECT_TRUE(table.contains("| crossing | 1 |")) << table.toStdString();
     EXPECT_TRUE(table.contains("| 100.0 % | 2 | 2 |"))
-        << table.toStdString(); // crossing pairs found, interactions without and with drags
+        << table.toStdString(); // crossing pairs found, interactions without and with mending
 
     const auto [refused, output, message] =
         run({folder.filePath("truth.json"), folder.filePath("broken.json")});
