@@ -225,6 +225,61 @@ std::optional<double> jointContactAt(const Polyline& axis, const WidthProfile& p
     return found;
 }
 
+// Where two chromosomes touch tip to tip, their rounded tips overlap a little, and stains absorb
+// (or shine) through both: the overlap is denser than either chromosome's densest band, which a
+// lone chromosome never is. The section's peak, smoothed along the axis over a short stretch so
+// that noise makes no such place, is compared with the level most of the object stays below.
+// Both sides must be long enough to be chromosomes, on an object longer than most single ones.
+std::optional<double> denseOverlapAt(const Polyline& axis, const ObjectSignal& signal, double length,
+                                     double width, const Span& excluded, const AxisParameters& parameters)
+{
+    if (length < parameters.jointLength * width)
+        return std::nullopt;
+    std::vector<double> places;
+    std::vector<double> peaks;
+    SectionSamples samples;
+    for (double along = 0; along <= length; along += 1.0) {
+        const std::optional<PointF> normal = normalAlong(axis, along, std::max(1.0, width / 4));
+        if (!normal)
+            continue;
+        sampleSection(pointAlong(axis, along), *normal, signal, width, samples);
+        places.push_back(along);
+        peaks.push_back(*std::ranges::max_element(samples.values));
+    }
+    const auto count = static_cast<std::ptrdiff_t>(peaks.size());
+    const auto aside = std::max<std::ptrdiff_t>(1, std::lround(parameters.overlapStretch * width));
+    std::vector<double> smooth(peaks.size());
+    std::vector<double> inner;
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        const std::ptrdiff_t from = std::max<std::ptrdiff_t>(0, i - aside);
+        const std::ptrdiff_t to = std::min(count - 1, i + aside);
+        double sum = 0;
+        for (std::ptrdiff_t k = from; k <= to; ++k)
+            sum += peaks[static_cast<std::size_t>(k)];
+        const auto at = static_cast<std::size_t>(i);
+        smooth[at] = sum / static_cast<double>(to - from + 1);
+        if (std::min(places[at], length - places[at]) >= width)
+            inner.push_back(smooth[at]);
+    }
+    if (inner.empty())
+        return std::nullopt;
+    const auto mostly =
+        inner.begin() + static_cast<std::ptrdiff_t>(0.9 * static_cast<double>(inner.size() - 1));
+    std::ranges::nth_element(inner, mostly);
+    if (*mostly <= 0)
+        return std::nullopt;
+    std::optional<double> found;
+    double densest = parameters.overlapDensity * *mostly;
+    for (std::size_t i = 0; i < smooth.size(); ++i) {
+        if (std::min(places[i], length - places[i]) < parameters.shortest * width ||
+            excluded.contains(places[i]) || smooth[i] <= densest)
+            continue;
+        densest = smooth[i];
+        found = places[i];
+    }
+    return found;
+}
+
 // Where two bent chromosomes touch tip to tip at a gentle corner, their tips side by side: the axis
 // turns there little more than along them, but one's rounded cap ends against the other's side, so
 // the width steps down on one side at least as steeply as a cap ends, where a centromere narrows
@@ -357,6 +412,8 @@ std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& s
     // Through a junction the overlap widens the axis and bends it: no step there means a contact.
     if (!split && !junction)
         split = steppedCornerAt(axis, profile, length, typicalWidth, medialWidth, parameters);
+    if (!split)
+        split = denseOverlapAt(axis, signal, length, typicalWidth, crossed, parameters);
     std::vector<Polyline> pieces{axis};
     if (split)
         pieces = splitAtContact(axis, *split, signal, width, parameters);

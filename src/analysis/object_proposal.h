@@ -64,6 +64,11 @@ struct AxisParameters {
     double stepTurn = 0.35;
     double stepDrop = 0.3;
     double stepSide = 0.4;
+    // Where chromosomes touch tip to tip, their tips' overlap is this many times as dense as the level
+    // nine tenths of the object stays below, the section's peak smoothed over `overlapStretch` widths
+    // either side: a lone chromosome's densest band reaches at most about 1.24 times it.
+    double overlapDensity = 1.27;
+    double overlapStretch = 0.1;
     // Where chromosomes touch tip to tip, each is cut back this many widths from the contact,
     // continued to where its signal meets the other's, and on by how much rounded tips overlap.
     double contactBack = 0.9;

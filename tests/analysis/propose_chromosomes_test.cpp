@@ -534,6 +534,12 @@ INSTANTIATE_TEST_SUITE_P(NearMissesOnEverySign, ProposeGeneratedTouchingPair,
 INSTANTIATE_TEST_SUITE_P(ACornerOnTheInsideOfTheTurn, ProposeGeneratedTouchingPair,
                          ::testing::Values(GeneratedPair{17004, "uneven", 9, 13, 0.02, true}), pairName);
 
+// Tip to tip nearly in line, with no neck, steep sides or corner enough for any rule: but the two
+// rounded tips overlap, and the stains absorb through both, so the overlap is denser than either
+// chromosome's densest band.
+INSTANTIATE_TEST_SUITE_P(ADenseOverlapOfTheTips, ProposeGeneratedTouchingPair,
+                         ::testing::Values(GeneratedPair{16004, "noisy", 1, 35, 0.05}), pairName);
+
 // The truth of an isolated chromosome of a generated spread and the proposal on it, proposed at a
 // seed on its middle on the whole spread, which gives the scale the chromosome is measured against.
 struct ProposedOnTruth {
