@@ -48,6 +48,21 @@ PointF along(const EndCourse& course, double t)
             course.end.y - (std::cos(turned) - std::cos(course.heading)) / course.curvature};
 }
 
+// The unit normal of the course `t` pixels on, to its left.
+PointF normalOf(const EndCourse& course, double t)
+{
+    const double heading = course.heading + course.curvature * t;
+    return {-std::sin(heading), std::cos(heading)};
+}
+
+// How far to either side of a way to a tip its signal is averaged over, in pixels.
+double averagedAcross(const TipParameters& parameters)
+{
+    const double share =
+        (parameters.noise - parameters.quietNoise) / (parameters.fullNoise - parameters.quietNoise);
+    return parameters.noisyAcross * std::clamp(share, 0.0, 1.0);
+}
+
 // The way from the end on along its course to where the signal falls to half its level just
 // inside the tip. The level is taken at the tip, not at the trimmed end: bands make the
 // chromatin there darker or paler than at the tip, a pale telomere by half.
@@ -56,8 +71,19 @@ Polyline wayToTip(const EndCourse& course, const ObjectSignal& signal, double wi
 {
     constexpr double step = 0.25;
     std::vector<double> values;
-    for (double t = 0; t <= parameters.reach * width; t += step)
-        values.push_back(signal.at(along(course, t)));
+    const double across = averagedAcross(parameters);
+    for (double t = 0; t <= parameters.reach * width; t += step) {
+        const PointF on = along(course, t);
+        if (across > 0) {
+            const PointF normal = normalOf(course, t);
+            const PointF aside{normal.x * across, normal.y * across};
+            values.push_back((signal.at(on) + signal.at({on.x + aside.x, on.y + aside.y}) +
+                              signal.at({on.x - aside.x, on.y - aside.y})) /
+                             3);
+        } else {
+            values.push_back(signal.at(on));
+        }
+    }
     const double strongest = *std::ranges::max_element(values);
     // Past the object: the first place where hardly anything is left.
     std::size_t outside = 0;
@@ -85,13 +111,6 @@ Polyline wayToTip(const EndCourse& course, const ObjectSignal& signal, double wi
         way.push_back(along(course, t));
     way.push_back(along(course, reach));
     return way;
-}
-
-// The unit normal of the course `t` pixels on, to its left.
-PointF normalOf(const EndCourse& course, double t)
-{
-    const double heading = course.heading + course.curvature * t;
-    return {-std::sin(heading), std::cos(heading)};
 }
 
 // The way on from the end of `kept` to its tip, through the middle of the tip's rounded cap. The medial

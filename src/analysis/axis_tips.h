@@ -26,6 +26,15 @@ struct TipParameters {
     // rises to its level over a longer way.
     double edgeSpread = 0;
     double spreadLevel = 1.65;
+    // The image's noise as a share of the chromosomes' contrast (0 when not known). On a noisy image the
+    // tip, looked for from outside in, lands along a single line where a swell of noise first lifts the
+    // signal to half its level, beyond the tip more often than before it; so the signal is averaged with
+    // lines up to `noisyAcross` pixels to either side: not at all up to `quietNoise`, in full from
+    // `fullNoise`.
+    double noise = 0;
+    double noisyAcross = 2.0;
+    double quietNoise = 0.015;
+    double fullNoise = 0.03;
     // Whether each way to a tip is moved across to the middle of the tip's rounded cap: not where a tip
     // ends against another chromosome, whose outline would pull the middle over to it. The middle is
     // taken on the section this far inside the tip first found, when that section is at least

@@ -399,7 +399,12 @@ std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& s
                                      double junctionReach, const AxisParameters& parameters)
 {
     const Polyline medial = smoothed(resampled(path, 1.0), std::max(1.0, parameters.smoothing * width));
-    const Polyline axis = resampled(axisToTips(medial, signal, width, parameters.tips), 1.0);
+    // Contacts are looked for, and split pieces made, on tips found along a single line: the contact
+    // rules' thresholds were set on those, and with a noisy image's averaged tips a lone chromosome bent
+    // sharply near its tip was cut in two. Only a chromosome proposed whole takes the averaged tips.
+    AxisParameters singleLine = parameters;
+    singleLine.tips.noise = 0;
+    const Polyline axis = resampled(axisToTips(medial, signal, width, singleLine.tips), 1.0);
     const double length = arcLength(axis);
     const WidthProfile profile = widthProfile(axis, signal, width);
     const Span crossed = spanNear(axis, junction, junctionReach);
@@ -414,9 +419,11 @@ std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& s
         split = steppedCornerAt(axis, profile, length, typicalWidth, medialWidth, parameters);
     if (!split)
         split = denseOverlapAt(axis, signal, length, typicalWidth, crossed, parameters);
-    std::vector<Polyline> pieces{axis};
+    std::vector<Polyline> pieces;
     if (split)
-        pieces = splitAtContact(axis, *split, signal, width, parameters);
+        pieces = splitAtContact(axis, *split, signal, width, singleLine);
+    else
+        pieces.push_back(resampled(axisToTips(medial, signal, width, parameters.tips), 1.0));
     std::vector<Proposal> proposals;
     for (Polyline& piece : pieces) {
         if (std::optional<Proposal> proposal =
@@ -431,7 +438,10 @@ std::optional<Proposal> stemProposal(const Polyline& stem, const Polyline& side,
                                      double width, const AxisParameters& parameters)
 {
     const Polyline medial = smoothed(resampled(stem, 1.0), std::max(1.0, parameters.smoothing * width));
-    Polyline touching = resampled(axisToTips(medial, signal, width, parameters.tips), 1.0);
+    // A piece split off another, its tips found along a single line as the other pieces' are.
+    TipParameters singleLine = parameters.tips;
+    singleLine.noise = 0;
+    Polyline touching = resampled(axisToTips(medial, signal, width, singleLine), 1.0);
     if (distanceTo(side, touching.front()) < distanceTo(side, touching.back()))
         std::ranges::reverse(touching);
     Polyline kept;

@@ -52,6 +52,7 @@ struct ChromosomeFinder::Prepared {
     ThresholdLevels levels;
     std::vector<ObjectMask> objects;
     double scale = 0;
+    AxisParameters axis;
 };
 
 ChromosomeFinder::ChromosomeFinder(const QImage& image, Polarity polarity)
@@ -77,6 +78,8 @@ ChromosomeFinder::ChromosomeFinder(const QImage& image, Polarity polarity)
         object.pixels = {};
     }
     prepared.scale = typicalWidth(prepared.objects);
+    const int contrast = prepared.levels.foreground - prepared.levels.background;
+    prepared.axis.tips.noise = contrast > 0 ? prepared.levels.noise / contrast : 0;
 }
 
 ChromosomeFinder::~ChromosomeFinder() = default;
@@ -106,8 +109,8 @@ ProposalResult ChromosomeFinder::propose(const ProposalRequest& request) const
         const ObjectMask& object = *chosen[static_cast<std::size_t>(done)];
         if (!looksLikeChromosome(object, prepared.scale))
             continue;
-        for (Proposal& proposal :
-             proposalsFor(object, prepared.flattened, prepared.levels.background, prepared.scale)) {
+        for (Proposal& proposal : proposalsFor(object, prepared.flattened, prepared.levels.background,
+                                               prepared.scale, prepared.axis)) {
             if (!alreadyTraced(proposal, request.tracedAxes))
                 result.proposals.push_back(std::move(proposal));
         }

@@ -624,6 +624,16 @@ INSTANTIATE_TEST_SUITE_P(TurningSharplyBeforeATip, ProposeGeneratedChromosomeToI
                                            GeneratedChromosome{18001, "mixed", 31}),
                          chromosomeName);
 
+// Small and wide chromosomes on noisy spreads: the tip is looked for from outside in, so along a single
+// line it was put where a swell of noise first lifted the signal to half its level, beyond the tip, and
+// the lengths came out 2-3 px long.
+INSTANTIATE_TEST_SUITE_P(OnANoisySpread, ProposeGeneratedChromosomeToItsTips,
+                         ::testing::Values(GeneratedChromosome{16001, "noisy", 9},
+                                           GeneratedChromosome{36001, "noisy", 12},
+                                           GeneratedChromosome{36003, "noisy", 11},
+                                           GeneratedChromosome{56002, "noisy", 9}),
+                         chromosomeName);
+
 TEST(ProposeChromosomes, ASeedPicksTheChromosomeUnderIt)
 {
     const DrawnChromosome left{{60, 100}, 90, 0, 160, 16, 0.4};
