@@ -422,6 +422,13 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
                     sideBySideCrossing(paths, object, branchWidth, parameters.sideBySide, parameters.pairing))
                 paths = std::move(*crossing);
         }
+        // Three branches none clearly pairs, two running on alike into the third: two arms side by
+        // side in a branch too narrow to split.
+        if (paths.through.empty()) {
+            if (std::optional<JunctionPaths> sharing =
+                    crossingSharingArm(paths, branchWidth, parameters.pairing))
+                paths = std::move(*sharing);
+        }
         // Four arms beyond pairing are an X whose chromosomes no one could tell apart here.
         if (paths.through.empty() && paths.arms == 4)
             return {};

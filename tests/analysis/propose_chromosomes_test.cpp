@@ -265,6 +265,14 @@ INSTANTIATE_TEST_SUITE_P(TwoArmsSideBySide, ProposeGeneratedCrossing,
                                            GeneratedChromosome{12003, "crossing", 26}),
                          chromosomeName);
 
+// The same, but the branch holding both arms is too narrow to be split: neither of the other two
+// branches ran on into it clearly straighter than the other, and the object was measured along its
+// longest path, as one chromosome.
+INSTANTIATE_TEST_SUITE_P(TwoArmsSideBySideInANarrowBranch, ProposeGeneratedCrossing,
+                         ::testing::Values(GeneratedChromosome{16002, "noisy", 5},
+                                           GeneratedChromosome{18001, "mixed", 37}),
+                         chromosomeName);
+
 TEST(ProposeChromosomes, AnXOfLongChromosomesCrossingAtAShallowAngleIsNotCutBesideTheOverlap)
 {
     // In this generated spread long chromosomes cross others at shallow angles: the overlap, and
