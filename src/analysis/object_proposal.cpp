@@ -388,6 +388,45 @@ std::optional<Proposal> stemProposal(const Polyline& stem, const Polyline& side,
     return measuredProposal(kept, signal, width, parameters);
 }
 
+// A T's stem whose chromosome crosses the other near its own tip: the arm beyond is too short to
+// leave a branch of the skeleton, but the object reaches on along the stem's course past the other's
+// far side, where a tip against the other's side ends at that side. Then the stem runs on straight
+// through the junction, out to there. `stem` runs from the junction's centre out.
+std::optional<Polyline> stemThroughSide(const Polyline& stem, const Polyline& side, const ObjectMask& object,
+                                        double width, const AxisParameters& parameters)
+{
+    if (stem.size() < 2 || side.size() < 2)
+        return std::nullopt;
+    const PointF centre = stem.front();
+    const PointF back = pointAlong(stem, std::min(parameters.stemCourse * width, arcLength(stem) / 2));
+    const double size = std::hypot(centre.x - back.x, centre.y - back.y);
+    // The side's course over about a width either way of where it passes the centre.
+    const auto nearest = std::ranges::min_element(
+        side, {}, [centre](PointF at) { return std::hypot(at.x - centre.x, at.y - centre.y); });
+    const auto span = static_cast<std::ptrdiff_t>(width);
+    const PointF before = *std::max(side.begin(), nearest - span);
+    const PointF after = *std::min(side.end() - 1, nearest + span);
+    const double sideSize = std::hypot(after.x - before.x, after.y - before.y);
+    if (size <= 0 || sideSize <= 0)
+        return std::nullopt;
+    const PointF onward{(centre.x - back.x) / size, (centre.y - back.y) / size};
+    const double across =
+        std::abs(onward.x * (after.y - before.y) - onward.y * (after.x - before.x)) / sideSize;
+    // Nearly along the side, the far side lies too far ahead to tell anything.
+    if (across < 0.2)
+        return std::nullopt;
+    // The far side lies half a width off the side's axis, further along a slanting course.
+    const double reach = insideFor(object, centre, onward, 4 * width);
+    if (reach - width / 2 / across < parameters.stemBeyondSide * width)
+        return std::nullopt;
+    // Out to half a width short of where the object ends, as a medial line does: the tip is
+    // found from there.
+    Polyline through(stem.rbegin(), stem.rend());
+    for (double t = 1; t <= reach - width / 2; t += 1)
+        through.push_back({centre.x + onward.x * t, centre.y + onward.y * t});
+    return through;
+}
+
 } // namespace
 
 std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& flattened, int background,
@@ -445,6 +484,13 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
     // still splits two chromosomes that touch tip to tip.
     if (axes.empty())
         axes.push_back(path.points);
+    if (stem && !axes.empty()) {
+        if (std::optional<Polyline> through =
+                stemThroughSide(*stem, axes.front(), object, width, parameters)) {
+            axes.push_back(std::move(*through));
+            stem.reset();
+        }
+    }
     std::vector<Proposal> proposals;
     for (const Polyline& axis : axes) {
         for (Proposal& proposal :
