@@ -98,6 +98,29 @@ std::optional<ArmPairs> pairArms(const std::vector<Polyline>& arms, double width
     return chosen;
 }
 
+std::optional<ArmPairs> pairsSharingArm(const std::vector<Polyline>& arms, double width,
+                                        const ArmPairingParameters& parameters)
+{
+    if (arms.size() != 3)
+        return std::nullopt;
+    std::vector<ArmCourse> courses;
+    for (const Polyline& arm : arms)
+        courses.push_back(courseOf(arm, width, parameters));
+    // Arm k is shared: the pairs are the other two arms each with k.
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::size_t a = (k + 1) % 3;
+        const std::size_t b = (k + 2) % 3;
+        const double intoA = deviation(courses[a], courses[k]);
+        const double intoB = deviation(courses[b], courses[k]);
+        const bool bothStraight = std::max(intoA, intoB) <= parameters.straightest;
+        const bool neitherClearly =
+            std::min(intoA, intoB) > parameters.clearlyStraighter * std::max(intoA, intoB);
+        if (bothStraight && neitherClearly && deviation(courses[a], courses[b]) > parameters.straightest)
+            return ArmPairs{{{a, k}, {b, k}}, std::nullopt};
+    }
+    return std::nullopt;
+}
+
 Polyline throughJunction(const Polyline& in, const Polyline& out, double width,
                          const ArmPairingParameters& parameters)
 {

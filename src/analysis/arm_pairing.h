@@ -36,6 +36,13 @@ struct ArmPairs {
 std::optional<ArmPairs> pairArms(const std::vector<Polyline>& arms, double width,
                                  const ArmPairingParameters& parameters = {});
 
+// Three arms where two chromosomes cross at a shallow angle and two of their arms lie side by side in
+// one branch, too close to be told apart: each of the other two runs on into that branch about as
+// straight as the other does, and the two do not run on into each other. Both pairs, sharing that
+// branch's arm; nothing for any other junction, and nothing where one pairing is clearly the straightest.
+std::optional<ArmPairs> pairsSharingArm(const std::vector<Polyline>& arms, double width,
+                                        const ArmPairingParameters& parameters = {});
+
 // One chromosome through the junction: the first arm from its free end in, a smooth curve across
 // the junction that keeps both arms' directions, the second arm out to its free end.
 Polyline throughJunction(const Polyline& in, const Polyline& out, double width,

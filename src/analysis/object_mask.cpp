@@ -69,4 +69,20 @@ ObjectMask solidMask(const ImageObject& object, int imageWidth)
     return mask;
 }
 
+bool insideAt(const ObjectMask& object, PointF at)
+{
+    const int x = static_cast<int>(std::lround(at.x)) - object.left;
+    const int y = static_cast<int>(std::lround(at.y)) - object.top;
+    return object.inside.contains(x, y) && object.inside.at(x, y) != 0;
+}
+
+double insideFor(const ObjectMask& object, PointF at, PointF direction, double longest)
+{
+    double reached = 0;
+    for (double t = 0.5; t <= longest && insideAt(object, {at.x + direction.x * t, at.y + direction.y * t});
+         t += 0.5)
+        reached = t;
+    return reached;
+}
+
 } // namespace kg

@@ -2,6 +2,7 @@
 
 #include "analysis/byte_plane.h"
 #include "analysis/foreground_objects.h"
+#include "platform/surface.h"
 
 namespace kg {
 
@@ -22,5 +23,12 @@ ObjectMask solidMask(const ImageObject& object, int imageWidth);
 // the median distance to its outline there. Unlike twice the largest, it is not widened where
 // chromosomes cross or a chromosome swells.
 double medialWidth(const ObjectMask& object, const BytePlane& skeleton);
+
+// Whether the image position `at` lies inside the object.
+bool insideAt(const ObjectMask& object, PointF at);
+
+// How far from `at` along the unit `direction` the object stays inside, in pixels (to half a pixel),
+// up to `longest`.
+double insideFor(const ObjectMask& object, PointF at, PointF direction, double longest);
 
 } // namespace kg

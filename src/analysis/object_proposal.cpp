@@ -401,7 +401,9 @@ std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& s
     const Polyline medial = smoothed(resampled(path, 1.0), std::max(1.0, parameters.smoothing * width));
     // Contacts are looked for, and split pieces made, on tips found along a single line: the contact
     // rules' thresholds were set on those, and with a noisy image's averaged tips a lone chromosome bent
-    // sharply near its tip was cut in two. Only a chromosome proposed whole takes the averaged tips.
+    // sharply near its tip was cut in two. Only a chromosome proposed whole and alone takes the averaged
+    // tips: an axis through an X's or a T's junction keeps the single line's, as its arms' rules were set
+    // on those and a shared branch's tip came out short.
     AxisParameters singleLine = parameters;
     singleLine.tips.noise = 0;
     const Polyline axis = resampled(axisToTips(medial, signal, width, singleLine.tips), 1.0);
@@ -423,7 +425,8 @@ std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& s
     if (split)
         pieces = splitAtContact(axis, *split, signal, width, singleLine);
     else
-        pieces.push_back(resampled(axisToTips(medial, signal, width, parameters.tips), 1.0));
+        pieces.push_back(junction ? axis
+                                  : resampled(axisToTips(medial, signal, width, parameters.tips), 1.0));
     std::vector<Proposal> proposals;
     for (Polyline& piece : pieces) {
         if (std::optional<Proposal> proposal =
@@ -453,6 +456,45 @@ std::optional<Proposal> stemProposal(const Polyline& stem, const Polyline& side,
     if (kept.size() < 2)
         return std::nullopt;
     return measuredProposal(kept, signal, width, parameters);
+}
+
+// A T's stem whose chromosome crosses the other near its own tip: the arm beyond is too short to
+// leave a branch of the skeleton, but the object reaches on along the stem's course past the other's
+// far side, where a tip against the other's side ends at that side. Then the stem runs on straight
+// through the junction, out to there. `stem` runs from the junction's centre out.
+std::optional<Polyline> stemThroughSide(const Polyline& stem, const Polyline& side, const ObjectMask& object,
+                                        double width, const AxisParameters& parameters)
+{
+    if (stem.size() < 2 || side.size() < 2)
+        return std::nullopt;
+    const PointF centre = stem.front();
+    const PointF back = pointAlong(stem, std::min(parameters.stemCourse * width, arcLength(stem) / 2));
+    const double size = std::hypot(centre.x - back.x, centre.y - back.y);
+    // The side's course over about a width either way of where it passes the centre.
+    const auto nearest = std::ranges::min_element(
+        side, {}, [centre](PointF at) { return std::hypot(at.x - centre.x, at.y - centre.y); });
+    const auto span = static_cast<std::ptrdiff_t>(width);
+    const PointF before = *std::max(side.begin(), nearest - span);
+    const PointF after = *std::min(side.end() - 1, nearest + span);
+    const double sideSize = std::hypot(after.x - before.x, after.y - before.y);
+    if (size <= 0 || sideSize <= 0)
+        return std::nullopt;
+    const PointF onward{(centre.x - back.x) / size, (centre.y - back.y) / size};
+    const double across =
+        std::abs(onward.x * (after.y - before.y) - onward.y * (after.x - before.x)) / sideSize;
+    // Nearly along the side, the far side lies too far ahead to tell anything.
+    if (across < 0.2)
+        return std::nullopt;
+    // The far side lies half a width off the side's axis, further along a slanting course.
+    const double reach = insideFor(object, centre, onward, 4 * width);
+    if (reach - width / 2 / across < parameters.stemBeyondSide * width)
+        return std::nullopt;
+    // Out to half a width short of where the object ends, as a medial line does: the tip is
+    // found from there.
+    Polyline through(stem.rbegin(), stem.rend());
+    for (double t = 1; t <= reach - width / 2; t += 1)
+        through.push_back({centre.x + onward.x * t, centre.y + onward.y * t});
+    return through;
 }
 
 } // namespace
@@ -489,6 +531,13 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
                     sideBySideCrossing(paths, object, branchWidth, parameters.sideBySide, parameters.pairing))
                 paths = std::move(*crossing);
         }
+        // Three branches none clearly pairs, two running on alike into the third: two arms side by
+        // side in a branch too narrow to split.
+        if (paths.through.empty()) {
+            if (std::optional<JunctionPaths> sharing =
+                    crossingSharingArm(paths, branchWidth, parameters.pairing))
+                paths = std::move(*sharing);
+        }
         // Four arms beyond pairing are an X whose chromosomes no one could tell apart here.
         if (paths.through.empty() && paths.arms == 4)
             return {};
@@ -505,6 +554,13 @@ std::vector<Proposal> proposalsFor(const ObjectMask& object, const BytePlane& fl
     // still splits two chromosomes that touch tip to tip.
     if (axes.empty())
         axes.push_back(path.points);
+    if (stem && !axes.empty()) {
+        if (std::optional<Polyline> through =
+                stemThroughSide(*stem, axes.front(), object, width, parameters)) {
+            axes.push_back(std::move(*through));
+            stem.reset();
+        }
+    }
     std::vector<Proposal> proposals;
     for (const Polyline& axis : axes) {
         for (Proposal& proposal :

@@ -31,6 +31,10 @@ struct AxisParameters {
     ArmPairingParameters pairing;
     // Where a tip touches another chromosome's side, it ends this many widths off the other's axis.
     double touchingReach = 0.15;
+    // A T's stem whose object reaches on along its course (taken over `stemCourse` widths) more than
+    // this many widths past the other's far side crosses the other near its own tip.
+    double stemCourse = 1.5;
+    double stemBeyondSide = 0.5;
     // The shortest chromosome, in its widths: stubbier blobs are debris.
     double shortest = 1.9;
     // A neck narrower than this share of the width is where two chromosomes touch tip to tip;

@@ -25,23 +25,6 @@ struct Section : SectionEdges {
     PointF normal;
 };
 
-bool insideAt(const ObjectMask& object, PointF at)
-{
-    const int x = static_cast<int>(std::lround(at.x)) - object.left;
-    const int y = static_cast<int>(std::lround(at.y)) - object.top;
-    return object.inside.contains(x, y) && object.inside.at(x, y) != 0;
-}
-
-// How far from `at` along the unit `direction` the object stays inside, in pixels (to half a pixel).
-double insideFor(const ObjectMask& object, PointF at, PointF direction, double longest)
-{
-    double reached = 0;
-    for (double t = 0.5; t <= longest && insideAt(object, {at.x + direction.x * t, at.y + direction.y * t});
-         t += 0.5)
-        reached = t;
-    return reached;
-}
-
 // A branch's axis from the junction's centre out, a pixel apart, and the object's sections across it.
 struct Branch {
     Polyline axis;

@@ -211,6 +211,28 @@ JunctionPaths crossingPaths(const BytePlane& skeleton, int left, int top, double
     return pathsToEnds(skeleton, left, top, width, ends, pairing);
 }
 
+std::optional<JunctionPaths> crossingSharingArm(const JunctionPaths& junction, double width,
+                                                const ArmPairingParameters& pairing)
+{
+    if (junction.ways.size() != 3)
+        return std::nullopt;
+    std::vector<Polyline> arms;
+    for (std::size_t k = 0; k < junction.ways.size(); ++k)
+        arms.emplace_back(junction.ways[k].begin() + static_cast<std::ptrdiff_t>(junction.forks[k]),
+                          junction.ways[k].end());
+    const std::optional<ArmPairs> pairs = pairsSharingArm(arms, width, pairing);
+    if (!pairs)
+        return std::nullopt;
+    JunctionPaths crossing = junction;
+    crossing.stem.reset();
+    crossing.through.clear();
+    for (const auto& [own, shared] : pairs->pairs)
+        crossing.through.push_back(throughJunction(arms[own], arms[shared], width, pairing));
+    // Along the shared branch the two lie side by side: no neck or corner is looked for there.
+    crossing.sideBySide = arcLength(junction.ways[pairs->pairs.front().second]) + width / 2;
+    return crossing;
+}
+
 SkeletonPath longestSkeletonPath(const BytePlane& skeleton, int left, int top)
 {
     SkeletonPath path;

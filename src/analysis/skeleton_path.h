@@ -42,4 +42,10 @@ struct JunctionPaths {
 JunctionPaths crossingPaths(const BytePlane& skeleton, int left, int top, double width, double shortestBranch,
                             double shortestFourthBranch, const ArmPairingParameters& pairing = {});
 
+// Two chromosomes through a junction of three branches, one of which holds an arm of each, lying
+// side by side (see pairsSharingArm): each runs from its own branch through the junction on into that
+// one. Nothing where the branches do not pair so.
+std::optional<JunctionPaths> crossingSharingArm(const JunctionPaths& junction, double width,
+                                                const ArmPairingParameters& pairing = {});
+
 } // namespace kg

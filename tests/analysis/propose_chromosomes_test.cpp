@@ -265,6 +265,21 @@ INSTANTIATE_TEST_SUITE_P(TwoArmsSideBySide, ProposeGeneratedCrossing,
                                            GeneratedChromosome{12003, "crossing", 26}),
                          chromosomeName);
 
+// The same, but the branch holding both arms is too narrow to be split: neither of the other two
+// branches ran on into it clearly straighter than the other, and the object was measured along its
+// longest path, as one chromosome.
+INSTANTIATE_TEST_SUITE_P(TwoArmsSideBySideInANarrowBranch, ProposeGeneratedCrossing,
+                         ::testing::Values(GeneratedChromosome{16002, "noisy", 5},
+                                           GeneratedChromosome{18001, "mixed", 37}),
+                         chromosomeName);
+
+// Chromosomes crossing another near their own tip: the arm beyond the other is too short to leave a
+// branch of the skeleton. Taken for a T's stem, each ended at the other's side and lost that arm.
+INSTANTIATE_TEST_SUITE_P(AShortArmBeyondTheOther, ProposeGeneratedCrossing,
+                         ::testing::Values(GeneratedChromosome{16003, "noisy", 0},
+                                           GeneratedChromosome{18003, "mixed", 8}),
+                         chromosomeName);
+
 TEST(ProposeChromosomes, AnXOfLongChromosomesCrossingAtAShallowAngleIsNotCutBesideTheOverlap)
 {
     // In this generated spread long chromosomes cross others at shallow angles: the overlap, and
