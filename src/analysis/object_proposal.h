@@ -3,6 +3,7 @@
 #include "analysis/arm_pairing.h"
 #include "analysis/axis_tips.h"
 #include "analysis/centromere.h"
+#include "analysis/contact_tip.h"
 #include "analysis/object_mask.h"
 #include "analysis/proposal.h"
 
@@ -64,10 +65,12 @@ struct AxisParameters {
     double stepTurn = 0.35;
     double stepDrop = 0.3;
     double stepSide = 0.4;
-    // Where chromosomes touch tip to tip, each is cut back this many widths from the contact,
-    // continued to where its signal meets the other's, and on by how much rounded tips overlap.
+    // Where chromosomes touch tip to tip, each is cut back this many widths from the contact and
+    // continued to the far edge of the overlap of their caps; where no overlap shows, to where its
+    // signal meets the other's and on by how much rounded tips overlap.
     double contactBack = 0.9;
     double contactOverlap = 0.15;
+    ContactTipParameters contactTip;
     TipParameters tips;
     CentromereParameters centromere;
 };
