@@ -358,7 +358,8 @@ std::optional<Proposal> measuredProposal(Polyline axis, const ObjectSignal& sign
 
 // Two chromosomes touching tip to tip at `split` along the axis. Near the contact the medial
 // line rounds it off, so each is cut back from it and continued along its own course to its
-// tip: where its signal ends against the other's, and on by the little their rounded tips overlap.
+// tip, first to where its signal ends against the other's, then to the far edge of the overlap of
+// their caps (see toContactTip). That edge is measured on the signal of both.
 std::vector<Polyline> splitAtContact(const Polyline& axis, double split, const ObjectSignal& signal,
                                      double width, const AxisParameters& parameters)
 {
@@ -373,20 +374,17 @@ std::vector<Polyline> splitAtContact(const Polyline& axis, double split, const O
     // Centring a tip at the contact would pull it over to the other's outline.
     TipParameters tips = parameters.tips;
     tips.centred = false;
-    Polyline firstToTip =
+    const Polyline firstToTip =
         axisToTips(first, signal.withoutNeighbour(first, second, contact, reach), width, tips);
     Polyline secondToTip =
         axisToTips(second, signal.withoutNeighbour(second, first, contact, reach), width, tips);
-    const double overlap = parameters.contactOverlap * width;
-    const auto onwards = [overlap](PointF end, PointF before) {
-        const double size = std::hypot(end.x - before.x, end.y - before.y);
-        return size > 0 ? PointF{end.x + (end.x - before.x) / size * overlap,
-                                 end.y + (end.y - before.y) / size * overlap}
-                        : end;
-    };
-    firstToTip.push_back(onwards(firstToTip.back(), firstToTip[firstToTip.size() - 2]));
-    secondToTip.insert(secondToTip.begin(), onwards(secondToTip.front(), secondToTip[1]));
-    return {resampled(firstToTip, 1.0), resampled(secondToTip, 1.0)};
+    std::ranges::reverse(secondToTip);
+    Polyline secondPiece = toContactTip(secondToTip, second.front(), signal, width, parameters.contactOverlap,
+                                        parameters.contactTip);
+    std::ranges::reverse(secondPiece);
+    return {toContactTip(firstToTip, first.back(), signal, width, parameters.contactOverlap,
+                         parameters.contactTip),
+            secondPiece};
 }
 
 // The proposals along one medial path of the object: one, or two where chromosomes touch tip to tip.

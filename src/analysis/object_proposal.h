@@ -3,6 +3,7 @@
 #include "analysis/arm_pairing.h"
 #include "analysis/axis_tips.h"
 #include "analysis/centromere.h"
+#include "analysis/contact_tip.h"
 #include "analysis/object_mask.h"
 #include "analysis/proposal.h"
 
@@ -73,10 +74,12 @@ struct AxisParameters {
     // either side: a lone chromosome's densest band reaches at most about 1.24 times it.
     double overlapDensity = 1.27;
     double overlapStretch = 0.1;
-    // Where chromosomes touch tip to tip, each is cut back this many widths from the contact,
-    // continued to where its signal meets the other's, and on by how much rounded tips overlap.
+    // Where chromosomes touch tip to tip, each is cut back this many widths from the contact and
+    // continued to the far edge of the overlap of their caps; where no overlap shows, to where its
+    // signal meets the other's and on by how much rounded tips overlap.
     double contactBack = 0.9;
     double contactOverlap = 0.15;
+    ContactTipParameters contactTip;
     TipParameters tips;
     CentromereParameters centromere;
 };

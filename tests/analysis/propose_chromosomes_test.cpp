@@ -538,6 +538,15 @@ INSTANTIATE_TEST_SUITE_P(SharpCorners, ProposeGeneratedTouchingPair,
 INSTANTIATE_TEST_SUITE_P(OverlappingTips, ProposeGeneratedTouchingPair,
                          ::testing::Values(GeneratedPair{11003, "touching", 36, 20, 0.02}), pairName);
 
+// Tip to tip where the two caps overlap and their stains add up: each tip lies at the far edge of
+// that denser overlap along its own course, not a fixed share of a width past where the two
+// signals meet, which left one end short and the other running on by a third of a width and more.
+INSTANTIATE_TEST_SUITE_P(TipsAtTheFarEdgeOfTheOverlap, ProposeGeneratedTouchingPair,
+                         ::testing::Values(GeneratedPair{15000, "large", 15, 35, 0.02, true},
+                                           GeneratedPair{13004, "fluorescence", 0, 17, 0.02},
+                                           GeneratedPair{18002, "mixed", 2, 38, 0.02, true}),
+                         pairName);
+
 // Tip to tip where no single sign is strong enough: the neck narrows to 0.86 of the width, its
 // sides rise by 0.17 widths and the axis turns by half a radian, each just short of its own rule.
 INSTANTIATE_TEST_SUITE_P(NearMissesOnEverySign, ProposeGeneratedTouchingPair,
