@@ -1,5 +1,7 @@
 #include "analysis/contact_tip.h"
 
+#include "analysis/running_mean.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -56,22 +58,6 @@ double median(std::vector<double> values)
     return *middle;
 }
 
-// The values averaged over `half` samples to either side.
-std::vector<double> averaged(const std::vector<double>& values, std::ptrdiff_t half)
-{
-    const auto count = static_cast<std::ptrdiff_t>(values.size());
-    std::vector<double> result(values.size());
-    for (std::ptrdiff_t i = 0; i < count; ++i) {
-        const std::ptrdiff_t from = std::max<std::ptrdiff_t>(0, i - half);
-        const std::ptrdiff_t to = std::min(count - 1, i + half);
-        double sum = 0;
-        for (std::ptrdiff_t k = from; k <= to; ++k)
-            sum += values[static_cast<std::size_t>(k)];
-        result[static_cast<std::size_t>(i)] = sum / static_cast<double>(to - from + 1);
-    }
-    return result;
-}
-
 // How far along `toTip` (straight on past its end) the overlap's far edge lies; none where no
 // overlap shows.
 std::optional<double> overlapEdge(const Polyline& toTip, double length, double cut,
@@ -89,7 +75,7 @@ std::optional<double> overlapEdge(const Polyline& toTip, double length, double c
     for (double along = cut; along <= length + parameters.beyond * width; along += step)
         raw.push_back(signal.at(onwards(toTip, length, along)));
     const std::vector<double> values =
-        averaged(raw, static_cast<std::ptrdiff_t>(std::round(parameters.smoothing * width / 2 / step)));
+        runningMean(raw, static_cast<std::ptrdiff_t>(std::round(parameters.smoothing * width / 2 / step)));
     // A dark band before the contact may be as dense as the overlap: the overlap is the last
     // stretch that dense, and its densest point lies within `overlapSpan` before its end.
     const double dense = level * (1 + parameters.excess);

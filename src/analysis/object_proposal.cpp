@@ -2,6 +2,7 @@
 
 #include "analysis/edge_spread.h"
 #include "analysis/hidden_centromere.h"
+#include "analysis/running_mean.h"
 #include "analysis/side_by_side_arms.h"
 #include "analysis/skeleton_path.h"
 #include "analysis/thinning.h"
@@ -246,20 +247,12 @@ std::optional<double> denseOverlapAt(const Polyline& axis, const ObjectSignal& s
         places.push_back(along);
         peaks.push_back(*std::ranges::max_element(samples.values));
     }
-    const auto count = static_cast<std::ptrdiff_t>(peaks.size());
-    const auto aside = std::max<std::ptrdiff_t>(1, std::lround(parameters.overlapStretch * width));
-    std::vector<double> smooth(peaks.size());
+    const std::vector<double> smooth =
+        runningMean(peaks, std::max<std::ptrdiff_t>(1, std::lround(parameters.overlapStretch * width)));
     std::vector<double> inner;
-    for (std::ptrdiff_t i = 0; i < count; ++i) {
-        const std::ptrdiff_t from = std::max<std::ptrdiff_t>(0, i - aside);
-        const std::ptrdiff_t to = std::min(count - 1, i + aside);
-        double sum = 0;
-        for (std::ptrdiff_t k = from; k <= to; ++k)
-            sum += peaks[static_cast<std::size_t>(k)];
-        const auto at = static_cast<std::size_t>(i);
-        smooth[at] = sum / static_cast<double>(to - from + 1);
-        if (std::min(places[at], length - places[at]) >= width)
-            inner.push_back(smooth[at]);
+    for (std::size_t i = 0; i < smooth.size(); ++i) {
+        if (std::min(places[i], length - places[i]) >= width)
+            inner.push_back(smooth[i]);
     }
     if (inner.empty())
         return std::nullopt;
