@@ -26,31 +26,6 @@ PointF onwards(const Polyline& line, double length, double along)
     return {end.x + (end.x - before.x) / size * past, end.y + (end.y - before.y) / size * past};
 }
 
-// How far along `line` its point nearest to `point` lies.
-double alongNearest(const Polyline& line, PointF point)
-{
-    double best = std::numeric_limits<double>::infinity();
-    double nearest = 0;
-    double along = 0;
-    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        const PointF a = line[i];
-        const PointF b = line[i + 1];
-        const double size = std::hypot(b.x - a.x, b.y - a.y);
-        const double t =
-            size > 0
-                ? std::clamp(((point.x - a.x) * (b.x - a.x) + (point.y - a.y) * (b.y - a.y)) / (size * size),
-                             0.0, 1.0)
-                : 0.0;
-        const double distance = std::hypot(a.x + t * (b.x - a.x) - point.x, a.y + t * (b.y - a.y) - point.y);
-        if (distance < best) {
-            best = distance;
-            nearest = along + t * size;
-        }
-        along += size;
-    }
-    return nearest;
-}
-
 double median(std::vector<double> values)
 {
     const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
@@ -107,7 +82,7 @@ Polyline toContactTip(const Polyline& toTip, PointF cut, const ObjectSignal& sig
     if (toTip.size() < 2 || length == 0)
         return toTip;
     const std::optional<double> edge =
-        overlapEdge(toTip, length, alongNearest(toTip, cut), signal, width, parameters);
+        overlapEdge(toTip, length, nearestOn(toTip, cut).along, signal, width, parameters);
     // Each tip lies about as far as the other's signal begins, or beyond: an edge well short of
     // that is a dark band's.
     const double tip =

@@ -23,6 +23,33 @@ double meanDistanceTo(const Polyline& from, const Polyline& to)
     return sum / static_cast<double>(from.size());
 }
 
+// The segment from point `index` to the next nearest to `point`, and the share `t` of it to the
+// nearest point there.
+struct NearestSegment {
+    std::size_t index = 0;
+    double t = 0;
+    double distance = 0;
+};
+
+NearestSegment nearestSegment(const Polyline& line, PointF point)
+{
+    if (line.size() == 1)
+        return {0, 0, distance(line.front(), point)};
+    NearestSegment best{0, 0, std::numeric_limits<double>::infinity()};
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const PointF a = line[i - 1];
+        const double dx = line[i].x - a.x;
+        const double dy = line[i].y - a.y;
+        const double size = dx * dx + dy * dy;
+        const double t =
+            size > 0 ? std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / size, 0.0, 1.0) : 0.0;
+        const double apart = std::hypot(point.x - a.x - t * dx, point.y - a.y - t * dy);
+        if (apart < best.distance)
+            best = {i - 1, t, apart};
+    }
+    return best;
+}
+
 } // namespace
 
 double arcLength(const Polyline& line)
@@ -117,21 +144,20 @@ Polyline smoothed(const Polyline& line, double sigma)
     return result;
 }
 
+NearestOnLine nearestOn(const Polyline& line, PointF point)
+{
+    const NearestSegment nearest = nearestSegment(line, point);
+    double along = 0;
+    for (std::size_t i = 1; i <= nearest.index; ++i)
+        along += distance(line[i - 1], line[i]);
+    if (nearest.index + 1 < line.size())
+        along += nearest.t * distance(line[nearest.index], line[nearest.index + 1]);
+    return {nearest.distance, along};
+}
+
 double distanceTo(const Polyline& line, PointF point)
 {
-    if (line.size() == 1)
-        return distance(line.front(), point);
-    double best = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 1; i < line.size(); ++i) {
-        const PointF a = line[i - 1];
-        const double dx = line[i].x - a.x;
-        const double dy = line[i].y - a.y;
-        const double size = dx * dx + dy * dy;
-        const double t =
-            size > 0 ? std::clamp(((point.x - a.x) * dx + (point.y - a.y) * dy) / size, 0.0, 1.0) : 0.0;
-        best = std::min(best, std::hypot(point.x - a.x - t * dx, point.y - a.y - t * dy));
-    }
-    return best;
+    return nearestSegment(line, point).distance;
 }
 
 double axisDistance(const Polyline& a, const Polyline& b)

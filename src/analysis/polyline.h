@@ -28,6 +28,13 @@ Polyline resampled(const Polyline& line, double step);
 // the ends kept in place: a pixel staircase made smooth, so that its length is the curve's.
 Polyline smoothed(const Polyline& line, double sigma);
 
+// The line's point nearest to `point`: how far from it that lies, and how far along the line.
+struct NearestOnLine {
+    double distance = 0;
+    double along = 0;
+};
+NearestOnLine nearestOn(const Polyline& line, PointF point);
+
 // The distance from `point` to the nearest point of the line.
 double distanceTo(const Polyline& line, PointF point);
 
