@@ -415,9 +415,10 @@ std::vector<Proposal> proposalsAlong(const Polyline& path, const ObjectSignal& s
     std::vector<Polyline> pieces;
     if (split)
         pieces = splitAtContact(axis, *split, signal, width, singleLine);
+    else if (junction || parameters.tips.noise <= parameters.tips.quietNoise)
+        pieces.push_back(axis); // a quiet image averages nothing
     else
-        pieces.push_back(junction ? axis
-                                  : resampled(axisToTips(medial, signal, width, parameters.tips), 1.0));
+        pieces.push_back(resampled(axisToTips(medial, signal, width, parameters.tips), 1.0));
     std::vector<Proposal> proposals;
     for (Polyline& piece : pieces) {
         if (std::optional<Proposal> proposal =
